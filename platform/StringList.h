@@ -1,0 +1,77 @@
+#pragma once
+// TStringList: a list of text lines as the class library keeps them. Optionally sorted
+// (case-insensitive by the locale unless CaseSensitive), with a duplicates rule for sorted lists,
+// nested BeginUpdate/EndUpdate that hold the change notification back until the outermost
+// EndUpdate (which always notifies once), and text joined with CR LF.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum class TDuplicates { dupIgnore, dupAccept, dupError };
+
+class TStringList {
+public:
+    using TNotifyEvent = std::function<void(TStringList* sender)>;
+
+    TStringList() = default;
+    TStringList(const TStringList&) = delete;
+    TStringList& operator=(const TStringList&) = delete;
+
+    int Count() const { return static_cast<int>(FList.size()); }
+    // Raises EListError "List index out of bounds (<i>)" for a bad index.
+    const QString& Strings(int index) const;
+    const QString& operator[](int index) const { return Strings(index); }
+    void Put(int index, const QString& s);
+
+    // Adds a line (in its sorted place when Sorted); returns its index. A duplicate in a sorted
+    // list is dropped with dupIgnore (returning the existing index) or raises with dupError.
+    int Add(const QString& s);
+    void Insert(int index, const QString& s);
+    void Delete(int index);
+    void Clear();
+    void AddStrings(const QStringList& lines);
+    void Assign(const TStringList& other);
+    void Assign(const QStringList& lines);
+
+    // Index of the line equal to s (by the list's case rule), or -1.
+    int IndexOf(const QString& s) const;
+    // Binary search of a sorted list: true if found; index is the match or the insert place.
+    bool Find(const QString& s, int& index) const;
+
+    void Sort();
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool value);
+    bool CaseSensitive() const { return FCaseSensitive; }
+    void SetCaseSensitive(bool value);
+    TDuplicates Duplicates() const { return FDuplicates; }
+    void SetDuplicates(TDuplicates value) { FDuplicates = value; }
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return FUpdateCount; }
+
+    // The lines each followed by CR LF.
+    QString Text() const;
+    // Replaces the lines with those of s, split at CR LF, CR or LF.
+    void SetText(const QString& s);
+
+    // Text in the system's 8-bit code page, CR LF after each line; raise EInOutError on failure.
+    void LoadFromFile(const QString& fileName);
+    void SaveToFile(const QString& fileName) const;
+
+    const QStringList& Lines() const { return FList; }
+    void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+
+private:
+    int Compare(const QString& a, const QString& b) const;
+    void Changed();
+
+    QStringList FList;
+    bool FSorted = false;
+    bool FCaseSensitive = false;
+    TDuplicates FDuplicates = TDuplicates::dupIgnore;
+    int FUpdateCount = 0;
+    TNotifyEvent FOnChange;
+};

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test through CTest.
+#   scripts/test.sh               the normal build (build/)
+#   scripts/test.sh --sanitize    also an AddressSanitizer + UndefinedBehaviorSanitizer build
+#                                 (build-asan/) running the whole suite, and a ThreadSanitizer
+#                                 build (build-tsan/) running the tests labelled "threads"
+# Exits non-zero when any build or test fails.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+SANITIZE=0
+for arg in "$@"; do
+    case "$arg" in
+        --sanitize) SANITIZE=1 ;;
+        *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+    esac
+done
+
+ensure_deps
+WERROR=OFF
+[[ "${CI:-}" == "true" ]] && WERROR=ON
+
+export QT_QPA_PLATFORM=offscreen
+JOBS="$(nproc)"
+
+echo "== build (build/)"
+configure_build "$ROOT/build" RelWithDebInfo -DSUITE_WERROR=$WERROR
+echo "== tests"
+(cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 600)
+
+if ((SANITIZE)); then
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    echo "== build under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)"
+    configure_build "$ROOT/build-asan" Debug -DSUITE_SANITIZE=address -DSUITE_WERROR=$WERROR
+    echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+    (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" --timeout 900 -LE no-sanitize)
+
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp"
+    echo "== build under ThreadSanitizer (build-tsan/)"
+    configure_build "$ROOT/build-tsan" Debug -DSUITE_SANITIZE=thread -DSUITE_WERROR=$WERROR
+    echo "== threaded tests under ThreadSanitizer"
+    (cd "$ROOT/build-tsan" && ctest --output-on-failure -j "$JOBS" --timeout 900 -L threads --no-tests=ignore)
+fi

@@ -1,0 +1,41 @@
+#include "DialogDouble.h"
+
+#include <QDialog>
+#include <QTest>
+
+DialogDouble::DialogDouble()
+{
+    SetDialogs(this);
+}
+
+DialogDouble::~DialogDouble()
+{
+    SetDialogs(nullptr);
+}
+
+int DialogDouble::MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
+                             unsigned buttons)
+{
+    boxes.push_back({text, caption, kind, buttons});
+    if (answers.empty())
+        return mrOk;
+    const int r = answers.front();
+    answers.pop_front();
+    return r;
+}
+
+int DialogDouble::ExecModal(QDialog& dialog)
+{
+    modalTitles.push_back(dialog.windowTitle());
+    dialog.setResult(0);
+    dialog.show();
+    (void)QTest::qWaitForWindowExposed(&dialog);
+    if (!handlers.empty()) {
+        ModalHandler h = std::move(handlers.front());
+        handlers.pop_front();
+        h(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.close();
+    return dialog.result();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Test double of the dialog interface: records every message box and answers it from a queue
+// (OK when the queue is empty); modal dialogs are shown without a modal loop and handed to a
+// handler that drives them through their real widgets. Installed for the life of the object.
+
+#include "Dialogs.h"
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class DialogDouble final : public TDialogs {
+public:
+    struct Box {
+        QString text;
+        QString caption;
+        TMsgDlgType kind;
+        unsigned buttons;
+    };
+    using ModalHandler = std::function<void(QDialog&)>;
+
+    DialogDouble();
+    ~DialogDouble() override;
+
+    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
+                   unsigned buttons) override;
+    int ExecModal(QDialog& dialog) override;
+
+    // Answers for the next message boxes, in order.
+    void queueAnswer(int result) { answers.push_back(result); }
+    // Handlers for the next modal dialogs, in order. With none left, a dialog is closed with
+    // its close box.
+    void onModal(ModalHandler handler) { handlers.push_back(std::move(handler)); }
+
+    std::vector<Box> boxes;
+    std::vector<QString> modalTitles; // window titles of the modal dialogs, in order
+    std::deque<int> answers;
+    std::deque<ModalHandler> handlers;
+};

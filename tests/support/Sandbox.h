@@ -1,0 +1,35 @@
+#pragma once
+// A temporary folder for one test, removed afterwards, with helpers to lay out files; and a
+// guard that restores the process's current folder.
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+class Sandbox {
+public:
+    Sandbox();
+    QString path() const { return FDir.path(); }
+    // Full path of a relative name inside the sandbox.
+    QString file(const QString& relative) const;
+    // Writes a file (making its folders); returns its full path.
+    QString write(const QString& relative, const QByteArray& content = {}) const;
+    // Makes a folder (and its parents); returns its full path.
+    QString mkdir(const QString& relative) const;
+
+private:
+    QTemporaryDir FDir;
+};
+
+class CurrentDirGuard {
+public:
+    CurrentDirGuard() : FSaved(QDir::currentPath()) {}
+    ~CurrentDirGuard() { QDir::setCurrent(FSaved); }
+
+private:
+    QString FSaved;
+};
+
+// The folder of the public test files (../shared/testdata), from SUITE_TESTDATA.
+QString TestDataDir();

@@ -1,0 +1,17 @@
+// Shared main of the test binaries: a QApplication on the offscreen platform (unless the
+// environment names another), then every GoogleTest case. Widget tests need the application
+// object to exist before any widget is made.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "Application.h"
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
