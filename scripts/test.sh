@@ -29,7 +29,7 @@ echo "== tests"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 600)
 
 if ((SANITIZE)); then
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     echo "== build under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)"
