@@ -1,0 +1,151 @@
+#pragma once
+// TViewForm: picsift's main window. On the left a drive box, a folder list and a file list; on
+// the right an image panel of 25 picture cells, of which one page (1, 4, 9, 16 or 25 cells) is
+// in use. The catalogue is the list of lines of the file list (folder mode) or of the search
+// panel's found list (search mode); the window pages through it.
+//
+// A page's pictures decode in parallel on a thread pool to display copies the size of their
+// cell; the cells are then filled in cell order on the window thread, so message boxes about
+// bad files still come one per file, in cell order. The full-size picture of a cell is decoded
+// only when it is needed (full screen, saving, printing, the clipboard).
+//
+// Window thread only.
+
+#include "PageMath.h"
+#include "Thumbnail.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QMap>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TImage;
+class TRadioGroup;
+enum class TPixelFormat : uint8_t;
+enum class TProgressStage;
+
+// The settings of the file-name search.
+struct TSearchInfo {
+    QString NameMask;  // the trimmed search text followed by "*"
+    QString Ext;       // ".jpg", ".bmp", ".ico", or ".*" for every picture type
+    QString StartDir;  // where the search starts, ending in a separator
+    bool Cancelled = false;
+};
+
+// Facts about the selected picture.
+struct TImageInfo {
+    QString FileName; // the selected cell's catalogue line
+    QString Ext;      // lower case with its dot; ".jpeg" stays ".jpeg"
+    qint64 Size = 0;
+    int Width = 0;
+    int Height = 0;
+    double Date = 0; // last write time, days since 1899-12-30
+    TPixelFormat PixelFormat{};
+    quint16 BitCount = 0;
+    quint32 Compression = 0;
+    quint16 Planes = 0;
+    quint32 SizeImage = 0;
+    qint32 XPelsPerMeter = 0;
+    qint32 YPelsPerMeter = 0;
+    bool Monochrome = false;
+    bool Progressive = false;
+};
+
+constexpr int kCellCount = 25;
+
+class TViewForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TViewForm(QWidget* parent = nullptr);
+    ~TViewForm() override;
+
+    // ".jpg", ".jpeg", ".bmp", ".ico" (lower case, with the dot) are pictures to show.
+    static bool IsImageExt(const QString& ext);
+
+    // Page model.
+    void LoadDirectory(QObject* sender = nullptr);
+    void ResetPosition();
+    void ShowPage();
+    void FillCell(int n);
+    void ClearCells();
+    void MoveClick(QObject* sender);
+    void FileListBox1DblClick(QObject* sender);
+    void rdgTypeClick(QObject* sender);
+    void rdgCountClick(QObject* sender);
+
+    // Layout.
+    void ArrangeCells();
+    void ArrangePanels();
+    void FitImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control);
+    static double FitRatio(int boxHeight, int picHeight, int boxWidth, int picWidth);
+    void CentreImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control);
+    void AllImageProgress(QObject* sender, TProgressStage stage);
+
+    // Cell n (1 to 25), found by its name "Image<n>".
+    TImage* Cell(int n) const;
+    // The catalogue list: the found list in search mode, else the file list's lines.
+    QStringList CatalogueLines() const;
+    int CatalogueCount() const;
+
+    // State read by the other windows.
+    int PageSize = 9;
+    int Columns = 3;
+    TSearchInfo SearchInfo;
+    TPicList PicList;
+    TImageInfo ImageInfo;
+    bool InSearch = false;
+
+    // Controls, by their names.
+    QFrame* pnlControl;
+    QToolButton* btnGo;
+    QToolButton* btnStop;
+    QToolButton* btnHelp;
+    QToolButton* btnSlide;
+    QToolButton* btnSearch;
+    QFrame* pnlButtons;
+    QToolButton* btnFirst;
+    QToolButton* btnUp;
+    QToolButton* btnDown;
+    QToolButton* btnLast;
+    QFrame* pnlFile;
+    TDriveComboBox* DriveComboBox1;
+    TDirectoryListBox* DirectoryListBox1;
+    QFrame* pnlImageControl;
+    TRadioGroup* rdgType;
+    TRadioGroup* rdgCount;
+    QLabel* lblTotImage;
+    QLineEdit* edtImageCount;
+    QLabel* lblLast;
+    QLineEdit* edtCount;
+    TFileListBox* FileListBox1;
+    QFrame* pnlImage;
+    QFrame* pnlSearch;
+    QListWidget* lbxFileSearch;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormKeyDown(int key);
+    void BuildControls();
+    void StartPageDecoding();
+    QString CataloguePath(const QString& line) const;
+    void SetCellStretch(TImage* cell);
+
+    // Display copies being decoded for the page being built, by catalogue index.
+    QMap<int, QFuture<TThumbnailResult>> FPending;
+    bool FLoadAttached = false;
+};
+
+// The file list's masks for the file type items, by index.
+QString FileTypeMask(int typeIndex);

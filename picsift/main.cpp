@@ -1,0 +1,17 @@
+// picsift: an image browser. Starts in the process's current folder.
+#include "Application.h"
+#include "Viewmain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Lumenfind?"));
+    TViewForm form;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+    form.show();
+    return app.exec();
+}
