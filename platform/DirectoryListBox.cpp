@@ -174,9 +174,9 @@ void TDirectoryListBox::BuildItems()
     scrollToItem(item(FCurrentIndex));
 }
 
-void TDirectoryListBox::OpenCurrent()
+void TDirectoryListBox::OpenLine(int index)
 {
-    const QString path = ItemPath(currentRow());
+    const QString path = ItemPath(index);
     if (!path.isEmpty())
         SetDirectory(path);
 }
@@ -184,14 +184,17 @@ void TDirectoryListBox::OpenCurrent()
 void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
-        OpenCurrent();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The line under the pointer, which the first click of the two has made current too.
+    if (QListWidgetItem* it = itemAt(event->position().toPoint()))
+        OpenLine(row(it));
 }
 
 void TDirectoryListBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        OpenCurrent();
+        OpenLine(currentRow());
         return;
     }
     QListWidget::keyPressEvent(event);

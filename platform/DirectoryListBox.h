@@ -64,7 +64,7 @@ protected:
 
 private:
     void BuildItems();
-    void OpenCurrent();
+    void OpenLine(int index);
 
     QString FDirectory;
     int FCurrentIndex = -1;
