@@ -106,6 +106,11 @@ QString TDirectoryListBox::ItemPath(int index) const
     return it ? it->data(PathRole).toString() : QString();
 }
 
+TFileListBox* TDirectoryListBox::FileList() const
+{
+    return FFileList;
+}
+
 void TDirectoryListBox::SetFileList(TFileListBox* fileList)
 {
     FFileList = fileList;

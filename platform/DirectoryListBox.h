@@ -45,7 +45,7 @@ public:
     // The line of the current folder in the chain (-1 when there is none).
     int CurrentFolderIndex() const { return FCurrentIndex; }
 
-    TFileListBox* FileList() const { return FFileList; }
+    TFileListBox* FileList() const;
     // Links a file list: it takes the current folder now and whenever the folder changes.
     void SetFileList(TFileListBox* fileList);
 
