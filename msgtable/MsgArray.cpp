@@ -1,1 +1,585 @@
 #include "MsgArray.h"
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "MsgDialog.h"
+#include "StockIcons.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <memory>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("||");
+
+struct ButtonDef {
+    const char* name;
+    const char* caption;
+    int modalResult;
+};
+
+// By button index; index 11 stands for any other name.
+const ButtonDef kButtonTable[12] = {
+    {"YES", "&Yes", mrYes},          {"NO", "&No", mrNo},
+    {"OK", "OK", mrOk},              {"CANCEL", "Cancel", mrCancel},
+    {"ABORT", "&Abort", mrAbort},    {"RETRY", "&Retry", mrRetry},
+    {"IGNORE", "&Ignore", mrIgnore}, {"ALL", "&All", mrAll},
+    {"NOTOALL", "N&o to All", mrNoToAll}, {"YESTOALL", "Yes to &All", mrYesToAll},
+    {"HELP", "&Help", mrNone},       {nullptr, "Unknown", mrNone},
+};
+constexpr int kHelpButton = 10;
+constexpr int kUnknownButton = 11;
+
+// By kind index 1..9.
+const char* const kKindNames[10] = {nullptr,       "APPLICATION", "ASTERISK", "ERROR",   "EXCLAMATION",
+                                    "HAND",        "INFORMATION", "QUESTION", "WARNING", "WINLOGO"};
+constexpr int kNumberKind = 10;
+
+const TStockIcon kKindIcons[10] = {TStockIcon::None,        TStockIcon::Application, TStockIcon::Information,
+                                   TStockIcon::Error,       TStockIcon::Warning,     TStockIcon::Error,
+                                   TStockIcon::Information, TStockIcon::Question,    TStockIcon::Warning,
+                                   TStockIcon::WinLogo};
+
+// Splits text at every line break (CR LF, CR or LF) as a string list's text does: a break at
+// the very end makes no extra line.
+QStringList splitLines(const QString& s)
+{
+    TStringList list;
+    list.SetText(s);
+    return list.Lines();
+}
+
+// The fields of a table line, padded with empty strings to eight.
+QStringList splitFields(const QString& line)
+{
+    QStringList fields = splitLines(StringReplaceAll(line, kSeparator, QStringLiteral("\r\n")));
+    while (fields.size() < 8)
+        fields << QString();
+    return fields;
+}
+
+QString normalisedFlag(const QString& s)
+{
+    if (s == u"N")
+        return QStringLiteral("N");
+    if (s == u"Y")
+        return QStringLiteral("Y");
+    return QStringLiteral("D");
+}
+
+// The label shows "&" as the prefix of an underlined access key, which is hidden until the
+// keyboard is used: what a person reads is the text without single "&", and "&&" as "&".
+QString withoutPrefixes(const QString& s)
+{
+    QString r;
+    r.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == u'&') {
+            if (i + 1 < s.size() && s[i + 1] == u'&') {
+                r += u'&';
+                ++i;
+            }
+            continue;
+        }
+        r += s[i];
+    }
+    return r;
+}
+
+QString captionText(const QString& caption)
+{
+    return withoutPrefixes(caption);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Dialog metrics
+
+TMsgDialogMetrics MsgDialogMetrics(int cx, int cy)
+{
+    return {MulDiv(8, cx, 4), MulDiv(6, cy, 8), MulDiv(50, cx, 4), MulDiv(14, cy, 8), MulDiv(4, cx, 4)};
+}
+
+QSize AverageCharSize(const QFont& font)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetrics fm(font);
+    return QSize(fm.horizontalAdvance(letters) / 52, fm.height());
+}
+
+TMsgDialog::TMsgDialog(TMsgArray* owner, int index) : QDialog(nullptr), FOwner(owner), FTag(index)
+{
+    // A title bar with a close box only; the size is fixed once laid out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("MsgArrayDialog"));
+}
+
+void TMsgDialog::done(int result)
+{
+    // Every way out passes the close query, which raises OnClose.
+    FOwner->DialogCloseQuery(FTag);
+    QDialog::done(result);
+}
+
+void TMsgDialog::reject()
+{
+    // The close box: cancel.
+    done(mrCancel);
+}
+
+void TMsgDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FOwner->DialogShow(FTag);
+}
+
+void TMsgDialog::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the cancel button, so Escape does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table
+
+TMsgArray::TMsgArray(QObject* owner)
+    : QObject(owner),
+      FMessagesArray(new TStringList),
+      FMessagesText(new TStringList),
+      FMessagesCaption(new TStringList),
+      FDontShowAgainText(new TStringList),
+      FButtonCaptions(new TStringList)
+{
+    AgainCheckCaption = QStringLiteral("Do not ask me again");
+    InformationCaption = QStringLiteral("Information");
+    WarningCaption = QStringLiteral("Warning");
+    ErrorCaption = QStringLiteral("Error");
+    QuestionCaption = QStringLiteral("Question");
+    for (const ButtonDef& b : kButtonTable)
+        FButtonCaptions->Add(QString::fromLatin1(b.caption));
+    SplitMessages();
+    for (TStringList* list : {FMessagesArray, FMessagesText, FMessagesCaption, FDontShowAgainText})
+        list->SetOnChange([this](TStringList* sender) { ListChanged(sender); });
+}
+
+TMsgArray::~TMsgArray()
+{
+    for (TStringList* list : {FMessagesArray, FMessagesText, FMessagesCaption, FDontShowAgainText})
+        list->SetOnChange(nullptr);
+    delete FMessagesCaption;
+    delete FMessagesText;
+    delete FMessagesArray;
+    delete FDontShowAgainText;
+    delete FButtonCaptions;
+}
+
+void TMsgArray::SetList(int index, const QStringList& value)
+{
+    TStringList* lists[] = {FMessagesArray, FMessagesText, FMessagesCaption, FDontShowAgainText, FButtonCaptions};
+    if (index < 0 || index > 4)
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    lists[index]->Assign(value);
+    if (index == liMessagesArray)
+        SplitMessages();
+    else if (index <= liDontShowAgainText)
+        JoinMessages();
+}
+
+QString TMsgArray::GetField(const QString& line, const QString& separator, int n)
+{
+    QString result;
+    QString rest = line;
+    for (int i = 0; i < n; ++i) {
+        int p = separator.isEmpty() ? -1 : rest.indexOf(separator);
+        if (p < 0)
+            p = rest.size();
+        result = rest.left(p);
+        rest.remove(0, p + separator.size());
+    }
+    return Trim(result);
+}
+
+void TMsgArray::SplitMessages()
+{
+    TStringList* columns[] = {FMessagesText, FMessagesCaption, FDontShowAgainText};
+    for (TStringList* c : columns) {
+        c->BeginUpdate();
+        c->Clear();
+    }
+    try {
+        for (const QString& line : FMessagesArray->Lines()) {
+            const QStringList fields = splitFields(line);
+            FMessagesText->Add(fields[1]);
+            FMessagesCaption->Add(fields[2]);
+            FDontShowAgainText->Add(normalisedFlag(fields[4]));
+        }
+    } catch (...) {
+        for (TStringList* c : columns)
+            c->EndUpdate();
+        throw;
+    }
+    for (TStringList* c : columns)
+        c->EndUpdate();
+}
+
+void TMsgArray::JoinMessages()
+{
+    FMessagesArray->BeginUpdate();
+    try {
+        for (int i = 0; i < FMessagesArray->Count(); ++i) {
+            QStringList fields = splitFields(FMessagesArray->Strings(i));
+            if (i < FMessagesText->Count())
+                fields[1] = FMessagesText->Strings(i);
+            if (i < FMessagesCaption->Count())
+                fields[2] = FMessagesCaption->Strings(i);
+            if (i < FDontShowAgainText->Count())
+                fields[4] = normalisedFlag(FDontShowAgainText->Strings(i));
+            QString line;
+            for (int f = 0; f < 7; ++f)
+                line += fields[f] + kSeparator;
+            FMessagesArray->Put(i, line);
+        }
+    } catch (...) {
+        FMessagesArray->EndUpdate();
+        throw;
+    }
+    FMessagesArray->EndUpdate();
+}
+
+void TMsgArray::ListChanged(TStringList* sender)
+{
+    if (FUpdating)
+        return;
+    FUpdating = true;
+    try {
+        if (sender == FMessagesArray)
+            SplitMessages();
+        else
+            JoinMessages();
+    } catch (...) {
+        FUpdating = false;
+        throw;
+    }
+    FUpdating = false;
+}
+
+int TMsgArray::KindIndex(const QString& name, int& number)
+{
+    const QString s = UpperCase(Trim(name));
+    if (s.isEmpty())
+        return 0;
+    for (int k = 1; k <= 9; ++k)
+        if (s == QLatin1String(kKindNames[k]))
+            return k;
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return 0;
+    number = StrToInt(s); // a run of digits too long for an integer raises the conversion error
+    return kNumberKind;
+}
+
+int TMsgArray::ButtonIndex(const QString& name)
+{
+    const QString s = UpperCase(Trim(name));
+    if (s.isEmpty())
+        return kUnknownButton;
+    for (int b = 0; b < kUnknownButton; ++b)
+        if (s == QLatin1String(kButtonTable[b].name))
+            return b;
+    return kUnknownButton;
+}
+
+int TMsgArray::ButtonModalResult(int buttonIndex)
+{
+    if (buttonIndex < 0 || buttonIndex > kUnknownButton)
+        return mrNone;
+    return kButtonTable[buttonIndex].modalResult;
+}
+
+void TMsgArray::SetAllAgainFlags(bool value)
+{
+    const QString letter = value ? QStringLiteral("Y") : QStringLiteral("N");
+    bool replaced = false;
+    FDontShowAgainText->BeginUpdate();
+    try {
+        for (int i = 0; i < FDontShowAgainText->Count(); ++i) {
+            const QString current = normalisedFlag(FDontShowAgainText->Strings(i));
+            if (current != u"D" && current != letter) {
+                FDontShowAgainText->Put(i, letter);
+                replaced = true;
+            }
+        }
+    } catch (...) {
+        FDontShowAgainText->EndUpdate();
+        throw;
+    }
+    FDontShowAgainText->EndUpdate();
+    if (replaced)
+        JoinMessages();
+}
+
+int TMsgArray::IndexOfID(const QString& id) const
+{
+    for (int i = 0; i < FMessagesArray->Count(); ++i)
+        if (GetField(FMessagesArray->Strings(i), kSeparator, 1) == id)
+            return i;
+    return -1;
+}
+
+void TMsgArray::CheckIndex(int index) const
+{
+    if (index < 0 || index >= FMessagesArray->Count())
+        throw EMsgArrayError(Format(QStringLiteral("Invalid message index [%d]"), {index}));
+}
+
+QString TMsgArray::MessageIDAt(int index) const
+{
+    if (index >= 0 && index < FMessagesArray->Count())
+        return GetField(FMessagesArray->Strings(index), kSeparator, 1);
+    return QString();
+}
+
+void TMsgArray::RaiseEvent(const TMessageEvent& event, int index)
+{
+    if (event)
+        event(this, index, MessageIDAt(index));
+}
+
+void TMsgArray::DialogShow(int index)
+{
+    RaiseEvent(OnShow, index);
+}
+
+void TMsgArray::DialogCloseQuery(int index)
+{
+    RaiseEvent(OnClose, index);
+}
+
+void TMsgArray::HelpClick(int index)
+{
+    RaiseEvent(OnHelp, index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing a message
+
+int TMsgArray::ShowByIndex(int index, bool forceShow)
+{
+    return ShowByIndexFmt(index, {}, forceShow);
+}
+
+int TMsgArray::ShowByID(const QString& id, bool forceShow)
+{
+    return ShowByIndexFmt(IndexOfID(id), {}, forceShow);
+}
+
+int TMsgArray::ShowByIDFmt(const QString& id, const TFormatArgs& args, bool forceShow)
+{
+    return ShowByIndexFmt(IndexOfID(id), args, forceShow);
+}
+
+int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow)
+{
+    CheckIndex(index);
+
+    const QString line = FMessagesArray->Strings(index);
+    const QString id = GetField(line, kSeparator, 1);
+    QString text = GetField(line, kSeparator, 2);
+    const QString caption = GetField(line, kSeparator, 3);
+    QString buttons = GetField(line, kSeparator, 4);
+    if (buttons.isEmpty())
+        buttons = QStringLiteral("OK");
+    QString flag = GetField(line, kSeparator, 5);
+    const QString kind = GetField(line, kSeparator, 6);
+    QString answer = GetField(line, kSeparator, 7);
+    if (answer.isEmpty())
+        answer = GetField(buttons, QStringLiteral("+"), 1);
+
+    text = StringReplaceAll(text, QStringLiteral("%0D"), QStringLiteral("\r"));
+    text = StringReplaceAll(text, QStringLiteral("%0A"), QStringLiteral("\n"));
+    if (!args.empty())
+        text = Format(text, args);
+
+    if (flag.isEmpty() || (flag[0] != u'D' && flag[0] != u'N' && flag[0] != u'Y'))
+        flag = QStringLiteral("D");
+
+    if (flag == u"Y" && !forceShow)
+        return ButtonModalResult(ButtonIndex(answer));
+
+    TMsgDialog dialog(this, index);
+    const QFont font = dialog.font();
+    const QSize avg = AverageCharSize(font);
+    const TMsgDialogMetrics m = MsgDialogMetrics(avg.width(), avg.height());
+    const QFontMetrics fm(font);
+
+    int number = 0;
+    const int k = KindIndex(kind, number);
+    QString title = caption;
+    if (title.isEmpty()) {
+        switch (k) {
+        case 1: title = Application() ? Application()->Title() : QGuiApplication::applicationDisplayName(); break;
+        case 2:
+        case 6: title = InformationCaption; break;
+        case 3:
+        case 5: title = ErrorCaption; break;
+        case 4:
+        case 8: title = WarningCaption; break;
+        case 7: title = QuestionCaption; break;
+        default: break;
+        }
+    }
+    dialog.setWindowTitle(title);
+    dialog.setAccessibleName(title);
+
+    // The text's natural size: one line per line break, no wrapping; an empty text measures
+    // as one blank.
+    const QString shown = withoutPrefixes(text);
+    QStringList lines = splitLines(shown);
+    if (lines.isEmpty())
+        lines << QStringLiteral(" ");
+    int LW = 0;
+    for (const QString& l : lines)
+        LW = std::max(LW, fm.horizontalAdvance(l.isEmpty() ? QStringLiteral(" ") : l));
+    const int LH = static_cast<int>(lines.size()) * fm.height();
+
+    int IW = 0;
+    int IH = 0;
+    int iconRight = 0;
+    int iconLabelTop = 0;
+    if (k != 0) {
+        auto* icon = new QLabel(&dialog);
+        icon->setObjectName(QStringLiteral("imgIcon"));
+        icon->setAttribute(Qt::WA_TranslucentBackground);
+        if (k < kNumberKind) {
+            const QPixmap pm = StockIconPixmap(kKindIcons[k]);
+            icon->setPixmap(pm);
+            const QSize natural = pm.deviceIndependentSize().toSize();
+            IW = natural.width();
+            IH = natural.height();
+            icon->setAccessibleName(QString::fromLatin1(kKindNames[k]).toLower());
+        }
+        icon->setGeometry(m.HM, m.VM, IW, IH);
+        iconRight = IW + m.HM;
+        iconLabelTop = m.VM + IH / 2 - LH;
+    }
+
+    QStringList names = splitLines(StringReplaceAll(buttons, QStringLiteral("+"), QStringLiteral("\r\n")));
+    const int N = static_cast<int>(names.size());
+    const int rowWidth = N * m.BW + (N - 1) * m.BS;
+
+    int clientWidth = LW + 2 * m.HM + iconRight;
+    if (clientWidth < rowWidth + 2 * m.HM)
+        clientWidth = rowWidth + 2 * m.HM;
+
+    auto* label = new QLabel(&dialog);
+    label->setObjectName(QStringLiteral("lblMessage"));
+    label->setTextFormat(Qt::PlainText);
+    // Sized to the text's natural extent, so no line ever needs wrapping; letting the label
+    // wrap would only risk breaking a line on rounding of fractional glyph advances.
+    label->setWordWrap(false);
+    label->setText(QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
+    label->setAccessibleName(shown);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(0, 0, 0, 0);
+    const int labelLeft = iconRight + m.HM;
+    const int labelTop = iconLabelTop > 0 ? iconLabelTop : m.VM;
+    label->setGeometry(labelLeft, labelTop, LW, LH);
+
+    auto* check = new QCheckBox(AgainCheckCaption, &dialog);
+    check->setObjectName(QStringLiteral("chkAgain"));
+    check->setAccessibleName(captionText(AgainCheckCaption));
+    const bool checkVisible = flag != u"D";
+    check->setVisible(checkVisible);
+    check->setChecked(flag == u"Y");
+    const int checkWidth = fm.horizontalAdvance(AgainCheckCaption) + 2 * m.HM;
+    const int checkTop = checkVisible ? labelTop + LH + m.VM : labelTop + LH - kCheckBoxHeight;
+    check->setGeometry(labelLeft, checkTop, checkWidth, kCheckBoxHeight);
+
+    int buttonTop = checkTop + kCheckBoxHeight + m.VM;
+    if (k != 0)
+        buttonTop = std::max(buttonTop, m.VM + IH + m.VM);
+    const int clientHeight = buttonTop + m.BH + m.VM;
+    dialog.setFixedSize(clientWidth, clientHeight);
+
+    QPushButton* first = nullptr;
+    for (int i = 0; i < N; ++i) {
+        const int b = ButtonIndex(names[i]);
+        if (b == kUnknownButton)
+            continue; // leaves a gap in the row
+        const QString bcaption = FButtonCaptions->Count() > b ? FButtonCaptions->Strings(b) : QStringLiteral("OK");
+        auto* button = new QPushButton(bcaption, &dialog);
+        button->setObjectName(QStringLiteral("btn") + UpperCase(Trim(names[i])));
+        button->setAccessibleName(captionText(bcaption));
+        button->setProperty("Tag", index);
+        const int result = ButtonModalResult(b);
+        if (b == kHelpButton) {
+            connect(button, &QPushButton::clicked, this, [this, index] { HelpClick(index); });
+        } else if (result != mrNone) {
+            QDialog* d = &dialog;
+            connect(button, &QPushButton::clicked, d, [d, result] { d->done(result); });
+        }
+        button->setGeometry((clientWidth - rowWidth) / 2 + i * (m.BW + m.BS), buttonTop, m.BW, m.BH);
+        if (!first) {
+            first = button;
+            button->setDefault(true);
+            button->setFocus();
+        }
+        if (OnButtonCreate)
+            OnButtonCreate(this, index, id, button);
+    }
+
+    // Centred on the screen the program runs on.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.move(area.center() - QPoint(clientWidth / 2, clientHeight / 2));
+    }
+
+    const int result = Dialogs().ExecModal(dialog);
+
+    if (result != mrNone && checkVisible) {
+        const QString newFlag = check->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+        while (FDontShowAgainText->Count() <= index)
+            FDontShowAgainText->Add(QString());
+        if (FDontShowAgainText->Strings(index) != newFlag)
+            FDontShowAgainText->Put(index, newFlag);
+    }
+    return result;
+}
+
+void TMsgArray::SetStoredProperty(const QString& name, const QVariant& value)
+{
+    if (name == u"MessagesArray.Strings")
+        SetMessagesArray(value.toStringList());
+    else if (name == u"MessagesText.Strings")
+        SetMessagesText(value.toStringList());
+    else if (name == u"MessagesCaption.Strings")
+        SetMessagesCaption(value.toStringList());
+    else if (name == u"DontShowAgainText.Strings")
+        SetDontShowAgainText(value.toStringList());
+    else if (name == u"ButtonCaptions.Strings")
+        SetButtonCaptions(value.toStringList());
+    else if (name == u"AgainCheckCaption")
+        AgainCheckCaption = value.toString();
+    else if (name == u"InformationCaption")
+        InformationCaption = value.toString();
+    else if (name == u"WarningCaption")
+        WarningCaption = value.toString();
+    else if (name == u"ErrorCaption")
+        ErrorCaption = value.toString();
+    else if (name == u"Left" || name == u"Top")
+        ; // a non-visual component's place on the designer's form
+    else
+        throw EConvertError(QStringLiteral("Property %1 does not exist").arg(name));
+}

@@ -1,0 +1,138 @@
+#pragma once
+// TMsgArray keeps a program's messages in a table of text lines and shows any of them, by
+// identifier or by position, as a modal dialog it lays out itself. A message whose user ticked
+// "Do not ask me again" is not shown again: its stored answer is returned at once.
+//
+// The table (MessagesArray) holds one message per line, fields separated by "||":
+//   identifier || text || caption || buttons || again flag || kind || answer ||
+// - text: "%0D" stands for a carriage return, "%0A" for a line feed; it may hold Format
+//   specifiers filled by the *Fmt show operations.
+// - caption: the dialog's title; empty takes the kind's default title.
+// - buttons: names joined by "+" (YES NO OK CANCEL ABORT RETRY IGNORE ALL NOTOALL YESTOALL
+//   HELP); empty means "OK"; an unknown name leaves a gap in the row.
+// - again flag: "D" never asks (no check box), "N" shows the check box, "Y" means the user asked
+//   not to be asked again.
+// - kind: APPLICATION ASTERISK ERROR EXCLAMATION HAND INFORMATION QUESTION WARNING WINLOGO, or a
+//   number (room for an icon, no icon); empty for no icon.
+// - answer: the button whose result is returned while the message is not shown; empty means
+//   the first button.
+// Three column lists (MessagesText, MessagesCaption, DontShowAgainText) present the text,
+// caption and flag of every line; editing the table re-derives them and editing a column
+// rewrites the table, which is then always in the seven-field form.
+//
+// All operations run on the GUI thread. The flags live only in memory: a program that wants
+// them kept between runs stores and restores DontShowAgainText or MessagesArray itself.
+
+#include "StringList.h"
+#include "SysUtils.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QPushButton;
+
+// The component's failure ("Invalid message index [<n>]").
+class EMsgArrayError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TMsgArray : public QObject {
+    Q_OBJECT
+public:
+    // Sender is always the component itself.
+    using TMessageEvent = std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID)>;
+    using TMessageButtonCreate =
+        std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID, QPushButton* Button)>;
+
+    // Indexes of the list properties, as SetList takes them.
+    enum ListIndex { liMessagesArray = 0, liMessagesText = 1, liMessagesCaption = 2, liDontShowAgainText = 3, liButtonCaptions = 4 };
+
+    explicit TMsgArray(QObject* owner = nullptr);
+    ~TMsgArray() override;
+
+    // The message table and its columns. Edit them in place (their change notifications keep
+    // table and columns in step) or replace them whole with the setters below.
+    TStringList& MessagesArray() { return *FMessagesArray; }
+    TStringList& MessagesText() { return *FMessagesText; }
+    TStringList& MessagesCaption() { return *FMessagesCaption; }
+    TStringList& DontShowAgainText() { return *FDontShowAgainText; }
+    // Caption of every button name, by button index (YES, NO, OK, ... HELP, unknown).
+    TStringList& ButtonCaptions() { return *FButtonCaptions; }
+
+    // Copies value's lines into the list of that index; the table and its columns follow.
+    void SetList(int index, const QStringList& value);
+    void SetMessagesArray(const QStringList& v) { SetList(liMessagesArray, v); }
+    void SetMessagesText(const QStringList& v) { SetList(liMessagesText, v); }
+    void SetMessagesCaption(const QStringList& v) { SetList(liMessagesCaption, v); }
+    void SetDontShowAgainText(const QStringList& v) { SetList(liDontShowAgainText, v); }
+    void SetButtonCaptions(const QStringList& v) { SetList(liButtonCaptions, v); }
+
+    QString AgainCheckCaption;  // the dialog's check box, "Do not ask me again"
+    QString InformationCaption; // default title of the information kinds
+    QString WarningCaption;     // default title of the warning kinds
+    QString ErrorCaption;       // default title of the error kinds
+    QString QuestionCaption;    // default title of the question kind
+
+    // OnShow: the dialog is being shown. OnClose: the dialog is closing (it cannot refuse).
+    // OnHelp: the Help button was pressed; the dialog stays open. OnButtonCreate: a button was
+    // made and placed; the handler may change it.
+    TMessageEvent OnShow;
+    TMessageEvent OnClose;
+    TMessageEvent OnHelp;
+    TMessageButtonCreate OnButtonCreate;
+
+    // Shows message Index (with Format arguments when args is not empty) and returns the modal
+    // result of the button that closed the dialog, or the stored answer's result when the user
+    // asked not to be asked again and forceShow is false. Raises EMsgArrayError "Invalid
+    // message index [<n>]" for a bad index, and Format's EConvertError when the text's
+    // specifiers do not fit args (no dialog is shown then, no flag changes).
+    int ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow = false);
+    int ShowByIndex(int index, bool forceShow = false);
+    int ShowByID(const QString& id, bool forceShow = false);
+    int ShowByIDFmt(const QString& id, const TFormatArgs& args, bool forceShow = false);
+
+    // Sets ("Y") or clears ("N") the again flag of every message that has one ("D" stays).
+    void SetAllAgainFlags(bool value);
+
+    // Index of the first line whose identifier equals id (case-sensitive), or -1.
+    int IndexOfID(const QString& id) const;
+
+    // Field n (from 1) of a line split at separator, trimmed of blanks and control characters;
+    // empty for n < 1 or beyond the last field.
+    static QString GetField(const QString& line, const QString& separator, int n);
+    // 0..10 by the kind table; for a run of digits sets number and returns 10.
+    static int KindIndex(const QString& name, int& number);
+    // 0..11 by the button table (11: unknown or empty).
+    static int ButtonIndex(const QString& name);
+    // Modal result of a button index (0 for HELP and unknown).
+    static int ButtonModalResult(int buttonIndex);
+
+    // Sets a stored (design-time) property by name, as loading a stored form does.
+    void SetStoredProperty(const QString& name, const QVariant& value);
+
+    // Rebuilds the three columns from the table / rewrites the table from the columns.
+    void SplitMessages();
+    void JoinMessages();
+
+private:
+    void ListChanged(TStringList* sender);
+    void CheckIndex(int index) const;
+    QString MessageIDAt(int index) const;
+    void RaiseEvent(const TMessageEvent& event, int index);
+
+    friend class TMsgDialog;
+    void DialogShow(int index);
+    void DialogCloseQuery(int index);
+    void HelpClick(int index);
+
+    TStringList* FMessagesArray;
+    TStringList* FMessagesText;
+    TStringList* FMessagesCaption;
+    TStringList* FDontShowAgainText;
+    TStringList* FButtonCaptions;
+    bool FUpdating = false;
+};

@@ -26,7 +26,6 @@ TApplication* Application()
 void TApplication::SetTitle(const QString& title)
 {
     FTitle = title;
-    setApplicationDisplayName(title);
 }
 
 void TApplication::ProcessMessages()

@@ -1,0 +1,12 @@
+// msgdemo: shows the message table's three test messages, then its window.
+#include "Application.h"
+#include "MsgDemo.h"
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("msgdemo"));
+    TForm1 form; // its creation shows the three test messages
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,375 @@
+// The message dialog, driven through its real widgets on the offscreen platform.
+#include "Application.h"
+#include "DialogDouble.h"
+#include "MsgArray.h"
+#include "MsgDialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kDemoLines = {
+    "MSG_TEST1||Welcome!%0DThis is test of multi strings message dialog.||Hello!||OK||D||INFORMATION||",
+    "MSG_TEST2||Ok. This message %d nd dialog with check box.||Hello 2!||OK||N||WARNING||",
+    "MSG_TEST3||Ok. Are you see 2 messages boxes before?||Hello 3!||YES+NO+HELP||N||WARNING||",
+    "MSG_RESET||Ok. Flag have been changed",
+    "MSG_SET||Ok. Flag have been changed",
+};
+
+QPushButton* button(QDialog& d, const char* name)
+{
+    return d.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QCheckBox* checkBox(QDialog& d)
+{
+    return d.findChild<QCheckBox*>("chkAgain");
+}
+
+void click(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+TEST(MsgDialog, MetricsForAnAverageCharacterOfSixByThirteen)
+{
+    const TMsgDialogMetrics m = MsgDialogMetrics(6, 13);
+    EXPECT_EQ(m.HM, 12);
+    EXPECT_EQ(m.VM, 10);
+    EXPECT_EQ(m.BW, 75);
+    EXPECT_EQ(m.BH, 23);
+    EXPECT_EQ(m.BS, 6);
+    const int row = 3 * m.BW + 2 * m.BS;
+    EXPECT_EQ(row, 237);
+    EXPECT_EQ(row + 2 * m.HM, 261);
+}
+
+TEST(MsgDialog, ThreeButtonsAreCentredInARowLaidOutFromTheFont)
+{
+    // With a font whose average character is 6 x 13, the row is 237 pixels and the client at
+    // least 261 wide; other fonts give their own values by the same rules.
+    QFont font = QApplication::font();
+    for (int px = 8; px <= 14; ++px) {
+        QFont f = font;
+        f.setPixelSize(px);
+        if (AverageCharSize(f) == QSize(6, 13)) {
+            font = f;
+            break;
+        }
+    }
+    const QFont saved = QApplication::font();
+    QApplication::setFont(font);
+    const QSize avg = AverageCharSize(font);
+    const TMsgDialogMetrics m = MsgDialogMetrics(avg.width(), avg.height());
+
+    TMsgArray a;
+    a.SetMessagesArray({"Q||Hi||T||YES+NO+HELP||N||WARNING||"});
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        const int row = 3 * m.BW + 2 * m.BS;
+        EXPECT_GE(d.width(), row + 2 * m.HM);
+        QPushButton* yes = button(d, "btnYES");
+        QPushButton* no = button(d, "btnNO");
+        QPushButton* help = button(d, "btnHELP");
+        ASSERT_TRUE(yes && no && help);
+        EXPECT_EQ(yes->geometry(), QRect((d.width() - row) / 2, yes->y(), m.BW, m.BH));
+        EXPECT_EQ(no->x() - yes->x(), m.BW + m.BS);
+        EXPECT_EQ(help->x() - no->x(), m.BW + m.BS);
+        EXPECT_EQ(d.height(), yes->y() + m.BH + m.VM);
+        // The check box sits VM below the text, the row VM below the check box.
+        QLabel* text = d.findChild<QLabel*>("lblMessage");
+        EXPECT_EQ(checkBox(d)->y(), text->y() + text->height() + m.VM);
+        EXPECT_EQ(yes->y(), checkBox(d)->y() + kCheckBoxHeight + m.VM);
+        EXPECT_EQ(yes->text(), "&Yes");
+        EXPECT_EQ(help->text(), "&Help");
+        click(no);
+    });
+    EXPECT_EQ(a.ShowByIndex(0), mrNo);
+    QApplication::setFont(saved);
+    if (avg != QSize(6, 13))
+        GTEST_SKIP() << "no font size here gives a 6 x 13 average character; checked with " << avg.width() << " x "
+                     << avg.height();
+}
+
+TEST(MsgDialog, UnknownButtonNameLeavesAGapInTheRow)
+{
+    TMsgArray a;
+    a.SetMessagesArray({"G||Gap||T||OK+FOO+CANCEL||D||||"});
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        const QSize avg = AverageCharSize(d.font());
+        const TMsgDialogMetrics m = MsgDialogMetrics(avg.width(), avg.height());
+        const int row = 3 * m.BW + 2 * m.BS;
+        EXPECT_EQ(d.findChildren<QPushButton*>().size(), 2);
+        QPushButton* ok = button(d, "btnOK");
+        QPushButton* cancel = button(d, "btnCANCEL");
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_EQ(ok->x(), (d.width() - row) / 2);
+        EXPECT_EQ(cancel->x(), ok->x() + 2 * (m.BW + m.BS));
+        click(cancel);
+    });
+    EXPECT_EQ(a.ShowByIndex(0), mrCancel);
+}
+
+TEST(MsgDialog, DemoMessagesShowTheirTitleIconTextAndButtons)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Hello!");
+        EXPECT_NE(d.findChild<QLabel*>("imgIcon"), nullptr);
+        EXPECT_EQ(d.findChild<QLabel*>("lblMessage")->text(), "Welcome!\nThis is test of multi strings message dialog.");
+        EXPECT_FALSE(checkBox(d)->isVisible());
+        EXPECT_EQ(d.findChildren<QPushButton*>().size(), 1);
+        QPushButton* ok = button(d, "btnOK");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(ok->accessibleName(), "OK");
+        click(ok);
+    });
+    dialogs.onModal([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Hello 2!");
+        EXPECT_EQ(d.findChild<QLabel*>("lblMessage")->text(), "Ok. This message 2 nd dialog with check box.");
+        EXPECT_TRUE(checkBox(d)->isVisible());
+        EXPECT_FALSE(checkBox(d)->isChecked());
+        EXPECT_EQ(checkBox(d)->text(), "Do not ask me again");
+        EXPECT_EQ(checkBox(d)->accessibleName(), "Do not ask me again");
+        click(button(d, "btnOK"));
+    });
+    dialogs.onModal([&](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLabel*>("lblMessage")->text(), "Ok. This message %d nd dialog with check box.");
+        click(button(d, "btnOK"));
+    });
+    EXPECT_EQ(a.ShowByID("MSG_TEST1"), mrOk);
+    EXPECT_EQ(a.ShowByIDFmt("MSG_TEST2", {2}), mrOk);
+    EXPECT_EQ(a.ShowByID("MSG_TEST2"), mrOk); // no arguments: the text is not formatted
+    EXPECT_EQ(dialogs.modalTitles.size(), 3u);
+}
+
+TEST(MsgDialog, FirstButtonIsDefaultAndHasTheFocusAndEnterPressesIt)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QPushButton* yes = button(d, "btnYES");
+        EXPECT_TRUE(yes->isDefault());
+        EXPECT_FALSE(button(d, "btnNO")->isDefault());
+        EXPECT_TRUE(yes->hasFocus());
+        QTest::keyClick(&d, Qt::Key_Escape); // no cancel button: Escape does nothing
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(a.ShowByIndex(2), mrYes);
+}
+
+TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    std::vector<std::pair<int, QString>> helps, shows, closes;
+    QObject* sender = nullptr;
+    a.OnHelp = [&](QObject* s, int idx, const QString& id) {
+        sender = s;
+        helps.push_back({idx, id});
+    };
+    a.OnShow = [&](QObject*, int idx, const QString& id) { shows.push_back({idx, id}); };
+    a.OnClose = [&](QObject*, int idx, const QString& id) { closes.push_back({idx, id}); };
+    std::vector<QString> created;
+    a.OnButtonCreate = [&](QObject*, int, const QString& id, QPushButton* b) {
+        created.push_back(b->text());
+        EXPECT_EQ(id, "MSG_TEST3");
+    };
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        click(button(d, "btnHELP"));
+        EXPECT_TRUE(d.isVisible());
+        click(button(d, "btnHELP"));
+        EXPECT_TRUE(closes.empty());
+        d.close(); // the title bar's close box
+    });
+    EXPECT_EQ(a.ShowByIndex(2), mrCancel);
+    EXPECT_EQ(sender, &a);
+    EXPECT_EQ(helps, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}, {2, "MSG_TEST3"}}));
+    EXPECT_EQ(shows, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}}));
+    EXPECT_EQ(closes, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}}));
+    EXPECT_EQ(created, (std::vector<QString>{"&Yes", "&No", "&Help"}));
+    // The close box still stores the check box: it was not ticked, so the flag stays N.
+    EXPECT_EQ(a.DontShowAgainText().Strings(2), "N");
+}
+
+// The again flag, row by row: flag before, force, tick the box?, result, dialog shown?, flag after.
+TEST(MsgDialog, AgainFlagTable)
+{
+    const struct {
+        const char* flag;
+        bool force;
+        bool tick; // toggle the box when shown
+        bool shown;
+        bool boxVisible;
+        bool boxTicked;
+        const char* after; // field 5 of the table line after the call
+    } rows[] = {
+        {"D", false, false, true, false, false, "D"},
+        {"", false, false, true, false, false, "D"},
+        {"Q", false, false, true, false, false, "D"},
+        {"N", false, false, true, true, false, "N"},
+        {"N", false, true, true, true, false, "Y"},
+        {"Y", false, false, false, false, false, "Y"},
+        {"Y", true, false, true, true, true, "Y"},
+        {"Y", true, true, true, true, true, "N"},
+        {"Yes", false, false, true, true, false, "N"}, // shown like N; the table wrote D for it
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string("flag ") + r.flag + (r.force ? " forced" : "") + (r.tick ? " ticked" : ""));
+        TMsgArray a;
+        // Editing the table in place keeps the line as written (only the columns follow), so
+        // the raw flag reaches the dialog.
+        a.MessagesArray().Add("M||Text||T||YES+NO||" + QString::fromLatin1(r.flag) + "||||NO");
+        DialogDouble dialogs;
+        bool wasShown = false;
+        dialogs.onModal([&](QDialog& d) {
+            wasShown = true;
+            EXPECT_EQ(checkBox(d)->isVisible(), r.boxVisible);
+            EXPECT_EQ(checkBox(d)->isChecked(), r.boxTicked);
+            if (r.tick)
+                click(checkBox(d));
+            click(button(d, "btnYES"));
+        });
+        const int result = a.ShowByIndex(0, r.force);
+        EXPECT_EQ(wasShown, r.shown);
+        EXPECT_EQ(result, r.shown ? mrYes : mrNo); // not shown: the answer NO
+        if (r.boxVisible) {
+            EXPECT_EQ(a.DontShowAgainText().Strings(0), r.after);
+            EXPECT_EQ(TMsgArray::GetField(a.MessagesArray().Strings(0), "||", 5), r.after);
+        }
+    }
+}
+
+TEST(MsgDialog, SkippedMessageReturnsTheFirstButtonsResultWithoutADialog)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        click(checkBox(d));
+        click(button(d, "btnNO"));
+    });
+    EXPECT_EQ(a.ShowByIndex(2), mrNo);
+    EXPECT_EQ(a.DontShowAgainText().Strings(2), "Y");
+    EXPECT_EQ(TMsgArray::GetField(a.MessagesArray().Strings(2), "||", 5), "Y");
+    EXPECT_EQ(a.ShowByIndex(2), mrYes);
+    EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+}
+
+TEST(MsgDialog, BadIndexAndFormatMismatchShowNothingAndChangeNothing)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    DialogDouble dialogs;
+    const QStringList before = a.MessagesArray().Lines();
+    for (int bad : {-1, 5, 100}) {
+        try {
+            a.ShowByIndex(bad);
+            ADD_FAILURE() << bad;
+        } catch (const EMsgArrayError& e) {
+            EXPECT_EQ(e.Message(), QString("Invalid message index [%1]").arg(bad));
+        }
+    }
+    try {
+        a.ShowByID("NO_SUCH_ID");
+        ADD_FAILURE();
+    } catch (const EMsgArrayError& e) {
+        EXPECT_EQ(e.Message(), "Invalid message index [-1]");
+    }
+    EXPECT_THROW(a.ShowByIDFmt("MSG_TEST2", {"two"}), EConvertError);
+    EXPECT_THROW(a.ShowByIDFmt("MSG_TEST2", {2.5}, true), EConvertError);
+    EXPECT_TRUE(dialogs.modalTitles.empty());
+    EXPECT_EQ(a.MessagesArray().Lines(), before);
+}
+
+TEST(MsgDialog, DefaultTitlesComeFromTheKind)
+{
+    const struct {
+        const char* kind;
+        const char* title;
+        bool icon;
+    } rows[] = {{"QUESTION", "Question", true}, {"APPLICATION", "Suite Test Title", true}, {"", "", false},
+                {"ERROR", "Error", true},       {"hand", "Error", true},                  {"ASTERISK", "Information", true},
+                {"EXCLAMATION", "Warning", true}, {"WINLOGO", "", true},                  {"12", "", true},
+                {"STOP", "", false}};
+    const QString savedTitle = Application()->Title();
+    Application()->SetTitle("Suite Test Title");
+    for (const auto& r : rows) {
+        TMsgArray a;
+        a.SetMessagesArray({QString("K||Text||||OK||D||%1||").arg(r.kind)});
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), r.title) << r.kind;
+            EXPECT_EQ(d.findChild<QLabel*>("imgIcon") != nullptr, r.icon) << r.kind;
+            click(button(d, "btnOK"));
+        });
+        a.ShowByIndex(0);
+    }
+    Application()->SetTitle(savedTitle);
+}
+
+TEST(MsgDialog, NumberKindLeavesRoomButShowsNoIcon)
+{
+    TMsgArray a;
+    a.SetMessagesArray({"K||Text||T||OK||D||7||"});
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        const QSize avg = AverageCharSize(d.font());
+        const TMsgDialogMetrics m = MsgDialogMetrics(avg.width(), avg.height());
+        QLabel* icon = d.findChild<QLabel*>("imgIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->pixmap().isNull());
+        EXPECT_EQ(icon->size(), QSize(0, 0));
+        EXPECT_EQ(d.findChild<QLabel*>("lblMessage")->x(), 2 * m.HM); // IconRight (0 + HM) + HM
+        click(button(d, "btnOK"));
+    });
+    a.ShowByIndex(0);
+}
+
+TEST(MsgDialog, FlagBeyondAShortenedColumnPadsItWithEntriesThatJoinAsD)
+{
+    TMsgArray a;
+    a.SetMessagesArray({"A||a||||OK||N||", "B||b||||OK||N||", "C||c||||OK||N||"});
+    // Shortening the column rewrites only the lines it still covers.
+    a.DontShowAgainText().Delete(2);
+    a.DontShowAgainText().Delete(1);
+    ASSERT_EQ(a.DontShowAgainText().Count(), 1);
+    ASSERT_EQ(TMsgArray::GetField(a.MessagesArray().Strings(2), "||", 5), "N");
+    DialogDouble dialogs;
+    dialogs.onModal([&](QDialog& d) {
+        click(checkBox(d));
+        click(button(d, "btnOK"));
+    });
+    EXPECT_EQ(a.ShowByIndex(2), mrOk);
+    EXPECT_EQ(a.DontShowAgainText().Lines(), QStringList({"N", "", "Y"}));
+    EXPECT_EQ(TMsgArray::GetField(a.MessagesArray().Strings(1), "||", 5), "D");
+    EXPECT_EQ(TMsgArray::GetField(a.MessagesArray().Strings(2), "||", 5), "Y");
+}
+
+TEST(MsgDialog, RealModalLoopReturnsTheButtonsResult)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    QTimer::singleShot(0, [] {
+        QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        click(button(*d, "btnNO"));
+    });
+    EXPECT_EQ(a.ShowByIndex(2), mrNo);
+}
+
+} // namespace
