@@ -1,6 +1,7 @@
 #include "FileSearch.h"
 
 #include "FolderNames.h"
+#include "Volumes.h"
 
 #include <QFile>
 
@@ -17,18 +18,6 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-// Paths on the kernel's pseudo file systems, which walks must never enter.
-// TODO(volumes): replace by IsPseudoFileSystemPath from Volumes.h, which reads the mount table.
-bool isPseudoFileSystemPath(const QByteArray& path)
-{
-    for (const char* root : {"/proc", "/sys", "/dev", "/run"}) {
-        const QByteArray r(root);
-        if (path.startsWith(r) && (path.size() == r.size() || path[r.size()] == '/'))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool TFileSearch::Walk(const QString& startFolder)
@@ -40,7 +29,7 @@ bool TFileSearch::Walk(const QString& startFolder)
     if (!FPath.endsWith('/'))
         FPath.append('/');
     FChain.clear();
-    if (isPseudoFileSystemPath(FPath))
+    if (IsPseudoFileSystemPath(start))
         return true; // a system folder is never walked, not even when asked to start there
     return WalkFolder();
 }
@@ -86,7 +75,7 @@ bool TFileSearch::WalkFolder()
                 entry.IsFolder = true;
                 const qsizetype keep = FPath.size();
                 FPath.append(name);
-                entry.IsSystem = isPseudoFileSystemPath(FPath);
+                entry.IsSystem = IsPseudoFileSystemPath(QFile::decodeName(FPath));
                 FPath.truncate(keep);
             } else {
                 entry.IsSystem = type != DT_REG && type != DT_UNKNOWN; // unknown: it vanished

@@ -5,8 +5,8 @@
 // completely before the next. So a folder's own entries always come before those of its
 // sub-folders.
 //
-// The walk never follows a symbolic link to a folder, never enters a system folder (the mount
-// point of a pseudo file system such as /proc), never enters a folder that is already on the
+// The walk never follows a symbolic link to a folder, never enters a system folder (one on a
+// pseudo file system such as /proc, by the volume table), never enters a folder that is already on the
 // way down (a bind mount of an ancestor), and skips folders that cannot be read (they report
 // no entries). It keeps one path buffer that it extends and cuts back, and learns an entry's
 // kind from the folder listing itself, asking the file system only for links and for file

@@ -1,4 +1,5 @@
 #include "FileSearch.h"
+#include "Volumes.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,24 @@ TEST(FileSearch, NeverEntersPseudoFileSystems)
     EXPECT_TRUE(search.Walk("/proc"));
     EXPECT_TRUE(search.Walk("/sys/kernel"));
     EXPECT_EQ(entries, 0);
+}
+
+TEST_F(FileSearchFixture, AFolderOnAPseudoFileSystemIsASystemFolder)
+{
+    const QString table = QStringLiteral("27 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                         "50 27 0:90 / %1 rw - proc proc rw\n")
+                              .arg(box.file("root/sub2"));
+    SetMountTableFixture(box.write("mountinfo", table.toUtf8()));
+    TFileSearch search;
+    const std::vector<Event> events = walk(search, box.file("root"));
+    const std::vector<Event> fromSub = walk(search, box.file("root/sub2"));
+    SetMountTableFixture({});
+    EXPECT_TRUE(entriesOf(events, root).at("sub2").IsSystem);
+    EXPECT_FALSE(entriesOf(events, root).at("sub1").IsSystem);
+    const std::vector<QString> done = foldersDone(events);
+    EXPECT_EQ(std::set<QString>(done.begin(), done.end()),
+              (std::set<QString>{root, root + "sub1/", root + "sub1/deeper/"}));
+    EXPECT_TRUE(fromSub.empty());
 }
 
 TEST(FileSearch, MissingStartFolderReportsNothing)
