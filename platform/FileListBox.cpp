@@ -165,7 +165,9 @@ void TFileListBox::DblClick()
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // Only on a line: handlers read ItemIndex, and a double-click on the empty space below the
+    // last line would hand them -1 (or a line that the click did not choose).
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
         DblClick();
 }
 

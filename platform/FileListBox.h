@@ -6,8 +6,8 @@
 // an ordinary file. A folder that cannot be read, or that has vanished, gives an empty list.
 //
 // OnChange runs after every re-read and after every change of the selected line (by the user or
-// by SetItemIndex), once per change. OnDblClick runs when a line is double-clicked or Return is
-// pressed on it. Window thread only.
+// by SetItemIndex), once per change. OnDblClick runs when a line is double-clicked (not the
+// empty space below the lines) or Return is pressed on the selected line. Window thread only.
 
 #include "FileMask.h"
 

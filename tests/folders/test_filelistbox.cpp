@@ -138,6 +138,10 @@ TEST_F(FileListFixture, UserSelectionAndDoubleClickRaiseTheirEvents)
     EXPECT_EQ(indexAtDoubleClick, 2);
     EXPECT_EQ(changes, 1) << "the line was selected already";
 
+    // The empty space below the lines is no line.
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.viewport()->height() - 3));
+    EXPECT_EQ(doubleClicks, 1);
+
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(list.ItemIndex(), 3);
