@@ -39,17 +39,15 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent)
     ReadVolumes(ExtractFileDrive(QDir::currentPath()));
 }
 
-QString TDriveComboBox::Drive() const
-{
-    return currentIndex() >= 0 ? currentData(MountPointRole).toString() : QString();
-}
 
 void TDriveComboBox::SetDrive(const QString& path)
 {
     const QString drive = ExtractFileDrive(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
     if (drive.isEmpty())
         throw EInOutError(tr("No drive given"));
-    const QString before = Drive();
+    const QString before = FDrive;
+    if (drive == before)
+        return; // the drive shown already: the folder list stays where it is
     ShowDrive(drive);
     if (FDirList) {
         try {
@@ -66,7 +64,7 @@ void TDriveComboBox::SetDrive(const QString& path)
 
 void TDriveComboBox::Update()
 {
-    ReadVolumes(Drive());
+    ReadVolumes(FDrive);
 }
 
 void TDriveComboBox::SetDirList(TDirectoryListBox* dirList)
@@ -114,18 +112,19 @@ bool TDriveComboBox::ShowDrive(const QString& mountPoint)
     }
     setCurrentIndex(index);
     blockSignals(wasBlocked);
+    FDrive = index >= 0 ? mountPoint : QString();
     return index >= 0;
 }
 
 void TDriveComboBox::Activated(int index)
 {
-    // The choice arrives through a signal, which a failure must not unwind; it is reported as
-    // the default error report would, and the box shows the drive it had.
+    // The box shows the chosen line already; FDrive still names the drive it had. The choice
+    // arrives through a signal, which a failure must not unwind: it is reported as the default
+    // error report would, and the box goes back.
     try {
         SetDrive(itemData(index, MountPointRole).toString());
     } catch (const std::exception& e) {
-        if (FDirList && !FDirList->Directory().isEmpty())
-            ShowDrive(ExtractFileDrive(FDirList->Directory()));
+        ShowDrive(FDrive);
         if (Application())
             Application()->ShowException(e);
     }

@@ -27,10 +27,11 @@ public:
     explicit TDriveComboBox(QWidget* parent = nullptr);
 
     // The mount point of the drive shown; empty when none is.
-    QString Drive() const;
+    QString Drive() const { return FDrive; }
     // Shows the drive that holds path (a mount point or any path on the volume) and moves the
-    // linked folder list to its mount point. When the folder list cannot go there the box goes
-    // back to the drive it showed and the failure (EInOutError) is raised.
+    // linked folder list to its mount point, then raises OnChange. The drive shown already
+    // changes nothing. When the folder list cannot go there the box goes back to the drive it
+    // showed and the failure (EInOutError) is raised.
     void SetDrive(const QString& path);
     // The text of the line shown.
     QString Text() const { return currentText(); }
@@ -54,6 +55,7 @@ private:
     bool ShowDrive(const QString& mountPoint);
     void Activated(int index);
 
+    QString FDrive; // the drive shown, as set by code or a choice that succeeded
     QPointer<TDirectoryListBox> FDirList;
     QMetaObject::Connection FDirListConnection;
     TNotifyEvent FOnChange;

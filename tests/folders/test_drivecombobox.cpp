@@ -85,10 +85,16 @@ TEST_F(DriveFixture, ChoosingADriveMovesTheFolderAndFileLists)
     EXPECT_EQ(files.Items(), QStringList({"photo.jpg"}));
     EXPECT_EQ(changes, 2);
 
+    folders.SetDirectory(vol + "/sub");
+    drives.SetDrive(vol); // the drive shown: the folder list stays
+    EXPECT_EQ(folders.Directory(), vol + "/sub");
+    EXPECT_EQ(changes, 2);
+
     // A drive whose folder cannot be entered: the failure is raised and nothing moves.
     EXPECT_THROW(drives.SetDrive(gone), EInOutError);
     EXPECT_EQ(drives.Drive(), vol);
-    EXPECT_EQ(folders.Directory(), vol);
+    EXPECT_EQ(drives.currentIndex(), 2);
+    EXPECT_EQ(folders.Directory(), vol + "/sub");
     EXPECT_EQ(changes, 2);
 }
 
@@ -128,6 +134,7 @@ TEST_F(DriveFixture, AChoiceThatFailsIsReportedAndUndone)
     EXPECT_EQ(dialogs.boxes[0].kind, TMsgDlgType::mtError);
     EXPECT_TRUE(dialogs.boxes[0].text.contains(gone)) << dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(drives.Drive(), vol);
+    EXPECT_EQ(drives.currentIndex(), 2);
     EXPECT_EQ(folders.Directory(), vol + "/sub"); // where it started, the current folder
 
     QTest::keyClick(&drives, Qt::Key_Home); // the user chooses "/"
