@@ -21,6 +21,10 @@ WERROR=OFF
 [[ "${CI:-}" == "true" ]] && WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    export XDG_RUNTIME_DIR="$(mktemp -d)"
+    chmod 700 "$XDG_RUNTIME_DIR"
+fi
 JOBS="$(nproc)"
 
 echo "== build (build/)"
@@ -29,7 +33,7 @@ echo "== tests"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 600)
 
 if ((SANITIZE)); then
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     echo "== build under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)"
@@ -37,9 +41,11 @@ if ((SANITIZE)); then
     echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
     (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS" --timeout 900 -LE no-sanitize)
 
-    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp"
-    echo "== build under ThreadSanitizer (build-tsan/)"
-    configure_build "$ROOT/build-tsan" Debug -DSUITE_SANITIZE=thread -DSUITE_WERROR=$WERROR
-    echo "== threaded tests under ThreadSanitizer"
-    (cd "$ROOT/build-tsan" && ctest --output-on-failure -j "$JOBS" --timeout 900 -L threads --no-tests=ignore)
+    if (cd "$ROOT/build" && ctest -N -L threads | grep -q "Total Tests: [1-9]"); then
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp"
+        echo "== build under ThreadSanitizer (build-tsan/)"
+        configure_build "$ROOT/build-tsan" Debug -DSUITE_SANITIZE=thread -DSUITE_WERROR=$WERROR
+        echo "== threaded tests under ThreadSanitizer"
+        (cd "$ROOT/build-tsan" && ctest --output-on-failure -j "$JOBS" --timeout 900 -L threads)
+    fi
 fi

@@ -1,0 +1,263 @@
+#include "MountFixture.h"
+#include "Sandbox.h"
+#include "Volumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+// A desktop machine's table in the kernel's order (parents before children), with the noise a
+// real one carries: pseudo file systems, snaps, a bind mount, a device mounted twice, an
+// over-mounted mount point, escapes in names and a malformed line.
+const QByteArray kTable = R"(21 27 0:20 / /proc rw,relatime shared:12 - proc proc rw
+22 27 0:21 / /sys rw,relatime - sysfs sysfs rw
+23 27 0:6 / /dev rw,relatime - devtmpfs udev rw,size=8000000k
+25 23 0:23 / /dev/shm rw - tmpfs tmpfs rw
+27 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro
+30 27 0:30 / /run rw - tmpfs tmpfs rw,mode=755
+31 30 0:31 / /run/user/1000 rw - tmpfs tmpfs rw
+32 31 0:32 / /run/user/1000/gvfs rw - fuse.gvfsd-fuse gvfsd-fuse rw
+33 27 8:2 / /home rw,relatime - ext4 /dev/sda2 rw
+34 27 7:0 / /snap/core/123 ro - squashfs /dev/loop0 ro
+35 27 8:17 / /media/user/My\040Stick rw - vfat /dev/sdb1 rw
+36 27 0:40 / /mnt/nas rw - nfs4 nas:/export rw
+37 27 0:41 / /mnt/win\134share rw - cifs //srv/share\040two rw
+38 27 8:2 /user/data /srv/data rw - ext4 /dev/sda2 rw
+39 27 8:3 / /boot rw - ext4 /dev/sda3 rw
+40 39 8:4 / /boot/efi rw - vfat /dev/sda4 rw
+41 27 0:50 / /tmp rw - tmpfs tmpfs rw
+42 27 8:1 / /mnt/again rw - ext4 /dev/sda1 rw
+this line is not a mount
+43 27 0:60 / /mnt/nas rw - nfs4 nas2:/other rw
+44 30 8:18 / /run/media/user/USB rw - vfat /dev/sdb2 rw
+45 27 8:33 / /home-2 rw - ext4 /dev/sdc1 rw
+46 33 8:34 / /home/x rw - xfs /dev/sdc2 rw
+47 27 0:70 / /mnt/sshbox rw - fuse.sshfs me@box: rw
+48 22 0:71 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw
+)";
+
+QStringList MountPoints(const QList<TVolume>& volumes)
+{
+    QStringList out;
+    for (const TVolume& v : volumes)
+        out << v.mountPoint;
+    return out;
+}
+
+const TVolume* Find(const QList<TVolume>& volumes, const QString& mountPoint)
+{
+    for (const TVolume& v : volumes)
+        if (v.mountPoint == mountPoint)
+            return &v;
+    return nullptr;
+}
+
+TEST(Volumes, MountTableIsParsedWithEscapesInMountPointOrderAndTheTopMountWins)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    const QList<TVolume> all = MountedVolumes();
+    EXPECT_EQ(MountPoints(all),
+              QStringList({"/", "/boot", "/boot/efi", "/dev", "/dev/shm", "/home", "/home/x", "/home-2",
+                           "/media/user/My Stick", "/mnt/again", "/mnt/nas", "/mnt/sshbox",
+                           "/mnt/win\\share", "/proc", "/run", "/run/media/user/USB", "/run/user/1000",
+                           "/run/user/1000/gvfs", "/snap/core/123", "/srv/data", "/sys", "/sys/fs/cgroup",
+                           "/tmp"}));
+    const TVolume* nas = Find(all, "/mnt/nas");
+    ASSERT_TRUE(nas);
+    EXPECT_EQ(nas->device, "nas2:/other");
+    EXPECT_EQ(nas->fsType, "nfs4");
+    EXPECT_TRUE(nas->network);
+    const TVolume* share = Find(all, "/mnt/win\\share");
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->device, "//srv/share two");
+    EXPECT_EQ(share->displayName, "win\\share");
+    const TVolume* root = Find(all, "/");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->device, "/dev/sda1");
+    EXPECT_EQ(root->fsType, "ext4");
+    EXPECT_EQ(root->displayName, "File System");
+    EXPECT_FALSE(root->network);
+}
+
+TEST(Volumes, LocalVolumesAreTheDrivesAPersonWantsToSee)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    // Left out: pseudo and in-memory file systems, the snap, the bind mount of a sub-folder, the
+    // second mount of the root's device, /boot, and the network volumes.
+    EXPECT_EQ(MountPoints(LocalVolumes()), QStringList({"/", "/home", "/home/x", "/home-2",
+                                                        "/media/user/My Stick", "/run/media/user/USB"}));
+    EXPECT_EQ(LocalVolumes().at(4).displayName, "My Stick");
+    EXPECT_EQ(MountPoints(NetworkVolumes()),
+              QStringList({"/mnt/nas", "/mnt/sshbox", "/mnt/win\\share", "/run/user/1000/gvfs"}));
+    for (const TVolume& v : NetworkVolumes())
+        EXPECT_TRUE(v.network) << v.mountPoint.toStdString();
+}
+
+TEST(Volumes, LabelsNameTheirVolumes)
+{
+    Sandbox box;
+    const QString labels = box.mkdir("by-label");
+    ASSERT_TRUE(QFile::link("../../sda1", labels + "/ROOTFS")); // relative, as udev makes them
+    ASSERT_TRUE(QFile::link("/dev/sda2", labels + "/My\\x20Data"));
+    MountFixture table(box, kTable, labels);
+    // The relative link resolves against the fixture folder, not /dev; only the absolute one
+    // names a device of the table.
+    const QList<TVolume> local = LocalVolumes();
+    EXPECT_EQ(Find(local, "/home")->displayName, "My Data");
+    EXPECT_EQ(Find(local, "/home/x")->displayName, "x");
+    EXPECT_EQ(Find(local, "/")->displayName, "File System");
+
+    Sandbox box2;
+    const QString dev = box2.mkdir("dev");
+    const QString byLabel = box2.mkdir("dev/disk/by-label");
+    ASSERT_TRUE(QFile::link("../../sda1", byLabel + "/Root\\x20Disk"));
+    MountFixture table2(box2, QByteArray("27 1 8:1 / / rw - ext4 ") + QFile::encodeName(dev) + "/sda1 rw\n",
+                        byLabel);
+    EXPECT_EQ(LocalVolumes().at(0).displayName, "Root Disk");
+}
+
+TEST(Volumes, DriveOfAPathIsTheLongestMountPointAboveIt)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    const struct {
+        const char* path;
+        const char* drive;
+    } cases[] = {
+        {"/", "/"},
+        {"/home", "/home"},
+        {"/home/", "/home"},
+        {"/home/x/y/z.txt", "/home/x"},
+        {"/home/xy", "/home"},
+        {"/home-2/a", "/home-2"},
+        {"/homework", "/"},
+        {"/home/./x/../x/", "/home/x"},
+        {"//home//x", "/home/x"},
+        {"/mnt/nas/dir/f", "/mnt/nas"},
+        {"/mnt/nasty", "/"},
+        {"/media/user/My Stick/DCIM", "/media/user/My Stick"},
+        {"", ""},
+        {"relative/path", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtractFileDrive(c.path), QString(c.drive)) << c.path;
+}
+
+TEST(Volumes, NetworkAndPseudoPathsFollowTheirVolume)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    const struct {
+        const char* path;
+        bool network;
+        bool pseudo;
+        bool pseudoMountPoint;
+    } cases[] = {
+        {"/mnt/nas", true, false, false},
+        {"/mnt/nas/a/b", true, false, false},
+        {"/mnt/nasty", false, false, false},
+        {"/mnt/sshbox/x", true, false, false},
+        {"/run/user/1000/gvfs/smb-share:server=s,share=x", true, false, false},
+        {"/run/user/1000", false, true, true},
+        {"/run/user/1000/bus", false, true, false},
+        {"/run/media/user/USB/photo.jpg", false, false, false},
+        {"/proc", false, true, true},
+        {"/proc/1/status", false, true, false},
+        {"/sys/fs/cgroup", false, true, true},
+        {"/dev/shm/x", false, true, false},
+        {"/tmp/x", false, false, false},
+        {"/home/x", false, false, false},
+        {"/", false, false, false},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNetworkPath(c.path), c.network) << c.path;
+        EXPECT_EQ(IsPseudoFileSystemPath(c.path), c.pseudo) << c.path;
+        EXPECT_EQ(IsPseudoMountPoint(c.path), c.pseudoMountPoint) << c.path;
+    }
+}
+
+TEST(Volumes, CompareDrivesPutsRootFirstAndParentsBeforeChildren)
+{
+    EXPECT_LT(CompareDrives("/", "/a"), 0);
+    EXPECT_LT(CompareDrives("/home", "/home/x"), 0);
+    EXPECT_LT(CompareDrives("/home/x", "/home-2"), 0);
+    EXPECT_LT(CompareDrives("/Z", "/a"), 0); // case-sensitive, code point order
+    EXPECT_GT(CompareDrives("/media/b", "/media/a"), 0);
+    EXPECT_EQ(CompareDrives("/home/", "/home"), 0);
+    EXPECT_EQ(CompareDrives("/", "/"), 0);
+    EXPECT_EQ(SystemDriveRoot(), "/");
+}
+
+TEST(Volumes, TableWithoutRootOrWithoutAFileStillHasTheSystemDrive)
+{
+    Sandbox box;
+    {
+        MountFixture table(box, "36 27 0:40 / /mnt/nas rw - nfs nas:/e rw\n");
+        EXPECT_EQ(MountPoints(LocalVolumes()), QStringList({"/"}));
+        EXPECT_EQ(LocalVolumes().at(0).displayName, "File System");
+        EXPECT_EQ(ExtractFileDrive("/usr/bin"), "/");
+    }
+    SetMountTableFixture(box.file("no-such-table"));
+    EXPECT_TRUE(MountedVolumes().isEmpty());
+    EXPECT_EQ(MountPoints(LocalVolumes()), QStringList({"/"}));
+    EXPECT_TRUE(NetworkVolumes().isEmpty());
+    EXPECT_EQ(ExtractFileDrive("/usr/bin"), "/");
+    EXPECT_TRUE(IsPseudoFileSystemPath("/proc/self")); // kernel interfaces stay system folders
+    SetMountTableFixture({});
+}
+
+TEST(Volumes, ChangedFixtureFileIsReadAgain)
+{
+    Sandbox box;
+    MountFixture table(box, "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+    EXPECT_TRUE(NetworkVolumes().isEmpty());
+    box.write("mountinfo.fixture", "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n36 27 0:40 / /net rw - cifs //a/b rw\n");
+    EXPECT_EQ(MountPoints(NetworkVolumes()), QStringList({"/net"}));
+}
+
+TEST(Volumes, RealTableHasTheSystemDriveAndHoldsTheTemporaryFolder)
+{
+    SetMountTableFixture({});
+    const QList<TVolume> local = LocalVolumes();
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_EQ(local.at(0).mountPoint, "/");
+    EXPECT_FALSE(ExtractFileDrive(QDir::tempPath()).isEmpty());
+    EXPECT_TRUE(IsPseudoFileSystemPath("/proc/self"));
+    EXPECT_FALSE(IsPseudoFileSystemPath(QDir::tempPath()));
+    // A second look comes from the cache and agrees.
+    EXPECT_EQ(MountPoints(LocalVolumes()), MountPoints(local));
+}
+
+TEST(Volumes, ManyThreadsReadTheTableAtOnce)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    std::atomic<int> wrong{0};
+    std::vector<QThread*> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.push_back(QThread::create([&wrong] {
+            for (int i = 0; i < 200; ++i)
+                if (ExtractFileDrive("/home/x/y") != "/home/x" || LocalVolumes().size() != 6)
+                    ++wrong;
+        }));
+    for (QThread* t : threads)
+        t->start();
+    for (QThread* t : threads) {
+        t->wait();
+        delete t;
+    }
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace
