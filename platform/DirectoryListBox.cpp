@@ -33,8 +33,7 @@ class IndentDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(option.rect.left() + indent(index));
@@ -57,15 +56,14 @@ private:
 
 QIcon folderIcon(const QWidget* widget, bool open)
 {
-    const QIcon fallback = widget->style()->standardIcon(open ? QStyle::SP_DirOpenIcon
-                                                              : QStyle::SP_DirClosedIcon);
-    return QIcon::fromTheme(open ? QStringLiteral("folder-open") : QStringLiteral("folder"),
-                            fallback);
+    const QIcon fallback = widget->style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
+    return QIcon::fromTheme(open ? QStringLiteral("folder-open") : QStringLiteral("folder"), fallback);
 }
 
 } // namespace
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent)
+TDirectoryListBox::TDirectoryListBox(QWidget* parent)
+    : QListWidget(parent)
 {
     setObjectName(QStringLiteral("DirectoryListBox"));
     setAccessibleName(tr("Folders"));
@@ -83,8 +81,7 @@ void TDirectoryListBox::SetDirectory(const QString& directory)
         throw EInOutError(tr("No folder given"));
     if (::chdir(QFile::encodeName(path).constData()) != 0) {
         const int error = errno;
-        throw EInOutError(tr("Cannot open the folder %1: %2")
-                              .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        throw EInOutError(tr("Cannot open the folder %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
     FDirectory = path;
     BuildItems();
@@ -133,7 +130,7 @@ QStringList TDirectoryListBox::ReadSubFolders(const QString& folder)
             continue; // hidden, and "." and ".."
         bool isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st {};
+            struct stat st { };
             isFolder = fstatat(fd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (isFolder)
@@ -155,7 +152,7 @@ void TDirectoryListBox::BuildItems()
 
     // The chain: "/" and then every folder name on the way down.
     const QIcon openIcon = folderIcon(this, true);
-    QStringList chain{QStringLiteral("/")};
+    QStringList chain {QStringLiteral("/")};
     chain += FDirectory.split(u'/', Qt::SkipEmptyParts);
     QString path;
     for (int level = 0; level < chain.size(); ++level) {

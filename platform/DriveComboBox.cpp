@@ -12,11 +12,8 @@ namespace {
 
 QIcon driveIcon(const QWidget* widget, bool network)
 {
-    const QIcon fallback = widget->style()->standardIcon(network ? QStyle::SP_DriveNetIcon
-                                                                 : QStyle::SP_DriveHDIcon);
-    return QIcon::fromTheme(network ? QStringLiteral("folder-remote")
-                                    : QStringLiteral("drive-harddisk"),
-                            fallback);
+    const QIcon fallback = widget->style()->standardIcon(network ? QStyle::SP_DriveNetIcon : QStyle::SP_DriveHDIcon);
+    return QIcon::fromTheme(network ? QStringLiteral("folder-remote") : QStringLiteral("drive-harddisk"), fallback);
 }
 
 // "Label (/mount/point)", or the mount point alone where the name says nothing more.
@@ -29,7 +26,8 @@ QString driveText(const TVolume& v)
 
 } // namespace
 
-TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent)
+TDriveComboBox::TDriveComboBox(QWidget* parent)
+    : QComboBox(parent)
 {
     setObjectName(QStringLiteral("DriveComboBox"));
     setAccessibleName(tr("Drive"));
@@ -38,7 +36,6 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, &TDriveComboBox::Activated);
     ReadVolumes(ExtractFileDrive(QDir::currentPath()));
 }
-
 
 void TDriveComboBox::SetDrive(const QString& path)
 {
@@ -74,7 +71,7 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* dirList)
     if (!FDirList)
         return;
     FDirListConnection = connect(FDirList, &TDirectoryListBox::DirectoryChanged, this,
-                                 [this](const QString& folder) { ShowDrive(ExtractFileDrive(folder)); });
+        [this](const QString& folder) { ShowDrive(ExtractFileDrive(folder)); });
     if (!FDirList->Directory().isEmpty())
         ShowDrive(ExtractFileDrive(FDirList->Directory()));
 }

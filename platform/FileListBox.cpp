@@ -24,7 +24,9 @@ struct DirCloser {
 
 } // namespace
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent), FMask(kAllFiles)
+TFileListBox::TFileListBox(QWidget* parent)
+    : QListWidget(parent)
+    , FMask(kAllFiles)
 {
     setObjectName(QStringLiteral("FileListBox"));
     setAccessibleName(tr("Files"));
@@ -115,7 +117,7 @@ QStringList TFileListBox::ReadFileNames(const QString& folder, const TFileMask& 
             continue;
         if (entry->d_type != DT_REG) {
             // A link counts by what it leads to; a file system without d_type needs the stat.
-            struct stat st {};
+            struct stat st { };
             if (fstatat(fd, raw, &st, 0) != 0 || !S_ISREG(st.st_mode))
                 continue;
         }

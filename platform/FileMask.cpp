@@ -53,13 +53,13 @@ bool wildMatch(const std::u32string& p, const std::u32string& s)
 
 bool endsWith(const std::u32string& s, const std::u32string& suffix)
 {
-    return s.size() >= suffix.size()
-        && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 } // namespace
 
-TFileMask::TFileMask(const QString& mask) : FText(mask)
+TFileMask::TFileMask(const QString& mask)
+    : FText(mask)
 {
     for (QStringView pattern : QStringView(mask).split(u';'))
         AddPattern(pattern.trimmed());
@@ -100,8 +100,7 @@ void TFileMask::AddPattern(QStringView pattern)
     if (!anyWildcard) {
         compiled.kind = TKind::Exact;
     } else if (compiled.codes.front() == kStar
-               && compiled.codes.find_first_of(std::u32string{kStar, kQuestion}, 1)
-                   == std::u32string::npos) {
+        && compiled.codes.find_first_of(std::u32string {kStar, kQuestion}, 1) == std::u32string::npos) {
         // "*.jpg", the common case: a suffix test.
         compiled.kind = TKind::Suffix;
         compiled.codes.erase(0, 1);

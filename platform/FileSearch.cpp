@@ -40,9 +40,9 @@ bool TFileSearch::WalkFolder()
     std::vector<QByteArray> subFolders;
     if (const std::unique_ptr<DIR, DirCloser> dir(opendir(FPath.constData())); dir) {
         const int fd = dirfd(dir.get());
-        struct stat self {};
+        struct stat self { };
         if (fstat(fd, &self) == 0) {
-            const std::pair<unsigned long long, unsigned long long> id{self.st_dev, self.st_ino};
+            const std::pair<unsigned long long, unsigned long long> id {self.st_dev, self.st_ino};
             if (std::find(FChain.begin(), FChain.end(), id) != FChain.end())
                 return true; // this folder is its own ancestor: walking it again never ends
             FChain.push_back(id);
@@ -57,12 +57,12 @@ bool TFileSearch::WalkFolder()
             entry.Name = QFile::decodeName(name);
             entry.IsHidden = name[0] == '.';
             unsigned char type = raw->d_type;
-            struct stat st {};
+            struct stat st { };
             if (type == DT_UNKNOWN && fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                type = S_ISDIR(st.st_mode)   ? DT_DIR
-                    : S_ISREG(st.st_mode)    ? DT_REG
-                    : S_ISLNK(st.st_mode)    ? DT_LNK
-                                             : DT_FIFO; // any other kind: a system entry
+                type = S_ISDIR(st.st_mode) ? DT_DIR
+                    : S_ISREG(st.st_mode)  ? DT_REG
+                    : S_ISLNK(st.st_mode)  ? DT_LNK
+                                           : DT_FIFO; // any other kind: a system entry
             }
             if (type == DT_LNK) {
                 entry.IsSymlink = true;

@@ -22,10 +22,10 @@
 #include <vector>
 
 struct TWalkEntry {
-    QString Name;           // as the file system reports it
-    bool IsFolder = false;  // a folder, or a symbolic link to one
-    bool IsHidden = false;  // the name begins with "."
-    bool IsSystem = false;  // device, FIFO, socket (or a link to one), pseudo file system folder
+    QString Name; // as the file system reports it
+    bool IsFolder = false; // a folder, or a symbolic link to one
+    bool IsHidden = false; // the name begins with "."
+    bool IsSystem = false; // device, FIFO, socket (or a link to one), pseudo file system folder
     bool IsSymlink = false; // a symbolic link, whatever it leads to (or if it leads nowhere)
 };
 

@@ -14,7 +14,7 @@ class FileAccessGuard {
 public:
     FileAccessGuard()
     {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
         if (syscall(SYS_capget, &header, FSaved) != 0)
             return;
         __user_cap_data_struct reduced[2];
@@ -27,13 +27,13 @@ public:
     {
         if (!FActive)
             return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
         syscall(SYS_capset, &header, FSaved);
     }
     FileAccessGuard(const FileAccessGuard&) = delete;
     FileAccessGuard& operator=(const FileAccessGuard&) = delete;
 
 private:
-    __user_cap_data_struct FSaved[2]{};
+    __user_cap_data_struct FSaved[2] {};
     bool FActive = false;
 };

@@ -37,7 +37,7 @@ std::vector<Line> lines(const TDirectoryListBox& list)
 // The chain lines expected for an absolute folder path.
 std::vector<Line> chainOf(const QString& folder)
 {
-    std::vector<Line> out{{"/", 0, "/"}};
+    std::vector<Line> out {{"/", 0, "/"}};
     QString path;
     int level = 0;
     for (const QString& part : folder.split('/', Qt::SkipEmptyParts)) {
@@ -101,12 +101,12 @@ TEST_F(DirectoryListFixture, RootShowsOneLineAndItsSubFolders)
     list.SetDirectory("/");
     EXPECT_EQ(list.Directory(), "/");
     ASSERT_GE(list.count(), 1);
-    EXPECT_EQ(lines(list)[0], (Line{"/", 0, "/"}));
+    EXPECT_EQ(lines(list)[0], (Line {"/", 0, "/"}));
     EXPECT_EQ(list.CurrentFolderIndex(), 0);
     const QStringList subs = TDirectoryListBox::ReadSubFolders("/");
     ASSERT_EQ(list.count(), 1 + subs.size());
     for (int i = 0; i < subs.size(); ++i)
-        EXPECT_EQ(lines(list)[i + 1], (Line{subs[i], 1, "/" + subs[i]}));
+        EXPECT_EQ(lines(list)[i + 1], (Line {subs[i], 1, "/" + subs[i]}));
 }
 
 TEST_F(DirectoryListFixture, SettingTheFolderMovesTheFileListAndRaisesChange)

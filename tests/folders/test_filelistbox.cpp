@@ -36,7 +36,7 @@ protected:
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         ASSERT_GE(fd, 0);
-        sockaddr_un addr{};
+        sockaddr_un addr {};
         addr.sun_family = AF_UNIX;
         const QByteArray native = QFile::encodeName(path);
         ASSERT_LT(native.size(), static_cast<qsizetype>(sizeof addr.sun_path));

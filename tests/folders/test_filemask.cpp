@@ -98,10 +98,10 @@ TEST(FolderNames, AbsoluteFolderPathKeepsOnlyTheRootsSeparator)
 
 TEST(FolderNames, SortIgnoresCaseAndOrdersCaseTwinsFixed)
 {
-    QStringList names{"b.jpg", "X.jpg", "A.jpg", "x.jpg", "c.JPG", "a0.jpg", "Z.jpg"};
+    QStringList names {"b.jpg", "X.jpg", "A.jpg", "x.jpg", "c.JPG", "a0.jpg", "Z.jpg"};
     SortNamesIgnoringCase(names);
     EXPECT_EQ(names, QStringList({"A.jpg", "a0.jpg", "b.jpg", "c.JPG", "X.jpg", "x.jpg", "Z.jpg"}));
-    QStringList reversed{"x.jpg", "X.jpg"};
+    QStringList reversed {"x.jpg", "X.jpg"};
     SortNamesIgnoringCase(reversed);
     EXPECT_EQ(reversed, QStringList({"X.jpg", "x.jpg"}));
 }

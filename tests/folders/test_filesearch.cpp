@@ -54,7 +54,7 @@ protected:
     {
         root = box.mkdir("root") + "/";
         for (const char* f : {"root/a.jpg", "root/.hidden.jpg", "root/sub1/x.jpg", "root/sub1/deeper/y.jpg",
-                              "root/sub2/z.jpg", "root/.hiddendir/w.jpg"})
+                 "root/sub2/z.jpg", "root/.hiddendir/w.jpg"})
             box.write(f);
         ASSERT_TRUE(QFile::link(box.file("root"), box.file("root/sub1/loop"))); // back to an ancestor
         ASSERT_TRUE(QFile::link(box.file("root/a.jpg"), box.file("root/alink.jpg")));
@@ -82,11 +82,12 @@ TEST_F(FileSearchFixture, ReportsEveryEntryWithItsKind)
     std::set<QString> names;
     for (const auto& [name, e] : top)
         names.insert(name);
-    EXPECT_EQ(names, (std::set<QString>{"a.jpg", ".hidden.jpg", "sub1", "sub2", ".hiddendir", "alink.jpg", "fifo"}));
+    EXPECT_EQ(names, (std::set<QString> {"a.jpg", ".hidden.jpg", "sub1", "sub2", ".hiddendir", "alink.jpg", "fifo"}));
 
     auto flags = [&](const QString& name) {
         const TWalkEntry& e = top.at(name);
-        return std::string{e.IsFolder ? 'F' : '-', e.IsHidden ? 'H' : '-', e.IsSystem ? 'S' : '-', e.IsSymlink ? 'L' : '-'};
+        return std::string {
+            e.IsFolder ? 'F' : '-', e.IsHidden ? 'H' : '-', e.IsSystem ? 'S' : '-', e.IsSymlink ? 'L' : '-'};
     };
     EXPECT_EQ(flags("a.jpg"), "----");
     EXPECT_EQ(flags(".hidden.jpg"), "-H--");
@@ -108,7 +109,7 @@ TEST_F(FileSearchFixture, WalksDepthFirstWithoutHiddenFoldersOrLinks)
     // The link back to root is not followed and the hidden folder is not entered.
     const std::vector<QString> done = foldersDone(events);
     EXPECT_EQ(std::set<QString>(done.begin(), done.end()),
-              (std::set<QString>{root, root + "sub1/", root + "sub1/deeper/", root + "sub2/"}));
+        (std::set<QString> {root, root + "sub1/", root + "sub1/deeper/", root + "sub2/"}));
     EXPECT_EQ(done.size(), 4u);
     EXPECT_EQ(done.front(), root);
 
@@ -118,7 +119,8 @@ TEST_F(FileSearchFixture, WalksDepthFirstWithoutHiddenFoldersOrLinks)
         while (j < done.size() && done[j].startsWith(done[i]))
             ++j;
         for (size_t k = j; k < done.size(); ++k)
-            EXPECT_FALSE(done[k].startsWith(done[i])) << done[k].toStdString() << " after leaving " << done[i].toStdString();
+            EXPECT_FALSE(done[k].startsWith(done[i]))
+                << done[k].toStdString() << " after leaving " << done[i].toStdString();
     }
     // A folder's entries all come before its end, and its end before anything of another folder.
     QString current;
@@ -138,7 +140,7 @@ TEST_F(FileSearchFixture, StopsWhenAskedAndEntersWhatTheFilterChooses)
     bool finished = true;
     std::vector<Event> events = walk(search, box.file("root"), &finished);
     EXPECT_FALSE(finished);
-    EXPECT_EQ(foldersDone(events), std::vector<QString>{root});
+    EXPECT_EQ(foldersDone(events), std::vector<QString> {root});
 
     // Stopping in a sub-folder stops the whole walk.
     search.OnFolderDone = [&](const QString& folder) { return folder != root + "sub1/"; };
@@ -152,7 +154,7 @@ TEST_F(FileSearchFixture, StopsWhenAskedAndEntersWhatTheFilterChooses)
     events = walk(search, box.file("root"));
     const std::vector<QString> done = foldersDone(events);
     EXPECT_EQ(std::set<QString>(done.begin(), done.end()),
-              (std::set<QString>{root, root + "sub1/", root + "sub1/deeper/", root + ".hiddendir/"}));
+        (std::set<QString> {root, root + "sub1/", root + "sub1/deeper/", root + ".hiddendir/"}));
 }
 
 TEST_F(FileSearchFixture, UnreadableFolderReportsNothingAndTheWalkGoesOn)
@@ -173,7 +175,7 @@ TEST_F(FileSearchFixture, UnreadableFolderReportsNothingAndTheWalkGoesOn)
     ::chmod(locked.constData(), 0700);
     EXPECT_TRUE(entriesOf(events, root + "sub1/").empty());
     const std::vector<QString> done = foldersDone(events);
-    EXPECT_EQ(std::set<QString>(done.begin(), done.end()), (std::set<QString>{root, root + "sub1/", root + "sub2/"}));
+    EXPECT_EQ(std::set<QString>(done.begin(), done.end()), (std::set<QString> {root, root + "sub1/", root + "sub2/"}));
 }
 
 TEST(FileSearch, NeverEntersPseudoFileSystems)
@@ -213,8 +215,8 @@ TEST_F(FileSearchFixture, AFolderOnAPseudoFileSystemIsASystemFolder)
     EXPECT_TRUE(entriesOf(events, root).at("sub2").IsSystem);
     EXPECT_FALSE(entriesOf(events, root).at("sub1").IsSystem);
     const std::vector<QString> done = foldersDone(events);
-    EXPECT_EQ(std::set<QString>(done.begin(), done.end()),
-              (std::set<QString>{root, root + "sub1/", root + "sub1/deeper/"}));
+    EXPECT_EQ(
+        std::set<QString>(done.begin(), done.end()), (std::set<QString> {root, root + "sub1/", root + "sub1/deeper/"}));
     EXPECT_TRUE(fromSub.empty());
 }
 
