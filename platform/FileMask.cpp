@@ -14,6 +14,10 @@ void appendFolded(QStringView text, std::u32string& out)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = text[i].unicode();
+        if (c < 0x80) { // most names are ASCII: fold those without the Unicode tables
+            out.push_back(c >= U'A' && c <= U'Z' ? c + 32 : c);
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
             ++i;
