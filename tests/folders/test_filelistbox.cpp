@@ -1,0 +1,236 @@
+#include "FileListBox.h"
+#include "SysUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FileAccessGuard.h"
+#include "Sandbox.h"
+
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder with ordinary files and everything the list must leave out.
+class FileListFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"b.jpg", "A.JPG", "c.jpeg", "d.txt", ".hidden.jpg", "X.jpg", "x.jpg"})
+            box.write(name, "data");
+        box.mkdir("folder.jpg");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(box.file("fifo.jpg")).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(box.file("b.jpg"), box.file("link.jpg")));
+        ASSERT_TRUE(QFile::link(box.file("missing.jpg"), box.file("dangling.jpg")));
+        ASSERT_TRUE(QFile::link(box.file("folder.jpg"), box.file("folderlink.jpg")));
+        makeSocket(box.file("socket.jpg"));
+    }
+
+    static void makeSocket(const QString& path)
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un addr {};
+        addr.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_LT(native.size(), static_cast<qsizetype>(sizeof addr.sun_path));
+        std::memcpy(addr.sun_path, native.constData(), native.size());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+    }
+
+    // A list on the sandbox that counts its change events.
+    void open(TFileListBox& list, const QString& mask)
+    {
+        list.SetMask(mask);
+        list.SetDirectory(box.path());
+        list.SetOnChange([this, &list](QObject* sender) {
+            EXPECT_EQ(sender, &list);
+            ++changes;
+        });
+    }
+
+    Sandbox box;
+    int changes = 0;
+};
+
+TEST_F(FileListFixture, ListsOrdinaryMatchingFilesSortedIgnoringCase)
+{
+    TFileListBox list;
+    open(list, "*.jpg;*.jpeg");
+    // Not listed: the hidden file, the folder and the link to it, the FIFO, the socket and the
+    // dangling link; the link to a regular file is an ordinary file.
+    EXPECT_EQ(list.Items(), QStringList({"A.JPG", "b.jpg", "c.jpeg", "link.jpg", "X.jpg", "x.jpg"}));
+    EXPECT_EQ(list.count(), list.Count());
+    EXPECT_EQ(list.item(0)->text(), "A.JPG");
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.FileName(), "");
+    EXPECT_EQ(list.Directory(), box.path());
+
+    list.SetMask("*.*");
+    EXPECT_EQ(list.Items(), QStringList({"A.JPG", "b.jpg", "c.jpeg", "d.txt", "link.jpg", "X.jpg", "x.jpg"}));
+    list.SetMask("");
+    EXPECT_EQ(list.Mask(), "*.*");
+    list.SetMask("?.TXT");
+    EXPECT_EQ(list.Items(), QStringList({"d.txt"}));
+    EXPECT_EQ(TFileListBox::ReadFileNames(box.path(), TFileMask("*.jpeg")), QStringList({"c.jpeg"}));
+}
+
+TEST_F(FileListFixture, RaisesChangeAfterEveryReReadAndSelectionChange)
+{
+    TFileListBox list;
+    open(list, "*.jpg");
+
+    list.SetMask("*.jpg"); // the same mask: no re-read
+    EXPECT_EQ(changes, 0);
+    list.SetMask("*.jpeg");
+    EXPECT_EQ(changes, 1);
+    list.SetMask("*.jpg");
+    list.Update();
+    list.SetDirectory(box.path()); // a folder setting always re-reads
+    EXPECT_EQ(changes, 4);
+
+    changes = 0;
+    list.SetItemIndex(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.FileName(), box.path() + "/b.jpg");
+    list.SetItemIndex(1);
+    EXPECT_EQ(changes, 1);
+    list.SetItemIndex(-1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_THROW(list.SetItemIndex(list.Count()), EListError);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FileListFixture, UserSelectionAndDoubleClickRaiseTheirEvents)
+{
+    TFileListBox list;
+    open(list, "*.jpg");
+    int doubleClicks = 0;
+    int indexAtDoubleClick = -2;
+    list.SetOnDblClick([&](QObject* sender) {
+        EXPECT_EQ(sender, &list);
+        ++doubleClicks;
+        indexAtDoubleClick = list.ItemIndex();
+    });
+    list.resize(200, 300);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(changes, 0) << "focus alone selects nothing";
+    EXPECT_EQ(list.ItemIndex(), -1);
+
+    const QPoint second = list.visualItemRect(list.item(2)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(indexAtDoubleClick, 2);
+    EXPECT_EQ(changes, 1) << "the line was selected already";
+
+    // The empty space below the lines is no line.
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.viewport()->height() - 3));
+    EXPECT_EQ(doubleClicks, 1);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(list.ItemIndex(), 3);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(doubleClicks, 2);
+    EXPECT_EQ(indexAtDoubleClick, 3);
+}
+
+TEST_F(FileListFixture, UpdateKeepsTheSelectedNameWhereItStillExists)
+{
+    TFileListBox list;
+    open(list, "*.jpg");
+    list.SetItemIndex(1); // b.jpg
+    box.write("a0.jpg", "new");
+    list.Update();
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(list.FileName(), box.path() + "/b.jpg");
+
+    ASSERT_TRUE(QFile::remove(box.file("b.jpg")));
+    changes = 0;
+    list.Update();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.ItemIndex(), -1);
+
+    list.SetItemIndex(0);
+    list.SetMask("*.jpeg"); // another mask or folder starts without a selection
+    EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST(FileListBox, VanishedOrMissingFolderGivesAnEmptyList)
+{
+    Sandbox box;
+    box.write("gone/a.jpg");
+    TFileListBox list;
+    int changes = 0;
+    list.SetDirectory(box.file("gone"));
+    list.SetItemIndex(0);
+    list.SetOnChange([&](QObject*) { ++changes; });
+    ASSERT_TRUE(QDir(box.file("gone")).removeRecursively());
+    list.Update();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.FileName(), "");
+    EXPECT_EQ(changes, 1);
+
+    list.SetDirectory(box.file("never/was"));
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Directory(), box.file("never/was"));
+    list.SetDirectory(box.file("gone/a.jpg")); // not a folder
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(FileListBox, StartsOnTheCurrentFolderAndTakesRelativeFolders)
+{
+    CurrentDirGuard guard;
+    Sandbox box;
+    box.write("sub/one.jpg");
+    box.write("top.jpg");
+    ASSERT_TRUE(QDir::setCurrent(box.path()));
+    TFileListBox list;
+    EXPECT_EQ(list.Directory(), QDir::currentPath());
+    EXPECT_EQ(list.Items(), QStringList({"top.jpg"}));
+    EXPECT_EQ(list.Mask(), "*.*");
+    list.SetDirectory("sub/");
+    EXPECT_EQ(list.Directory(), QDir::currentPath() + "/sub");
+    EXPECT_EQ(list.Items(), QStringList({"one.jpg"}));
+    EXPECT_FALSE(list.objectName().isEmpty());
+    EXPECT_FALSE(list.accessibleName().isEmpty());
+}
+
+TEST(FileListBox, UnreadableFolderGivesAnEmptyList)
+{
+    Sandbox box;
+    const QString locked = box.mkdir("locked");
+    box.write("locked/a.jpg");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0300), 0);
+    {
+        FileAccessGuard noOverride;
+        if (DIR* d = ::opendir(QFile::encodeName(locked).constData())) {
+            ::closedir(d);
+            ::chmod(QFile::encodeName(locked).constData(), 0700);
+            GTEST_SKIP() << "this user reads folders whatever their mode";
+        }
+        TFileListBox list;
+        list.SetDirectory(locked);
+        EXPECT_EQ(list.Count(), 0);
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+}
+
+} // namespace

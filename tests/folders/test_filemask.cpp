@@ -1,0 +1,109 @@
+#include "FileMask.h"
+#include "FolderNames.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "Sandbox.h"
+
+namespace {
+
+struct MaskCase {
+    const char* name;
+    const char* mask;
+    bool matches;
+};
+
+// Run in this order, the cases also switch MatchesMask's compiled mask back and forth.
+const MaskCase kMaskCases[] = {
+    {"photo.jpg", "*.*", true},
+    {"README", "*.*", true}, // no dot, still every name
+    {".profile", "*.*", true},
+    {"", "*", true},
+    {"README", "*", true},
+    {"README", "*.txt", false},
+    {"a.JPG", "*.jpg;*.jpeg", true},
+    {"a.jpeg", "*.jpg;*.jpeg", true},
+    {"a.jpg.txt", "*.jpg;*.jpeg", false},
+    {"ajpg", "*.jpg", false},
+    {"x.jpg", "*.jp?", true},
+    {"x.jp", "*.jp?", false},
+    {"cat1.JPG", "?at*.JPG", true},
+    {"Hat.jpg", "?at*.JPG", true},
+    {"at.jpg", "?at*.JPG", false},
+    {"chat.jpg", "?at*.JPG", false},
+    {"a.bmp", " *.jpg ;  *.bmp ", true}, // blanks around patterns are ignored
+    {"a.jpg", " *.jpg ;  *.bmp ", true},
+    {" a.jpg", "*.jpg", true},
+    {"a b.jpg", "a b.*", true}, // blanks inside a pattern count
+    {"ab.jpg", "a b.*", false},
+    {"a.jpg", "", false}, // no pattern matches nothing
+    {"", "", false},
+    {"a.jpg", " ; ;", false},
+    {"readme", "README.*", true}, // a trailing ".*" may match the end of the name
+    {"readme.md", "README.*", true},
+    {"readme2", "README.*", false},
+    {"notes", "*.jpg;*.*", true},
+    {"abc", "abc", true},
+    {"ABC", "abc", true},
+    {"abcd", "abc", false},
+    {"ÄRGER.JPG", "ä*.jpg", true}, // case beyond ASCII
+    {"\U0001F600.jpg", "?.jpg", true}, // "?" is one character, not one UTF-16 unit
+    {"\U0001F600\U0001F600.jpg", "?.jpg", false},
+    {"a*b", "a?b", true}, // a name may hold "*" and "?" here; in a name they are plain
+    {"axb", "a*b", true},
+    {"axb", "a\\*b", false},
+    {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*c", false},
+    {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*b", true},
+    {"mississippi", "m*iss*ppi", true},
+    {"mississippi", "m*iss*pi?", false},
+};
+
+TEST(FileMask, TableOfNamesAndMasks)
+{
+    for (const MaskCase& c : kMaskCases) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString mask = QString::fromUtf8(c.mask);
+        EXPECT_EQ(MatchesMask(name, mask), c.matches) << c.name << " / " << c.mask;
+        EXPECT_EQ(TFileMask(mask).Matches(name), c.matches) << c.name << " / " << c.mask;
+    }
+}
+
+TEST(FileMask, TellsEmptyAndMatchAllMasks)
+{
+    EXPECT_TRUE(TFileMask().IsEmpty());
+    EXPECT_TRUE(TFileMask(" ; ").IsEmpty());
+    EXPECT_FALSE(TFileMask("*.jpg").IsEmpty());
+    EXPECT_TRUE(TFileMask("*.*").MatchesAll());
+    EXPECT_TRUE(TFileMask("*.jpg; *").MatchesAll());
+    EXPECT_FALSE(TFileMask("*.jpg;*.bmp").MatchesAll());
+    EXPECT_EQ(TFileMask("*.jpg ;x").Text(), "*.jpg ;x");
+}
+
+TEST(FolderNames, AbsoluteFolderPathKeepsOnlyTheRootsSeparator)
+{
+    CurrentDirGuard guard;
+    Sandbox box;
+    const QString sub = box.mkdir("a/b");
+    ASSERT_TRUE(QDir::setCurrent(box.path()));
+    const QString here = QDir::currentPath();
+    EXPECT_EQ(AbsoluteFolderPath("/"), "/");
+    EXPECT_EQ(AbsoluteFolderPath("//"), "/");
+    EXPECT_EQ(AbsoluteFolderPath("/usr/"), "/usr");
+    EXPECT_EQ(AbsoluteFolderPath("/usr/./share/../lib"), "/usr/lib");
+    EXPECT_EQ(AbsoluteFolderPath("a/b/"), here + "/a/b");
+    EXPECT_EQ(AbsoluteFolderPath("."), here);
+    EXPECT_EQ(AbsoluteFolderPath(""), "");
+}
+
+TEST(FolderNames, SortIgnoresCaseAndOrdersCaseTwinsFixed)
+{
+    QStringList names {"b.jpg", "X.jpg", "A.jpg", "x.jpg", "c.JPG", "a0.jpg", "Z.jpg"};
+    SortNamesIgnoringCase(names);
+    EXPECT_EQ(names, QStringList({"A.jpg", "a0.jpg", "b.jpg", "c.JPG", "X.jpg", "x.jpg", "Z.jpg"}));
+    QStringList reversed {"x.jpg", "X.jpg"};
+    SortNamesIgnoringCase(reversed);
+    EXPECT_EQ(reversed, QStringList({"X.jpg", "x.jpg"}));
+}
+
+} // namespace
