@@ -227,6 +227,9 @@ QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader
     }
 
     info.buffered_image = TRUE;
+    // At 1/8 the DC coefficients are the picture. libjpeg's smoothing of a partly decoded
+    // progressive file would blend each block with its neighbours instead.
+    info.do_block_smoothing = FALSE;
     jpeg_start_decompress(&info);
     for (;;) {
         const int status = jpeg_consume_input(&info);
