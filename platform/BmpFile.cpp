@@ -246,9 +246,10 @@ QByteArray EncodeBmp(const QImage& source, TPixelFormat format, int32_t xPelsPer
         throw EInvalidGraphicOperation(QStringLiteral("Cannot save an empty bitmap"));
     const QImage image = ConvertToPixelFormat(source, format);
     const int bits = BitsPerPixel(format);
+    const int storedBits = bits == 15 ? 16 : bits; // 5-5-5 pixels take 16 bits
     const int width = image.width();
     const int height = image.height();
-    const int64_t rowBytes = (int64_t(width) * bits + 31) / 32 * 4;
+    const int64_t rowBytes = (int64_t(width) * storedBits + 31) / 32 * 4;
     const int paletteEntries = bits <= 8 ? int(image.colorCount()) : 0;
     const int maskBytes = format == TPixelFormat::pf16bit ? 12 : 0;
     const int64_t offBits = 14 + 40 + int64_t(paletteEntries) * 4 + maskBytes;
@@ -265,7 +266,7 @@ QByteArray EncodeBmp(const QImage& source, TPixelFormat format, int32_t xPelsPer
     Put32(out, 18, uint32_t(width));
     Put32(out, 22, uint32_t(height)); // positive: rows bottom-up
     Put16(out, 26, 1);
-    Put16(out, 28, uint16_t(bits == 15 ? 16 : bits));
+    Put16(out, 28, uint16_t(storedBits));
     Put32(out, 30, format == TPixelFormat::pf16bit ? BI_BITFIELDS : BI_RGB);
     Put32(out, 34, uint32_t(rowBytes * height));
     Put32(out, 38, uint32_t(xPelsPerMeter));
