@@ -1,0 +1,288 @@
+#include "JpegCodec.h"
+
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <cstdlib>
+#include <jpeglib.h>
+
+#include <algorithm>
+
+namespace {
+
+// libjpeg's own buffers (coefficient arrays of progressive files above all) stay below this;
+// with no backing store, a request beyond it is an error instead of an allocation.
+constexpr long MaxDecoderMemory = 512L * 1024 * 1024;
+
+[[noreturn]] void ErrorExit(j_common_ptr cinfo)
+{
+    char text[JMSG_LENGTH_MAX] = {};
+    (*cinfo->err->format_message)(cinfo, text);
+    // Unwinding through libjpeg's C frames is sound here: they hold no resources of their own,
+    // and the owner of cinfo destroys it on the way out.
+    throw EJPEG(QString::fromLocal8Bit(text), cinfo->err->msg_code);
+}
+
+void EmitMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        ++cinfo->err->num_warnings; // counted, never printed
+}
+
+void OutputMessage(j_common_ptr) {}
+
+void InstallErrorManager(jpeg_error_mgr& err)
+{
+    jpeg_std_error(&err);
+    err.error_exit = ErrorExit;
+    err.emit_message = EmitMessage;
+    err.output_message = OutputMessage;
+}
+
+struct ProgressMonitor {
+    jpeg_progress_mgr pub{};
+    const TProgressEvent* event = nullptr;
+    int lastPercent = -1;
+};
+
+void OnProgress(j_common_ptr cinfo)
+{
+    auto* monitor = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
+    if (cinfo->is_decompressor) {
+        const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+        if (dinfo->input_scan_number > MaxJpegScans)
+            throw EJPEG(QStringLiteral("The JPEG file has more than %1 scans").arg(MaxJpegScans));
+    }
+    if (!monitor->event || !*monitor->event)
+        return;
+    const jpeg_progress_mgr& p = monitor->pub;
+    const long passes = std::max(1, p.total_passes);
+    const double within = p.pass_limit > 0 ? double(p.pass_counter) / double(p.pass_limit) : 0.0;
+    const int percent = std::clamp(int((p.completed_passes + within) * 100.0 / double(passes)), 0, 100);
+    if (percent != monitor->lastPercent) {
+        monitor->lastPercent = percent;
+        (*monitor->event)(TProgressStage::psRunning, percent);
+    }
+}
+
+// One decompressor, destroyed on every path out (including an EJPEG thrown from inside).
+class Decompressor {
+public:
+    explicit Decompressor(const TProgressEvent* event = nullptr)
+    {
+        InstallErrorManager(FErr);
+        FInfo.err = &FErr;
+        jpeg_create_decompress(&FInfo);
+        FInfo.mem->max_memory_to_use = MaxDecoderMemory;
+        FMonitor.pub.progress_monitor = OnProgress;
+        FMonitor.event = event;
+        FInfo.progress = &FMonitor.pub;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&FInfo); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    jpeg_decompress_struct& info() { return FInfo; }
+
+    TJpegHeader ReadHeader(const QByteArray& data)
+    {
+        jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&FInfo, TRUE);
+        CheckPictureSize(FInfo.image_width, FInfo.image_height);
+        TJpegHeader header;
+        header.Width = int(FInfo.image_width);
+        header.Height = int(FInfo.image_height);
+        header.Components = FInfo.num_components;
+        header.MultipleScans = jpeg_has_multiple_scans(&FInfo);
+        header.Progressive = FInfo.progressive_mode;
+        return header;
+    }
+
+    // Chooses the output colour space for the picture's own one.
+    void SetOutputColorSpace()
+    {
+        switch (FInfo.jpeg_color_space) {
+        case JCS_GRAYSCALE: FInfo.out_color_space = JCS_GRAYSCALE; break;
+        case JCS_CMYK:
+        case JCS_YCCK: FInfo.out_color_space = JCS_CMYK; break;
+        default: FInfo.out_color_space = JCS_EXT_BGRA; break; // the byte order of Format_RGB32
+        }
+    }
+
+    // Reads every output row of the current pass into a new image.
+    QImage ReadRows()
+    {
+        const int width = int(FInfo.output_width);
+        const int height = int(FInfo.output_height);
+        const bool gray = FInfo.out_color_space == JCS_GRAYSCALE;
+        QImage image(width, height, gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        if (image.isNull())
+            throw EJPEG(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels").arg(width).arg(height));
+        if (FInfo.out_color_space == JCS_CMYK) {
+            std::vector<JSAMPLE> cmyk(size_t(width) * 4);
+            JSAMPROW row = cmyk.data();
+            // Adobe's encoders store CMYK inverted (0 = full ink) and say so with their marker.
+            const bool inverted = FInfo.saw_Adobe_marker;
+            while (FInfo.output_scanline < FInfo.output_height) {
+                const int y = int(FInfo.output_scanline);
+                jpeg_read_scanlines(&FInfo, &row, 1);
+                auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < width; ++x) {
+                    int c = cmyk[size_t(x) * 4], m = cmyk[size_t(x) * 4 + 1], yy = cmyk[size_t(x) * 4 + 2],
+                        k = cmyk[size_t(x) * 4 + 3];
+                    if (!inverted) {
+                        c = 255 - c;
+                        m = 255 - m;
+                        yy = 255 - yy;
+                        k = 255 - k;
+                    }
+                    out[x] = qRgb(c * k / 255, m * k / 255, yy * k / 255);
+                }
+            }
+        } else {
+            JSAMPROW rows[8];
+            while (FInfo.output_scanline < FInfo.output_height) {
+                const int first = int(FInfo.output_scanline);
+                const int count = std::min<int>(8, height - first);
+                for (int i = 0; i < count; ++i)
+                    rows[i] = image.scanLine(first + i);
+                jpeg_read_scanlines(&FInfo, rows, JDIMENSION(count));
+            }
+        }
+        return image;
+    }
+
+private:
+    jpeg_decompress_struct FInfo{};
+    jpeg_error_mgr FErr{};
+    ProgressMonitor FMonitor;
+};
+
+// True once every component has at least the first bits of its DC coefficients.
+bool AllDcPresent(const jpeg_decompress_struct& info)
+{
+    if (!info.coef_bits)
+        return false;
+    for (int c = 0; c < info.num_components; ++c)
+        if (info.coef_bits[c][0] < 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TJpegHeader JpegReadHeader(const QByteArray& data)
+{
+    Decompressor d;
+    return d.ReadHeader(data);
+}
+
+QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress, TJpegHeader* header)
+{
+    Decompressor d(&progress);
+    const TJpegHeader h = d.ReadHeader(data);
+    if (header)
+        *header = h;
+    d.SetOutputColorSpace();
+    jpeg_start_decompress(&d.info());
+    QImage image = d.ReadRows();
+    // Reads on to the end of the file, as the class library does: a file broken after its last
+    // row (a second SOI or SOF, a bad marker) is refused, like libjpeg's own tools refuse it.
+    jpeg_finish_decompress(&d.info());
+    return image;
+}
+
+int JpegThumbnailScale(int width, int height, const QSize& box)
+{
+    if (box.width() <= 0 || box.height() <= 0 || width <= 0 || height <= 0)
+        return 8;
+    for (int n = 1; n < 8; ++n) {
+        // libjpeg rounds scaled sizes up (jdiv_round_up).
+        const int64_t w = (int64_t(width) * n + 7) / 8;
+        const int64_t h = (int64_t(height) * n + 7) / 8;
+        if (w >= box.width() && h >= box.height())
+            return n;
+    }
+    return 8;
+}
+
+QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header)
+{
+    Decompressor d;
+    const TJpegHeader h = d.ReadHeader(data);
+    if (header)
+        *header = h;
+    jpeg_decompress_struct& info = d.info();
+    d.SetOutputColorSpace();
+    const int scale = JpegThumbnailScale(h.Width, h.Height, box);
+    info.scale_num = unsigned(scale);
+    info.scale_denom = 8;
+    if (scale < 8)
+        info.do_fancy_upsampling = FALSE; // invisible at a reduced scale, and costs time
+
+    if (!(h.Progressive && scale == 1)) {
+        jpeg_start_decompress(&info);
+        QImage image = d.ReadRows();
+        jpeg_finish_decompress(&info); // refuses what a full-size load refuses
+        return image;
+    }
+
+    info.buffered_image = TRUE;
+    // At 1/8 the DC coefficients are the picture. libjpeg's smoothing of a partly decoded
+    // progressive file would blend each block with its neighbours instead.
+    info.do_block_smoothing = FALSE;
+    jpeg_start_decompress(&info);
+    for (;;) {
+        const int status = jpeg_consume_input(&info);
+        if (status == JPEG_REACHED_EOI || status == JPEG_SUSPENDED)
+            break;
+        if (status == JPEG_SCAN_COMPLETED && AllDcPresent(info))
+            break;
+    }
+    jpeg_start_output(&info, info.input_scan_number);
+    QImage image = d.ReadRows();
+    jpeg_finish_output(&info);
+    return image;
+}
+
+QByteArray JpegEncode(const QImage& source, int quality, bool progressive)
+{
+    if (source.isNull())
+        throw EInvalidGraphicOperation(QStringLiteral("Cannot compress an empty picture"));
+    const bool gray = source.format() == QImage::Format_Grayscale8;
+    const QImage image = gray ? source : source.convertToFormat(QImage::Format_RGB32);
+
+    struct Compressor {
+        jpeg_compress_struct info{};
+        jpeg_error_mgr err{};
+        unsigned char* buffer = nullptr;
+        unsigned long size = 0;
+        Compressor()
+        {
+            InstallErrorManager(err);
+            info.err = &err;
+            jpeg_create_compress(&info);
+        }
+        ~Compressor()
+        {
+            jpeg_destroy_compress(&info);
+            std::free(buffer); // jpeg_mem_dest's buffer belongs to the caller
+        }
+    } c;
+
+    jpeg_mem_dest(&c.info, &c.buffer, &c.size);
+    c.info.image_width = JDIMENSION(image.width());
+    c.info.image_height = JDIMENSION(image.height());
+    c.info.input_components = gray ? 1 : 4;
+    c.info.in_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    jpeg_set_defaults(&c.info);
+    jpeg_set_quality(&c.info, std::clamp(quality, 1, 100), TRUE);
+    if (progressive)
+        jpeg_simple_progression(&c.info);
+    jpeg_start_compress(&c.info, TRUE);
+    while (c.info.next_scanline < c.info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(c.info.next_scanline)));
+        jpeg_write_scanlines(&c.info, &row, 1);
+    }
+    jpeg_finish_compress(&c.info);
+    return QByteArray(reinterpret_cast<const char*>(c.buffer), qsizetype(c.size));
+}

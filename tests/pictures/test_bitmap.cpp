@@ -1,0 +1,198 @@
+// The bitmap: our writer for every pixel format, read back by Qt's reader and by the header
+// bytes; the median-cut palette; the header facts a loaded bitmap keeps.
+#include "Bitmap.h"
+#include "BmpFile.h"
+#include "ColorQuantizer.h"
+#include "PictureTestUtil.h"
+#include "Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QtEndian>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+uint32_t U32(const QByteArray& d, int at)
+{
+    return qFromLittleEndian<uint32_t>(d.constData() + at);
+}
+
+uint16_t U16(const QByteArray& d, int at)
+{
+    return qFromLittleEndian<uint16_t>(d.constData() + at);
+}
+
+struct WriteCase {
+    TPixelFormat format;
+    int bitCount;     // in the header
+    int compression;  // in the header
+    double maxError;  // mean difference to the source allowed after the round trip
+};
+
+TEST(BitmapWriter, EveryPixelFormatRoundTripsThroughQtsReader)
+{
+    Sandbox box;
+    // 61 is odd on purpose: rows need padding at every depth.
+    const QImage source = MakeTestImage(61, 37);
+    const WriteCase cases[] = {
+        {TPixelFormat::pf1bit, 1, 0, 128.0}, {TPixelFormat::pf4bit, 4, 0, 25.0},
+        {TPixelFormat::pf8bit, 8, 0, 8.0},   {TPixelFormat::pf15bit, 16, 0, 4.0},
+        {TPixelFormat::pf16bit, 16, 3, 4.0}, {TPixelFormat::pf24bit, 24, 0, 0.0},
+        {TPixelFormat::pf32bit, 32, 0, 0.0}, {TPixelFormat::pfDevice, 32, 0, 0.0},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.bitCount);
+        TBitmap bitmap;
+        bitmap.SetImage(source);
+        bitmap.SetPixelFormat(c.format);
+        const QString path = box.file("out.bmp");
+        bitmap.SaveToFile(path);
+
+        const QByteArray bytes = ReadAll(path);
+        ASSERT_GE(bytes.size(), 54);
+        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+        EXPECT_EQ(U32(bytes, 2), uint32_t(bytes.size()));
+        EXPECT_EQ(U32(bytes, 14), 40u);
+        EXPECT_EQ(int32_t(U32(bytes, 18)), 61);
+        EXPECT_EQ(int32_t(U32(bytes, 22)), 37);
+        EXPECT_EQ(U16(bytes, 28), c.bitCount);
+        EXPECT_EQ(U32(bytes, 30), uint32_t(c.compression));
+        const uint32_t colors = U32(bytes, 46);
+        if (c.bitCount <= 8) {
+            EXPECT_GE(colors, 1u);
+            EXPECT_LE(colors, 1u << c.bitCount);
+        } else {
+            EXPECT_EQ(colors, 0u);
+        }
+
+        QImageReader reader(path, "bmp");
+        const QImage back = reader.read();
+        ASSERT_FALSE(back.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(back.size(), source.size());
+        EXPECT_LE(MeanDifference(back, source), c.maxError);
+        // What is shown is what was saved (Qt's reader widens 5-bit channels its own way).
+        EXPECT_LE(MeanDifference(back, bitmap.Image()), c.bitCount == 16 ? 4.0 : 0.0);
+
+        TBitmap reloaded;
+        reloaded.LoadFromFile(path);
+        EXPECT_EQ(reloaded.PixelFormat(), c.format == TPixelFormat::pfDevice ? TPixelFormat::pf32bit : c.format);
+        EXPECT_EQ(reloaded.Monochrome(), c.bitCount == 1);
+    }
+}
+
+TEST(BitmapWriter, MonochromeIsOneBitBlackAndWhite)
+{
+    Sandbox box;
+    TBitmap bitmap;
+    bitmap.SetImage(MakeTestImage(40, 20));
+    bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    bitmap.SetMonochrome(true);
+    EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf1bit);
+    bitmap.SaveToFile(box.file("mono.bmp"));
+    const QByteArray bytes = ReadAll(box.file("mono.bmp"));
+    ASSERT_EQ(U16(bytes, 28), 1);
+    ASSERT_EQ(U32(bytes, 46), 2u);
+    const QSet<uint32_t> palette{U32(bytes, 54) & 0xFFFFFF, U32(bytes, 58) & 0xFFFFFF};
+    EXPECT_EQ(palette, (QSet<uint32_t>{0x000000, 0xFFFFFF}));
+    // Setting it off again gives a device bitmap, as the class library does.
+    bitmap.SetMonochrome(false);
+    EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pfDevice);
+}
+
+TEST(BitmapWriter, AnIndexedBitmapThatFitsKeepsItsOwnPalette)
+{
+    // bmpsuite's 1-bit file with a blue/green palette stays so when saved as 1 bit.
+    Sandbox box;
+    TBitmap bitmap;
+    bitmap.LoadFromFile(TestDataDir() + "/bmp/good/pal1bg.bmp");
+    ASSERT_TRUE(bitmap.Monochrome());
+    bitmap.SetPixelFormat(TPixelFormat::pf1bit);
+    bitmap.SaveToFile(box.file("bg.bmp"));
+    QImageReader original(TestDataDir() + "/bmp/good/pal1bg.bmp", "bmp");
+    QImageReader saved(box.file("bg.bmp"), "bmp");
+    EXPECT_EQ(MeanDifference(saved.read(), original.read()), 0.0);
+}
+
+TEST(BitmapWriter, CustomFormatIsRefusedAndEmptyBitmapsAreNotWritten)
+{
+    Sandbox box;
+    TBitmap bitmap;
+    bitmap.SetImage(MakeTestImage(4, 4));
+    EXPECT_THROW(bitmap.SetPixelFormat(TPixelFormat::pfCustom), EInvalidGraphicOperation);
+    EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pfDevice);
+    TBitmap empty;
+    EXPECT_THROW(empty.SaveToFile(box.file("empty.bmp")), EInvalidGraphicOperation);
+    EXPECT_FALSE(QFile::exists(box.file("empty.bmp")));
+}
+
+TEST(BitmapWriter, SavingReplacesAnExistingFileWholly)
+{
+    Sandbox box;
+    const QString path = box.write("old.bmp", QByteArray(100000, 'x'));
+    TBitmap bitmap;
+    bitmap.SetImage(MakeTestImage(8, 8));
+    bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    bitmap.SaveToFile(path);
+    EXPECT_EQ(ReadAll(path), bitmap.SaveToData());
+    EXPECT_EQ(QDir(box.path()).entryList(QDir::Files), QStringList{"old.bmp"}); // no temporary left
+}
+
+TEST(ColorQuantizer, FewColoursStayExactManyGetAClosePalette)
+{
+    QImage few(30, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            few.setPixel(x, y, qRgb((x % 5) * 60, (y % 3) * 100, 7));
+    const QImage exact = QuantizeColors(few, 16);
+    EXPECT_EQ(exact.colorCount(), 15);
+    EXPECT_EQ(MeanDifference(exact, few), 0.0);
+
+    const QImage photo = MakeTestImage(128, 128);
+    for (const int n : {16, 256}) {
+        const QImage q = QuantizeColors(photo, n);
+        EXPECT_EQ(q.format(), QImage::Format_Indexed8);
+        EXPECT_LE(q.colorCount(), n);
+        EXPECT_GE(q.colorCount(), n / 2); // the palette is used, not left mostly empty
+        EXPECT_LT(MeanDifference(q, photo), n == 16 ? 20.0 : 5.0);
+    }
+}
+
+TEST(Bitmap, HeaderFactsOfLoadedFiles)
+{
+    struct Case {
+        const char* file;
+        TPixelFormat format;
+    } cases[] = {
+        {"bmp/good/pal1.bmp", TPixelFormat::pf1bit},      {"bmp/good/pal4.bmp", TPixelFormat::pf4bit},
+        {"bmp/good/pal8.bmp", TPixelFormat::pf8bit},      {"bmp/good/rgb16-565.bmp", TPixelFormat::pf16bit},
+        {"bmp/good/rgb16bfdef.bmp", TPixelFormat::pf15bit}, {"bmp/good/rgb24.bmp", TPixelFormat::pf24bit},
+        {"bmp/good/rgb32.bmp", TPixelFormat::pf32bit},    {"bmp/questionable/rgba16-1924.bmp", TPixelFormat::pfCustom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TBitmap bitmap;
+        bitmap.LoadFromFile(TestDataDir() + "/" + c.file);
+        EXPECT_EQ(bitmap.PixelFormat(), c.format);
+    }
+}
+
+TEST(Bitmap, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding)
+{
+    QByteArray data = EncodeBmp(MakeTestImage(4, 4), TPixelFormat::pf24bit);
+    qToLittleEndian<int32_t>(20000, data.data() + 18);
+    qToLittleEndian<int32_t>(20000, data.data() + 22);
+    TBitmap bitmap;
+    EXPECT_THROW(bitmap.LoadFromData(data), EInvalidGraphic);
+    EXPECT_TRUE(bitmap.Empty());
+}
+
+} // namespace
