@@ -137,8 +137,9 @@ TEST(PageMath, FitImageExamples)
         FitImage(519, 572, r.ph, r.pw, c);
         EXPECT_EQ(c.AlignClient, r.alignClient) << r.ph << "x" << r.pw;
         EXPECT_EQ(c.Stretch, r.stretch) << r.ph << "x" << r.pw;
-        if (!r.alignClient)
+        if (!r.alignClient) {
             EXPECT_EQ(QRect(c.Left, c.Top, c.Width, c.Height), r.place) << r.ph << "x" << r.pw;
+        }
     }
     EXPECT_DOUBLE_EQ(FitRatio(519, 1000, 572, 800), 0.519);
     EXPECT_DOUBLE_EQ(FitRatio(519, 549, 572, 600), 0.0);
