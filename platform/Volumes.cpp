@@ -430,6 +430,16 @@ bool IsPseudoMountPoint(const QString& path)
     return m && m->pseudo && m->volume.mountPoint == clean;
 }
 
+bool IsNetworkMountPoint(const QString& path)
+{
+    const QString clean = CleanAbsolute(path);
+    if (clean.isEmpty())
+        return false;
+    const auto snapshot = MountCache().Get();
+    const TMount* m = MountHolding(*snapshot, clean);
+    return m && m->volume.network && m->volume.mountPoint == clean;
+}
+
 int CompareDrives(const QString& a, const QString& b)
 {
     const QString ca = a.startsWith(u'/') ? QDir::cleanPath(a) : a;

@@ -73,6 +73,8 @@ bool IsNetworkPath(const QString& path);
 bool IsPseudoFileSystemPath(const QString& path);
 // The mount point itself is a pseudo file system's (a system folder, never entered by walks).
 bool IsPseudoMountPoint(const QString& path);
+// The path is the mount point of a network volume (a mounted share).
+bool IsNetworkMountPoint(const QString& path);
 // Mount-point order of two paths: <0, 0, >0.
 int CompareDrives(const QString& a, const QString& b);
 
