@@ -161,6 +161,19 @@ QString MimeKeyForType(TEntryType t)
     }
 }
 
+// A link to a file takes the icon of what it points at ("notes" -> "notes.txt" is text); the
+// link itself is read, never the file.
+QByteArray LinkTargetName(const TShellObject& link)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(link.path.constData(), target, sizeof target);
+    if (n <= 0 || n == static_cast<ssize_t>(sizeof target))
+        return link.name;
+    const QByteArray path(target, n);
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    return name.isEmpty() ? link.name : name;
+}
+
 } // namespace
 
 void SetSpecialFolderFixture(int csidl, const QString& path)
@@ -406,7 +419,7 @@ QString ObjectIconKey(const TShellObject& object, bool open)
         if (object.IsFolder())
             return open ? QStringLiteral("folder-open") : QStringLiteral("folder");
         if (object.target == TEntryType::File || object.target == TEntryType::Unknown)
-            return MimeKeyForName(object.name);
+            return MimeKeyForName(object.type == TEntryType::Link ? LinkTargetName(object) : object.name);
         return MimeKeyForType(object.target);
     }
     return {};
@@ -429,10 +442,7 @@ QString ObjectTypeName(const TShellObject& object)
     if (object.IsFolder())
         return QStringLiteral("Folder");
     static const QMimeDatabase db;
-    const QString key = object.target == TEntryType::File || object.target == TEntryType::Unknown
-                            ? MimeKeyForName(object.name)
-                            : MimeKeyForType(object.target);
-    return db.mimeTypeForName(key.mid(5)).comment();
+    return db.mimeTypeForName(ObjectIconKey(object, false).mid(5)).comment();
 }
 
 bool FolderHasSubFolder(const QByteArray& path)

@@ -78,7 +78,7 @@ protected:
     }
 
     // Display names (by flags) of what a folder enumerates with the given flags.
-    static QSet<QString> Names(const TShellFolder& folder, std::uint32_t enumFlags, std::uint32_t nameFlags = SHGDN_NORMAL)
+    static QSet<QString> EnumNames(const TShellFolder& folder, std::uint32_t enumFlags, std::uint32_t nameFlags = SHGDN_NORMAL)
     {
         QSet<QString> names;
         const std::unique_ptr<TEnumIdList> items = folder.EnumObjects(enumFlags);
