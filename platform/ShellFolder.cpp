@@ -182,8 +182,10 @@ std::optional<TFindData> TShellFolder::GetFindData(PCItemIdList relative) const
         data.attributes = FILE_ATTRIBUTE_NORMAL;
     // A folder's own byte count (4096 on most file systems) is no size a person means.
     data.size = folder ? 0 : static_cast<std::int64_t>(st.st_size);
+    // In UTC: the conversion to local time (glibc's tzset) is left to whoever shows the time.
     data.lastWriteTime = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec) * 1000
-                                                        + st.st_mtim.tv_nsec / 1000000);
+                                                            + st.st_mtim.tv_nsec / 1000000,
+                                                        Qt::UTC);
     data.fileName = ObjectDisplayName(*object, SHGDN_FORPARSING | SHGDN_INFOLDER);
     return data;
 }

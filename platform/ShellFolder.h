@@ -30,7 +30,7 @@
 struct TFindData {
     std::uint32_t attributes = 0; // FILE_ATTRIBUTE_* bits
     std::int64_t size = 0;        // bytes; 0 for a folder, as the Windows shell gives it
-    QDateTime lastWriteTime;      // local time
+    QDateTime lastWriteTime;      // in UTC (toLocalTime() for the local clock)
     QString fileName;
 };
 

@@ -4,10 +4,10 @@
 #include "ShellImageList.h"
 
 #include <QStringList>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,16 +54,13 @@ TEST_F(ShellThreadsTest, WorkersReadOneFolderObjectAtOnceAndAgree)
     ASSERT_EQ(expected.size(), 300);
 
     std::vector<QStringList> results(4);
-    std::vector<QThread*> threads;
+    // std::thread rather than QThread: its join is visible to ThreadSanitizer, Qt's wait is not.
+    std::vector<std::thread> threads;
     for (std::size_t t = 0; t < results.size(); ++t)
-        threads.push_back(QThread::create([&, t] { results[t] = ReadFolder(*folder); }));
-    for (QThread* t : threads)
-        t->start();
+        threads.emplace_back([&, t] { results[t] = ReadFolder(*folder); });
     const QStringList mine = ReadFolder(*folder);
-    for (QThread* t : threads) {
-        t->wait();
-        delete t;
-    }
+    for (std::thread& t : threads)
+        t.join();
     EXPECT_EQ(mine, expected);
     for (const QStringList& r : results)
         EXPECT_EQ(r, expected);

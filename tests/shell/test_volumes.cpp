@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -244,19 +244,15 @@ TEST(Volumes, ManyThreadsReadTheTableAtOnce)
     Sandbox box;
     MountFixture table(box, kTable);
     std::atomic<int> wrong{0};
-    std::vector<QThread*> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.push_back(QThread::create([&wrong] {
+        threads.emplace_back([&wrong] {
             for (int i = 0; i < 200; ++i)
                 if (ExtractFileDrive("/home/x/y") != "/home/x" || LocalVolumes().size() != 6)
                     ++wrong;
-        }));
-    for (QThread* t : threads)
-        t->start();
-    for (QThread* t : threads) {
-        t->wait();
-        delete t;
-    }
+        });
+    for (std::thread& t : threads)
+        t.join();
     EXPECT_EQ(wrong.load(), 0);
 }
 
