@@ -102,6 +102,11 @@ bool IsAtOrBelow(const QString& path, const QString& folder)
 
 } // namespace
 
+TShellFolder::TShellFolder(TShellObject self, QByteArray absolute) : FSelf(std::move(self)), FAbsolute(std::move(absolute))
+{
+    LearnChildMounts(FSelf);
+}
+
 std::unique_ptr<TShellFolder> TShellFolder::BindToObject(PCItemIdList relative) const
 {
     std::optional<TShellObject> object = Resolve(FSelf, relative);

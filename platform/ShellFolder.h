@@ -9,6 +9,10 @@
 // Below every file-system folder are its files and folders. See ShellNamespace.h for the layout
 // of the identifier lists.
 //
+// A folder object is a view of the folder when it was bound: the mount points among its entries
+// (which make an entry a system folder or a share) are looked up then, once for all entries.
+// Bind again to see a changed mount table.
+//
 // Threads: a TShellFolder does not change after it is made, and every function here only reads
 // the file system and the volume table, so any thread may call them; one folder object may be
 // used by several threads at once. An enumerator (TEnumIdList) belongs to one thread at a time.
@@ -74,7 +78,7 @@ public:
 
 private:
     friend std::unique_ptr<TShellFolder> SHGetDesktopFolder();
-    TShellFolder(TShellObject self, QByteArray absolute) : FSelf(std::move(self)), FAbsolute(std::move(absolute)) {}
+    TShellFolder(TShellObject self, QByteArray absolute);
 
     TShellObject FSelf;
     QByteArray FAbsolute; // our own copy, not from the shell allocator

@@ -95,10 +95,16 @@ std::optional<TShellObject> ResolveChild(const TShellObject& parent, const TShel
         // Devices, FIFOs and sockets are system objects, as is a pseudo file system's mount
         // point and everything inside a system folder. A dangling link is an ordinary file.
         child.system = parent.system || !(IsPlainType(child.target) || child.target == TEntryType::Missing);
-        if (!child.system && child.IsFolder() && child.type == TEntryType::Folder)
-            child.system = IsPseudoMountPoint(child.Path());
-        if (!child.onNetwork && child.IsFolder() && child.type == TEntryType::Folder)
-            child.onNetwork = IsNetworkMountPoint(child.Path());
+        if (child.type == TEntryType::Folder && !(child.system && child.onNetwork)) {
+            if (parent.childMounts) {
+                const std::uint8_t mount = parent.childMounts->value(child.name, 0);
+                child.system = child.system || (mount & kMountPseudo);
+                child.onNetwork = child.onNetwork || (mount & kMountNetwork);
+            } else {
+                child.system = child.system || IsPseudoMountPoint(child.Path());
+                child.onNetwork = child.onNetwork || IsNetworkMountPoint(child.Path());
+            }
+        }
         return child;
     }
     case TShellItemKind::Documents:
@@ -224,6 +230,20 @@ std::optional<TShellItem> ReadItem(PCItemIdList list)
 QString TShellObject::Path() const
 {
     return QFile::decodeName(path);
+}
+
+void LearnChildMounts(TShellObject& folder)
+{
+    if (!folder.IsFileSystem() || folder.path.isEmpty()) {
+        folder.childMounts.reset();
+        return;
+    }
+    auto mounts = std::make_shared<QHash<QByteArray, std::uint8_t>>();
+    const QHash<QString, TMountPointKind> inside = MountPointsInside(folder.Path());
+    for (auto it = inside.cbegin(); it != inside.cend(); ++it)
+        mounts->insert(QFile::encodeName(it.key()),
+                       (it->pseudo ? kMountPseudo : 0) | (it->network ? kMountNetwork : 0));
+    folder.childMounts = std::move(mounts);
 }
 
 TShellObject DesktopObject()

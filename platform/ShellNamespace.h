@@ -21,9 +21,11 @@
 #include "ShellIdList.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 enum class TShellItemKind : std::uint8_t { Entry = 1, Documents = 2, Computer = 3, Network = 4, Volume = 5 };
@@ -64,11 +66,20 @@ struct TShellObject {
     bool networkVolume = false; // a volume under Network
     bool onNetwork = false;     // on a network volume (the volume itself included)
     bool system = false;        // a system object, or inside a system folder
+    // For a bound folder: the mount points among its entries (name -> kMount* bits), looked up
+    // once for the folder instead of once per entry. Without it each entry asks the table.
+    std::shared_ptr<const QHash<QByteArray, std::uint8_t>> childMounts;
 
     bool IsFolder() const { return target == TEntryType::Folder; }
     bool IsFileSystem() const { return kind != TObjectKind::Computer && kind != TObjectKind::Network; }
     QString Path() const;
 };
+
+constexpr std::uint8_t kMountPseudo = 1;
+constexpr std::uint8_t kMountNetwork = 2;
+
+// Fills the object's childMounts from the volume table (file-system folders only).
+void LearnChildMounts(TShellObject& folder);
 
 // The Desktop root.
 TShellObject DesktopObject();

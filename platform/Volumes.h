@@ -34,6 +34,7 @@
 // only when the kernel reports that the mount table changed (or the fixture file changed), so
 // calling these per directory entry is cheap.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -75,6 +76,15 @@ bool IsPseudoFileSystemPath(const QString& path);
 bool IsPseudoMountPoint(const QString& path);
 // The path is the mount point of a network volume (a mounted share).
 bool IsNetworkMountPoint(const QString& path);
+// What a mount point is, for MountPointsInside.
+struct TMountPointKind {
+    bool pseudo = false;
+    bool network = false;
+};
+// The mount points one level inside a folder, by their name in it: one look at the table for a
+// whole folder, where IsPseudoMountPoint and IsNetworkMountPoint take one per entry.
+QHash<QString, TMountPointKind> MountPointsInside(const QString& folder);
+
 // Mount-point order of two paths: <0, 0, >0.
 int CompareDrives(const QString& a, const QString& b);
 

@@ -374,6 +374,8 @@ TEST_F(ShellFolderTest, PseudoFileSystemMountPointsAndWhatLiesInThemAreSystem)
 {
     box.mkdir("disk/tree/kernel/inner");
     MountTable(true, "50 27 0:91 / " + MountEscaped(tree + "/kernel") + " rw - sysfs sysfs rw\n");
+    folder = Bind(tree); // a folder knows the mounts inside it as they were when it was bound
+    ASSERT_TRUE(folder);
     const TIdListPtr kernel = Item(*folder, "kernel");
     ASSERT_TRUE(kernel);
     EXPECT_EQ(folder->GetAttributesOf(kernel.get(), SFGAO_SYSTEM | SFGAO_FOLDER), SFGAO_SYSTEM | SFGAO_FOLDER);

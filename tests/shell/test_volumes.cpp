@@ -181,10 +181,33 @@ TEST(Volumes, NetworkAndPseudoPathsFollowTheirVolume)
         {"", false, false, false},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(IsNetworkMountPoint(c.path), c.network && ExtractFileDrive(c.path) == c.path) << c.path;
         EXPECT_EQ(IsNetworkPath(c.path), c.network) << c.path;
         EXPECT_EQ(IsPseudoFileSystemPath(c.path), c.pseudo) << c.path;
         EXPECT_EQ(IsPseudoMountPoint(c.path), c.pseudoMountPoint) << c.path;
     }
+}
+
+QStringList Described(const QHash<QString, TMountPointKind>& mounts)
+{
+    QStringList out;
+    for (auto it = mounts.cbegin(); it != mounts.cend(); ++it)
+        out << it.key() + (it->pseudo ? " pseudo" : "") + (it->network ? " network" : "");
+    out.sort();
+    return out;
+}
+
+TEST(Volumes, MountPointsInsideAFolderAreItsDirectEntriesOnly)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    EXPECT_EQ(Described(MountPointsInside("/")),
+              QStringList({"boot", "dev pseudo", "home", "home-2", "proc pseudo", "run pseudo", "sys pseudo", "tmp"}));
+    EXPECT_EQ(Described(MountPointsInside("/mnt/")),
+              QStringList({"again", "nas network", "sshbox network", "win\\share network"}));
+    EXPECT_EQ(Described(MountPointsInside("/run/user/1000")), QStringList({"gvfs network"}));
+    EXPECT_TRUE(MountPointsInside("/home/x").isEmpty());
+    EXPECT_TRUE(MountPointsInside("").isEmpty());
 }
 
 TEST(Volumes, CompareDrivesPutsRootFirstAndParentsBeforeChildren)
