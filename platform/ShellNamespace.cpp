@@ -95,15 +95,16 @@ std::optional<TShellObject> ResolveChild(const TShellObject& parent, const TShel
         // Devices, FIFOs and sockets are system objects, as is a pseudo file system's mount
         // point and everything inside a system folder. A dangling link is an ordinary file.
         child.system = parent.system || !(IsPlainType(child.target) || child.target == TEntryType::Missing);
-        if (child.type == TEntryType::Folder && !(child.system && child.onNetwork)) {
+        if (child.type == TEntryType::Folder) {
             if (parent.childMounts) {
                 const std::uint8_t mount = parent.childMounts->value(child.name, 0);
                 child.system = child.system || (mount & kMountPseudo);
-                child.onNetwork = child.onNetwork || (mount & kMountNetwork);
+                child.shareMount = mount & kMountNetwork;
             } else {
                 child.system = child.system || IsPseudoMountPoint(child.Path());
-                child.onNetwork = child.onNetwork || IsNetworkMountPoint(child.Path());
+                child.shareMount = IsNetworkMountPoint(child.Path());
             }
+            child.onNetwork = child.onNetwork || child.shareMount;
         }
         return child;
     }
@@ -378,10 +379,7 @@ std::uint32_t ObjectAttributes(const TShellObject& object, std::uint32_t request
             bits |= SFGAO_HIDDEN;
         if (object.IsFolder()) {
             bits |= SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
-            const bool share = object.type == TEntryType::Folder && object.onNetwork
-                               && (requested & (SFGAO_SHARE | SFGAO_HASSUBFOLDER))
-                               && IsNetworkMountPoint(object.Path());
-            if (share)
+            if (object.shareMount)
                 bits |= SFGAO_SHARE | SFGAO_HASSUBFOLDER;
             else if (wantsSubFolders && FolderHasSubFolder(object.path))
                 bits |= SFGAO_HASSUBFOLDER;

@@ -65,6 +65,7 @@ struct TShellObject {
     TEntryType target = TEntryType::Folder;
     bool networkVolume = false; // a volume under Network
     bool onNetwork = false;     // on a network volume (the volume itself included)
+    bool shareMount = false;    // an entry that is a network volume's mount point
     bool system = false;        // a system object, or inside a system folder
     // For a bound folder: the mount points among its entries (name -> kMount* bits), looked up
     // once for the folder instead of once per entry. Without it each entry asks the table.
