@@ -51,6 +51,8 @@ constexpr std::uint32_t FILE_ATTRIBUTE_SYSTEM = 0x04;
 constexpr std::uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
 
-// Overlays of the system image list (TSystemImageList::OverlayIcon).
+// Overlays of the system image list (TSystemImageList::OverlayIcon), numbered as the Windows
+// shell's overlay images: 1 is the first overlay (a tree node's OverlayIndex 0, the share hand),
+// 2 the second (the shortcut arrow a list item gets as overlay image 2).
 constexpr int SHELL_OVERLAY_SHARE = 1;
 constexpr int SHELL_OVERLAY_LINK = 2;

@@ -5,7 +5,7 @@
 // at the Desktop (the Desktop itself is the empty list: just the terminator); a relative list
 // names an object inside a folder, and a one-element list names a direct child.
 //
-// What the item data means is ours (ShellItems.h); code outside the shell only copies, joins,
+// What the item data means is ours (ShellNamespace.h); code outside the shell only copies, joins,
 // compares and frees lists.
 //
 // Every list handed out by these functions and by the shell (ShellFolder.h) comes from the shell

@@ -17,11 +17,13 @@
 // - Local volumes, the ones a person wants to see as the drives of this computer:
 //     * "/" always, whatever its kind (the overlay root of a container is still the system
 //       drive; when the table has no "/" one is made up);
-//     * every other mount of a file system on a block device (source below /dev/, or a kind of
-//       fuseblk, zfs, btrfs, ...), of the whole file system (the root field of the mount is
-//       "/": bind mounts of a sub-folder or a file and btrfs sub-volumes are the same drive seen
-//       again), not squashfs (snap packages, live media images) and not mounted below /snap or
-//       /boot (system partitions a person never browses), and not network or pseudo;
+//     * every other mount of a file system on a block device (its source is a path below /dev/:
+//       disks, partitions, USB sticks, ntfs-3g's fuseblk, loop-mounted images), of the whole
+//       file system (the root field of the mount is "/": bind mounts of a sub-folder or a file
+//       and btrfs sub-volumes are the same drive seen again), not squashfs (snap packages, live
+//       media images) and not mounted at or below /snap or /boot (system partitions a person
+//       never browses), and not network or pseudo; ZFS datasets (source "pool/name") are left
+//       out, they would list every dataset as a drive;
 //     * of several mounts of one device only the first in mount-point order.
 //   Other mounts (tmpfs at /tmp, overlays of container engines, the pseudo file systems) are
 //   not drives; paths on them still belong to the volume table, so ExtractFileDrive answers
