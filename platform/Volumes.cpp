@@ -430,6 +430,38 @@ bool IsPseudoMountPoint(const QString& path)
     return m && m->pseudo && m->volume.mountPoint == clean;
 }
 
+bool IsNetworkMountPoint(const QString& path)
+{
+    const QString clean = CleanAbsolute(path);
+    if (clean.isEmpty())
+        return false;
+    const auto snapshot = MountCache().Get();
+    const TMount* m = MountHolding(*snapshot, clean);
+    return m && m->volume.network && m->volume.mountPoint == clean;
+}
+
+QHash<QString, TMountPointKind> MountPointsInside(const QString& folder)
+{
+    QHash<QString, TMountPointKind> inside;
+    const QString clean = CleanAbsolute(folder);
+    if (clean.isEmpty())
+        return inside;
+    const QString prefix = clean == u"/" ? clean : clean + u'/';
+    if (clean == u"/")
+        for (const char16_t* kernel : {u"proc", u"sys", u"dev"})
+            inside[QString::fromUtf16(kernel)].pseudo = true;
+    const auto snapshot = MountCache().Get();
+    for (const TMount& m : snapshot->mounts) {
+        const QString& mp = m.volume.mountPoint;
+        if (mp.size() <= prefix.size() || !mp.startsWith(prefix) || mp.indexOf(u'/', prefix.size()) >= 0)
+            continue;
+        TMountPointKind& kind = inside[mp.mid(prefix.size())];
+        kind.pseudo = kind.pseudo || m.pseudo;
+        kind.network = m.volume.network;
+    }
+    return inside;
+}
+
 int CompareDrives(const QString& a, const QString& b)
 {
     const QString ca = a.startsWith(u'/') ? QDir::cleanPath(a) : a;

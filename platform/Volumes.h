@@ -17,11 +17,13 @@
 // - Local volumes, the ones a person wants to see as the drives of this computer:
 //     * "/" always, whatever its kind (the overlay root of a container is still the system
 //       drive; when the table has no "/" one is made up);
-//     * every other mount of a file system on a block device (source below /dev/, or a kind of
-//       fuseblk, zfs, btrfs, ...), of the whole file system (the root field of the mount is
-//       "/": bind mounts of a sub-folder or a file and btrfs sub-volumes are the same drive seen
-//       again), not squashfs (snap packages, live media images) and not mounted below /snap or
-//       /boot (system partitions a person never browses), and not network or pseudo;
+//     * every other mount of a file system on a block device (its source is a path below /dev/:
+//       disks, partitions, USB sticks, ntfs-3g's fuseblk, loop-mounted images), of the whole
+//       file system (the root field of the mount is "/": bind mounts of a sub-folder or a file
+//       and btrfs sub-volumes are the same drive seen again), not squashfs (snap packages, live
+//       media images) and not mounted at or below /snap or /boot (system partitions a person
+//       never browses), and not network or pseudo; ZFS datasets (source "pool/name") are left
+//       out, they would list every dataset as a drive;
 //     * of several mounts of one device only the first in mount-point order.
 //   Other mounts (tmpfs at /tmp, overlays of container engines, the pseudo file systems) are
 //   not drives; paths on them still belong to the volume table, so ExtractFileDrive answers
@@ -34,6 +36,7 @@
 // only when the kernel reports that the mount table changed (or the fixture file changed), so
 // calling these per directory entry is cheap.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -73,6 +76,17 @@ bool IsNetworkPath(const QString& path);
 bool IsPseudoFileSystemPath(const QString& path);
 // The mount point itself is a pseudo file system's (a system folder, never entered by walks).
 bool IsPseudoMountPoint(const QString& path);
+// The path is the mount point of a network volume (a mounted share).
+bool IsNetworkMountPoint(const QString& path);
+// What a mount point is, for MountPointsInside.
+struct TMountPointKind {
+    bool pseudo = false;
+    bool network = false;
+};
+// The mount points one level inside a folder, by their name in it: one look at the table for a
+// whole folder, where IsPseudoMountPoint and IsNetworkMountPoint take one per entry.
+QHash<QString, TMountPointKind> MountPointsInside(const QString& folder);
+
 // Mount-point order of two paths: <0, 0, >0.
 int CompareDrives(const QString& a, const QString& b);
 

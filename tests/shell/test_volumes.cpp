@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -181,10 +181,33 @@ TEST(Volumes, NetworkAndPseudoPathsFollowTheirVolume)
         {"", false, false, false},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(IsNetworkMountPoint(c.path), c.network && ExtractFileDrive(c.path) == c.path) << c.path;
         EXPECT_EQ(IsNetworkPath(c.path), c.network) << c.path;
         EXPECT_EQ(IsPseudoFileSystemPath(c.path), c.pseudo) << c.path;
         EXPECT_EQ(IsPseudoMountPoint(c.path), c.pseudoMountPoint) << c.path;
     }
+}
+
+QStringList Described(const QHash<QString, TMountPointKind>& mounts)
+{
+    QStringList out;
+    for (auto it = mounts.cbegin(); it != mounts.cend(); ++it)
+        out << it.key() + (it->pseudo ? " pseudo" : "") + (it->network ? " network" : "");
+    out.sort();
+    return out;
+}
+
+TEST(Volumes, MountPointsInsideAFolderAreItsDirectEntriesOnly)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    EXPECT_EQ(Described(MountPointsInside("/")),
+              QStringList({"boot", "dev pseudo", "home", "home-2", "proc pseudo", "run pseudo", "sys pseudo", "tmp"}));
+    EXPECT_EQ(Described(MountPointsInside("/mnt/")),
+              QStringList({"again", "nas network", "sshbox network", "win\\share network"}));
+    EXPECT_EQ(Described(MountPointsInside("/run/user/1000")), QStringList({"gvfs network"}));
+    EXPECT_TRUE(MountPointsInside("/home/x").isEmpty());
+    EXPECT_TRUE(MountPointsInside("").isEmpty());
 }
 
 TEST(Volumes, CompareDrivesPutsRootFirstAndParentsBeforeChildren)
@@ -244,19 +267,15 @@ TEST(Volumes, ManyThreadsReadTheTableAtOnce)
     Sandbox box;
     MountFixture table(box, kTable);
     std::atomic<int> wrong{0};
-    std::vector<QThread*> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.push_back(QThread::create([&wrong] {
+        threads.emplace_back([&wrong] {
             for (int i = 0; i < 200; ++i)
                 if (ExtractFileDrive("/home/x/y") != "/home/x" || LocalVolumes().size() != 6)
                     ++wrong;
-        }));
-    for (QThread* t : threads)
-        t->start();
-    for (QThread* t : threads) {
-        t->wait();
-        delete t;
-    }
+        });
+    for (std::thread& t : threads)
+        t.join();
     EXPECT_EQ(wrong.load(), 0);
 }
 
