@@ -527,7 +527,7 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (w->window() == this && isActiveWindow() && w == QApplication::focusWidget() &&
+        if (w->window() == this && w == QApplication::focusWidget() &&
             (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown))
             FormKeyDown(key->key());
     }

@@ -7,11 +7,20 @@
 
 #include "Application.h"
 
+#include <cstdlib>
+#include <string>
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt wants a private runtime folder; a test run without a session has none.
+        std::string dir = "/tmp/suite-runtime-XXXXXX";
+        if (mkdtemp(dir.data()))
+            qputenv("XDG_RUNTIME_DIR", dir.c_str());
+    }
     TApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

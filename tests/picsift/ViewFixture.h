@@ -1,0 +1,63 @@
+#pragma once
+// A main window over a folder the test makes: the process's current folder is the sandbox while
+// the window lives, message boxes go to a double, beeps are counted.
+
+#include "DialogDouble.h"
+#include "Image.h"
+#include "RadioGroup.h"
+#include "Sandbox.h"
+#include "Screen.h"
+#include "Viewmain.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+// A picture file of w x h pixels in a colour (format from the extension: JPG, BMP, ICO).
+inline QString MakePicture(const Sandbox& box, const QString& name, int w, int h, QColor colour = Qt::darkCyan)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    QPainter p(&img);
+    p.setPen(Qt::yellow);
+    p.drawLine(0, 0, w - 1, h - 1);
+    p.end();
+    const QString path = box.file(name);
+    const QString ext = name.section('.', -1).toLower();
+    const char* format = ext == "bmp" ? "BMP" : ext == "ico" ? "ICO" : "JPG";
+    if (!img.save(path, format))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return path;
+}
+
+class ViewFixture {
+public:
+    explicit ViewFixture(const Sandbox& box)
+    {
+        QDir::setCurrent(box.path());
+        SetBeepHook([this](TBeepKind) { ++beeps; });
+        form = std::make_unique<TViewForm>();
+    }
+    ~ViewFixture()
+    {
+        form.reset();
+        SetBeepHook(nullptr);
+    }
+
+    // The page's cells' hints, cells 1..PageSize.
+    QStringList hints() const
+    {
+        QStringList h;
+        for (int n = 1; n <= form->PageSize; ++n)
+            h << form->Cell(n)->Hint();
+        return h;
+    }
+    void setPageSize(int itemIndex) { form->rdgCount->SetItemIndex(itemIndex); }
+    void setType(int itemIndex) { form->rdgType->SetItemIndex(itemIndex); }
+
+    CurrentDirGuard cwd;
+    DialogDouble dialogs;
+    int beeps = 0;
+    std::unique_ptr<TViewForm> form;
+};
