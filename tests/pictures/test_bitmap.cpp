@@ -92,9 +92,15 @@ TEST(BitmapWriter, EveryPixelFormatRoundTripsThroughQtsReader)
 TEST(BitmapWriter, MonochromeIsOneBitBlackAndWhite)
 {
     Sandbox box;
+    // Two colours that would fit a 1-bit palette: monochrome still means black and white.
+    QImage twoColours(40, 20, QImage::Format_RGB32);
+    twoColours.fill(qRgb(200, 0, 0));
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            twoColours.setPixel(x, y, qRgb(0, 0, 90));
     TBitmap bitmap;
-    bitmap.SetImage(MakeTestImage(40, 20));
-    bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    bitmap.SetImage(twoColours);
+    bitmap.SetPixelFormat(TPixelFormat::pf8bit);
     bitmap.SetMonochrome(true);
     EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf1bit);
     bitmap.SaveToFile(box.file("mono.bmp"));
