@@ -191,6 +191,16 @@ TEST(Bitmap, HeaderFactsOfLoadedFiles)
     }
 }
 
+TEST(Bitmap, CutRunLengthDataIsRefusedNotFilledWithLeftoverMemory)
+{
+    for (const char* file : {"bmp/questionable/pal4rlecut.bmp", "bmp/questionable/pal8rlecut.bmp"}) {
+        TBitmap bitmap;
+        EXPECT_THROW(bitmap.LoadFromFile(TestDataDir() + "/" + file), EInvalidGraphic) << file;
+    }
+    TBitmap complete; // the same picture with its whole stream, and one that skips pixels by deltas
+    EXPECT_NO_THROW(complete.LoadFromFile(TestDataDir() + "/bmp/questionable/pal8rletrns.bmp"));
+}
+
 TEST(Bitmap, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding)
 {
     QByteArray data = EncodeBmp(MakeTestImage(4, 4), TPixelFormat::pf24bit);
