@@ -87,7 +87,15 @@ void TBitmap::SetMonochrome(bool value)
 {
     if (value == Monochrome())
         return;
-    SetPixelFormat(value ? TPixelFormat::pf1bit : TPixelFormat::pfDevice);
+    if (!value) {
+        SetPixelFormat(TPixelFormat::pfDevice);
+        return;
+    }
+    // Black and white, whatever two colours the picture might have fitted into.
+    if (!FImage.isNull())
+        FImage = FImage.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither)
+                     .convertToFormat(QImage::Format_Indexed8);
+    FPixelFormat = TPixelFormat::pf1bit;
 }
 
 void TBitmap::SetImage(const QImage& image)

@@ -40,8 +40,8 @@ public:
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     void SetPixelFormat(TPixelFormat format);
 
-    // True makes the bitmap 1-bit; black and white unless it already was 1-bit. False on a
-    // 1-bit bitmap makes it a device (32-bit) bitmap, as in the class library.
+    // True makes the bitmap black and white (1 bit, dithered) unless it already was 1-bit;
+    // false on a 1-bit bitmap makes it a device (32-bit) bitmap, as in the class library.
     bool Monochrome() const { return FPixelFormat == TPixelFormat::pf1bit; }
     void SetMonochrome(bool value);
 

@@ -161,6 +161,8 @@ void CheckRle(const QByteArray& data, uint32_t offBits, int64_t width, int64_t h
             ++y;
             break;
         case 1: // end of bitmap
+            if (y < height - 1 || (y == height - 1 && x < width))
+                Invalid("run-length data ends before the picture does");
             return;
         case 2: // move by (dx, dy)
             if (pos + 1 >= size)
@@ -181,6 +183,10 @@ void CheckRle(const QByteArray& data, uint32_t offBits, int64_t width, int64_t h
         }
         }
     }
+    // Qt leaves the rows a cut stream never reaches (ended by the data or by an early end of
+    // bitmap) as uninitialised memory: refused, so a picture never shows leftover memory.
+    if (y < height)
+        Invalid("run-length data ends before the picture does");
 }
 
 } // namespace

@@ -37,8 +37,8 @@ TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data);
 // reader would otherwise show in some made-up way: a file shorter than its header says or than
 // its pixel rows need, more palette entries than the bit count allows, more than one plane,
 // colour masks that are empty, split or overlapping, an impossible pixel shape (one side over
-// 1000 times the other), and RLE data that draws outside the picture. An RLE stream that just
-// ends early is shown as far as it goes.
+// 1000 times the other), and RLE data that draws outside the picture or ends before its last
+// row (Qt would show uninitialised memory for the rest).
 void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& facts);
 
 // The pixel format the class library gives a bitmap with this header: 1, 4, 8 and 24 bit by

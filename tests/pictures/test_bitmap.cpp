@@ -92,9 +92,15 @@ TEST(BitmapWriter, EveryPixelFormatRoundTripsThroughQtsReader)
 TEST(BitmapWriter, MonochromeIsOneBitBlackAndWhite)
 {
     Sandbox box;
+    // Two colours that would fit a 1-bit palette: monochrome still means black and white.
+    QImage twoColours(40, 20, QImage::Format_RGB32);
+    twoColours.fill(qRgb(200, 0, 0));
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            twoColours.setPixel(x, y, qRgb(0, 0, 90));
     TBitmap bitmap;
-    bitmap.SetImage(MakeTestImage(40, 20));
-    bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    bitmap.SetImage(twoColours);
+    bitmap.SetPixelFormat(TPixelFormat::pf8bit);
     bitmap.SetMonochrome(true);
     EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf1bit);
     bitmap.SaveToFile(box.file("mono.bmp"));
@@ -183,6 +189,16 @@ TEST(Bitmap, HeaderFactsOfLoadedFiles)
         bitmap.LoadFromFile(TestDataDir() + "/" + c.file);
         EXPECT_EQ(bitmap.PixelFormat(), c.format);
     }
+}
+
+TEST(Bitmap, CutRunLengthDataIsRefusedNotFilledWithLeftoverMemory)
+{
+    for (const char* file : {"bmp/questionable/pal4rlecut.bmp", "bmp/questionable/pal8rlecut.bmp"}) {
+        TBitmap bitmap;
+        EXPECT_THROW(bitmap.LoadFromFile(TestDataDir() + "/" + file), EInvalidGraphic) << file;
+    }
+    TBitmap complete; // the same picture with its whole stream, and one that skips pixels by deltas
+    EXPECT_NO_THROW(complete.LoadFromFile(TestDataDir() + "/bmp/questionable/pal8rletrns.bmp"));
 }
 
 TEST(Bitmap, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding)
