@@ -5,13 +5,25 @@
 #include "Dialogs.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
+#include "Full.h"
 #include "Glyphs.h"
 #include "Image.h"
 #include "RadioGroup.h"
 #include "Screen.h"
 #include "SysUtils.h"
+#include "UpDown.h"
+#include "FileSearch.h"
+#include "FileMask.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QtEndian>
 #include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
@@ -218,18 +230,7 @@ void TViewForm::BuildControls()
     DriveComboBox1->SetDirList(DirectoryListBox1);
     DirectoryListBox1->SetFileList(FileListBox1);
 
-    // The search panel; its contents belong to the search.
-    pnlSearch = new QFrame(pnlFile);
-    pnlSearch->setObjectName(QStringLiteral("pnlSearch"));
-    pnlSearch->setFrameShape(QFrame::Box);
-    pnlSearch->setGeometry(0, 22, kFilePanelWidth, pnlFile->height());
-    pnlSearch->setAutoFillBackground(true);
-    pnlSearch->hide();
-    lbxFileSearch = new QListWidget(pnlSearch);
-    lbxFileSearch->setObjectName(QStringLiteral("lbxFileSearch"));
-    lbxFileSearch->setAccessibleName(QStringLiteral("Found files"));
-    lbxFileSearch->setFont(arial(11));
-    lbxFileSearch->setGeometry(4, 150, kFilePanelWidth - 8, 300);
+    BuildSearchPanel();
 
     // Image panel with its 25 cells.
     pnlImage = new QFrame(this);
@@ -251,7 +252,12 @@ void TViewForm::BuildControls()
         cell->setGeometry(0, 0, 50, 50);
         cell->hide();
         connect(cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
+        connect(cell, &TImage::clicked, this, [this, cell] { AllImageClick(cell); });
+        connect(cell, &TImage::doubleClicked, this, [this, cell] { AllImageClick(cell); });
+        connect(cell, &TImage::contextPopup, this, [this, cell](const QPoint&) { ImageContextPopup(cell); });
     }
+    BuildSlidePanel();
+    BuildPictureMenu();
 
     rdgType->OnClick = [this](QObject* s) { rdgTypeClick(s); };
     rdgCount->OnClick = [this](QObject* s) { rdgCountClick(s); };
@@ -628,4 +634,502 @@ void TViewForm::AllImageProgress(QObject*, TProgressStage stage)
     } else if (stage == TProgressStage::psEnding) {
         btnStop->setVisible(false);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// File-name search
+
+void TViewForm::BuildSearchPanel()
+{
+    // Over the file panel, below the drive box.
+    pnlSearch = new QFrame(pnlFile);
+    pnlSearch->setObjectName(QStringLiteral("pnlSearch"));
+    pnlSearch->setFrameShape(QFrame::Box);
+    pnlSearch->setGeometry(0, 22, kFilePanelWidth, pnlFile->height());
+    pnlSearch->setAutoFillBackground(true);
+    pnlSearch->hide();
+
+    auto* caption = new QLabel(QStringLiteral("Names beginning with"), pnlSearch);
+    caption->setObjectName(QStringLiteral("lblSearchFor"));
+    caption->setFont(arial(11));
+    caption->setGeometry(6, 4, 170, 16);
+    btnSClose = new QPushButton(QStringLiteral("X"), pnlSearch);
+    btnSClose->setObjectName(QStringLiteral("btnSClose"));
+    btnSClose->setAccessibleName(QStringLiteral("Close search"));
+    btnSClose->setToolTip(QStringLiteral("Close search"));
+    QFont bold = arial(12, true);
+    btnSClose->setFont(bold);
+    btnSClose->setGeometry(kFilePanelWidth - 26, 2, 22, 20);
+    edtSearch = new QLineEdit(pnlSearch);
+    edtSearch->setObjectName(QStringLiteral("edtSearch"));
+    edtSearch->setAccessibleName(QStringLiteral("Names beginning with"));
+    edtSearch->setGeometry(6, 22, kFilePanelWidth - 14, 22);
+    caption->setBuddy(edtSearch);
+    rdgExt = new TRadioGroup(pnlSearch);
+    rdgExt->setObjectName(QStringLiteral("rdgExt"));
+    rdgExt->setTitle(QStringLiteral(" File Type"));
+    rdgExt->setAccessibleName(QStringLiteral("Search file type"));
+    rdgExt->setFont(arial());
+    rdgExt->setGeometry(6, 48, 104, 89);
+    rdgExt->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
+                      QStringLiteral("Icon")});
+    rdgExt->SetItemIndex(0);
+    btnFSearch = new QPushButton(QStringLiteral("Search"), pnlSearch);
+    btnFSearch->setObjectName(QStringLiteral("btnFSearch"));
+    btnFSearch->setAccessibleName(QStringLiteral("Search"));
+    btnFSearch->setGeometry(118, 58, 82, 26);
+    btnFSearch->setDefault(true);
+    btnFCancel = new QPushButton(QStringLiteral("Cancel"), pnlSearch);
+    btnFCancel->setObjectName(QStringLiteral("btnFCancel"));
+    btnFCancel->setAccessibleName(QStringLiteral("Cancel search"));
+    btnFCancel->setGeometry(118, 92, 82, 26);
+    btnFCancel->setEnabled(false);
+    lblFound = new QLabel(QStringLiteral("Found : "), pnlSearch);
+    lblFound->setObjectName(QStringLiteral("lblFound"));
+    lblFound->setFont(arial(12, true));
+    lblFound->setGeometry(8, 142, 190, 18);
+    lblFound->hide();
+    lbxFileSearch = new QListWidget(pnlSearch);
+    lbxFileSearch->setObjectName(QStringLiteral("lbxFileSearch"));
+    lbxFileSearch->setAccessibleName(QStringLiteral("Found files"));
+    lbxFileSearch->setFont(arial(11));
+    lbxFileSearch->setUniformItemSizes(true);
+    lbxFileSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lbxFileSearch->setGeometry(4, 162, kFilePanelWidth - 8, 300);
+
+    connect(btnFSearch, &QPushButton::clicked, this, [this] { btnFSearchClick(btnFSearch); });
+    connect(btnFCancel, &QPushButton::clicked, this, [this] { btnFCancelClick(btnFCancel); });
+    connect(btnSClose, &QPushButton::clicked, this, [this] { btnSCloseClick(btnSClose); });
+    connect(edtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (btnFSearch->isEnabled())
+            btnFSearchClick(btnFSearch);
+    });
+    rdgExt->OnClick = [this](QObject* sender) { rdgExtClick(sender); };
+    connect(btnSearch, &QToolButton::clicked, this, [this] { btnSearchClick(btnSearch); });
+}
+
+namespace {
+
+// Lines of the found list: 14 pixels high, and the list scrolls sideways over 600 pixels.
+void setFoundLines(QListWidget* list, const QStringList& lines)
+{
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItems(lines);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(600, 14));
+    list->setUpdatesEnabled(true);
+}
+
+} // namespace
+
+void TViewForm::btnSearchClick(QObject*)
+{
+    lbxFileSearch->clear();
+    lblFound->hide();
+    lblFound->clear();
+    edtSearch->clear();
+    rdgExt->SetItemIndex(rdgType->ItemIndex());
+    pnlSearch->show();
+    pnlSearch->raise();
+    edtSearch->setFocus();
+    InSearch = true;
+    // The found list is the catalogue from now on; it is empty until the first search, so the
+    // page shows what it holds: nothing.
+    LoadDirectory(btnSearch);
+}
+
+void TViewForm::rdgExtClick(QObject*)
+{
+    static const char* const exts[] = {".*", ".jpg", ".bmp", ".ico"};
+    const int index = std::clamp(rdgExt->ItemIndex(), 0, 3);
+    SearchInfo.Ext = QString::fromLatin1(exts[index]);
+}
+
+void TViewForm::btnFSearchClick(QObject*)
+{
+    if (FSearching)
+        return;
+    lblFound->hide();
+    lblFound->clear();
+    SearchInfo.Cancelled = false;
+    SearchInfo.NameMask = Trim(edtSearch->text());
+    // A dot after the last separator is an extension (a dot at the end counts).
+    const int lastSep = SearchInfo.NameMask.lastIndexOf(u'/');
+    if (SearchInfo.NameMask.indexOf(u'.', lastSep + 1) >= 0) {
+        ShowInformation(QStringLiteral("No file extensions please."));
+        return;
+    }
+    SearchInfo.NameMask += u'*';
+    rdgExtClick(rdgExt);
+    lbxFileSearch->clear();
+    if (InSearch)
+        LoadDirectory(btnFSearch); // the emptied list is the catalogue while the walk runs
+    btnFSearch->setEnabled(false);
+    btnFCancel->setEnabled(true);
+    SearchInfo.StartDir = IncludeTrailingPathDelimiter(QDir::currentPath());
+    TApplication::ProcessMessages();
+
+    QStringList found;
+    FSearching = true;
+    try {
+        SearchFiles(SearchInfo.StartDir, SearchInfo.NameMask, found);
+    } catch (...) {
+        FSearching = false;
+        btnFCancel->setEnabled(false);
+        throw;
+    }
+    FSearching = false;
+    if (FClosing)
+        return;
+
+    if (found.isEmpty()) {
+        setFoundLines(lbxFileSearch, {QStringLiteral("No matches found")});
+    } else if (SearchInfo.Cancelled) {
+        setFoundLines(lbxFileSearch, {QStringLiteral("Search cancelled")});
+    } else {
+        setFoundLines(lbxFileSearch, found);
+        lblFound->setText(QStringLiteral("Found : ") + QString::number(found.size()));
+        lblFound->show();
+    }
+    LoadDirectory(btnFSearch);
+    btnFSearch->setEnabled(true);
+    btnFCancel->setEnabled(false);
+}
+
+bool TViewForm::SearchFiles(const QString& startFolder, const QString& nameMask, QStringList& lines)
+{
+    btnFSearch->setEnabled(false);
+    THourGlass hourglass;
+    const TFileMask mask(nameMask);
+    const QString ext = SearchInfo.Ext;
+    TFileSearch walk;
+    walk.OnEntry = [&](const QString& folder, const TWalkEntry& entry) {
+        if (!mask.Matches(entry.Name))
+            return;
+        const QString entryExt = ExtractFileExt(entry.Name).toLower();
+        const bool take = ext == u".*" ? IsImageExt(entryExt) : entryExt == ext;
+        if (take)
+            lines << folder + entry.Name;
+    };
+    walk.OnFolderDone = [this](const QString&) {
+        TApplication::ProcessMessages();
+        return !SearchInfo.Cancelled && !FClosing;
+    };
+    const bool complete = walk.Walk(startFolder);
+    if (complete)
+        btnFSearch->setEnabled(true);
+    return complete;
+}
+
+void TViewForm::btnFCancelClick(QObject*)
+{
+    SearchInfo.Cancelled = true;
+    btnFSearch->setEnabled(true);
+    btnFCancel->setEnabled(false);
+}
+
+void TViewForm::btnSCloseClick(QObject*)
+{
+    InSearch = false;
+    SearchInfo.Cancelled = false;
+    btnFSearch->setEnabled(true);
+    btnFCancel->setEnabled(false);
+    pnlSearch->hide();
+    LoadDirectory(btnSClose);
+}
+
+void TViewForm::closeEvent(QCloseEvent* event)
+{
+    FClosing = true;
+    QWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection and the picture menu
+
+void TViewForm::BuildPictureMenu()
+{
+    pumPicture = new QMenu(this);
+    pumPicture->setObjectName(QStringLiteral("pumPicture"));
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, int tag) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setProperty("Tag", tag);
+        return a;
+    };
+    mniFullScreen = item(pumPicture, "mniFullScreen", QStringLiteral("Show In Screen"), 1);
+    mniShowFullSize = item(pumPicture, "mniShowFullSize", QStringLiteral("Show Full Size"), 2);
+    mniDetails = item(pumPicture, "mniDetails", QStringLiteral("Details"), 3);
+    mniPrint = item(pumPicture, "mniPrint", QStringLiteral("Print As Is"), 4);
+    mniPrintFullPage = item(pumPicture, "mniPrintFullPage", QStringLiteral("Print Full Page"), 5);
+    mniCopytoClipboard = item(pumPicture, "mniCopytoClipboard", QStringLiteral("Copy to Clipboard"), 6);
+    QMenu* save = pumPicture->addMenu(QStringLiteral("Save to File"));
+    save->setObjectName(QStringLiteral("mnuSave"));
+    mniSave = save->menuAction();
+    mniSave->setObjectName(QStringLiteral("mniSave"));
+    mniSave->setProperty("Tag", 7);
+    mniAsBitmap = item(save, "mniAsBitmap", QStringLiteral("As Bitmap"), 0);
+    mniAsJpeg = item(save, "mniAsJpeg", QStringLiteral("As Jpeg"), 0);
+    mniCopyto = item(pumPicture, "mniCopyto", QStringLiteral("Copy to"), 0);
+    pumPicture->addSeparator()->setObjectName(QStringLiteral("N1"));
+    mniExit = item(pumPicture, "mniExit", QStringLiteral("Exit"), 9);
+
+    connect(mniFullScreen, &QAction::triggered, this, [this] { mniFullScreenClick(mniFullScreen); });
+    connect(mniShowFullSize, &QAction::triggered, this, [this] { mniFullScreenClick(mniShowFullSize); });
+    connect(mniPrint, &QAction::triggered, this, [this] { mniPrintClick(mniPrint); });
+    connect(mniPrintFullPage, &QAction::triggered, this, [this] { mniPrintClick(mniPrintFullPage); });
+    // Not built yet: details, clipboard, saving and copying.
+    for (QAction* a : {mniDetails, mniCopytoClipboard, mniSave, mniCopyto})
+        a->setEnabled(false);
+}
+
+void TViewForm::AllImageClick(QObject* sender)
+{
+    const QPoint at = PointerPos();
+    PicList.Selected = sender ? sender->property("Tag").toInt() : 0;
+    if (PicList.Selected < 1 || PicList.Selected > kCellCount)
+        return;
+    SelectImage();
+    const bool printable = ImageInfo.Ext != u".ico";
+    mniPrint->setEnabled(printable);
+    mniPrintFullPage->setEnabled(printable);
+    pumPicture->popup(at);
+}
+
+void TViewForm::ImageContextPopup(QObject* sender)
+{
+    AllImageClick(sender);
+}
+
+QString TViewForm::SelectedFilePath(const QString& name) const
+{
+    if (InSearch)
+        return name;
+    return IncludeTrailingPathDelimiter(PicList.Directory) + name;
+}
+
+void TViewForm::SelectImage()
+{
+    TImage* cell = Cell(PicList.Selected);
+    ImageInfo.FileName = cell ? cell->Hint() : QString();
+    ImageInfo.Ext = ExtractFileExt(ImageInfo.FileName).toLower();
+    if (!IsImageExt(ImageInfo.Ext) || !ReadFileInfo(ImageInfo.FileName, ImageInfo.Ext))
+        return;
+    const TPictureFacts facts = cell->Picture().Facts();
+    if (ImageInfo.Ext == u".bmp" && ReadBitmapHeader(ImageInfo.FileName)) {
+        ImageInfo.PixelFormat = facts.PixelFormat;
+        ImageInfo.Monochrome = facts.Monochrome;
+    }
+    if (ImageInfo.Ext == u".jpg" || ImageInfo.Ext == u".jpeg") {
+        ImageInfo.Height = cell->Picture().Height();
+        ImageInfo.Width = cell->Picture().Width();
+        ImageInfo.Progressive = facts.MultipleScans;
+    }
+    TApplication::ProcessMessages();
+}
+
+bool TViewForm::ReadFileInfo(const QString& name, const QString&)
+{
+    const QString path = SelectedFilePath(name);
+    QFile f(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    ImageInfo.Size = f.size();
+    // Last write time to two seconds, as the file system of the description keeps it.
+    QDateTime written = info.lastModified();
+    written.setSecsSinceEpoch(written.toSecsSinceEpoch() & ~qint64(1));
+    ImageInfo.Date = DateTimeFromQt(written);
+    return true;
+}
+
+bool TViewForm::ReadBitmapHeader(const QString& name)
+{
+    QFile f(SelectedFilePath(name));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(f.fileName(), f.errorString()));
+    const QByteArray h = f.read(54);
+    if (h.size() < 54)
+        throw EReadError(QStringLiteral("Stream read error"));
+    const auto u16 = [&h](int at) { return qFromLittleEndian<quint16>(h.constData() + at); };
+    const auto u32 = [&h](int at) { return qFromLittleEndian<quint32>(h.constData() + at); };
+    const auto i32 = [&h](int at) { return qFromLittleEndian<qint32>(h.constData() + at); };
+    switch (u32(14)) {
+    case 12:
+        ImageInfo.Width = u16(18);
+        ImageInfo.Height = u16(20);
+        ImageInfo.Planes = 0;
+        ImageInfo.BitCount = 0;
+        ImageInfo.Compression = 0;
+        ImageInfo.SizeImage = 0;
+        ImageInfo.XPelsPerMeter = 0;
+        ImageInfo.YPelsPerMeter = 0;
+        return true;
+    case 40:
+    case 108:
+    case 124:
+        ImageInfo.Width = i32(18);
+        ImageInfo.Height = i32(22);
+        ImageInfo.Planes = u16(26);
+        ImageInfo.BitCount = u16(28);
+        ImageInfo.Compression = u32(30);
+        ImageInfo.SizeImage = u32(34);
+        ImageInfo.XPelsPerMeter = i32(38);
+        ImageInfo.YPelsPerMeter = i32(42);
+        return true;
+    default:
+        ShowError(QStringLiteral("Unkown Bitmap"));
+        return false;
+    }
+}
+
+void TViewForm::mniPrintClick(QAction* sender)
+{
+    mniFullScreenClick(sender);
+}
+
+void TViewForm::mniFullScreenClick(QAction* sender)
+{
+    if (PicList.Selected == 0)
+        return;
+    const int tag = sender ? sender->property("Tag").toInt() : 1;
+    bool shown = false;
+    {
+        TFullForm full(this);
+        const QSize screen = ScreenSize();
+        full.ScreenHeight = screen.height();
+        full.ScreenWidth = screen.width();
+        full.FileName = ImageInfo.FileName;
+        const QStringList lines = CatalogueLines();
+        full.CurrentIndex = -1;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].compare(full.FileName, Qt::CaseInsensitive) == 0) {
+                full.CurrentIndex = i;
+                break;
+            }
+        full.LastIndex = static_cast<int>(lines.size()) - 1;
+        full.FitToScreen = tag != 2;
+        full.PrintMode = tag == 4 || tag == 5;
+        full.FitToPage = tag != 4;
+        full.CellNumber = PicList.Selected;
+        full.ImageHeight = ImageInfo.Height;
+        full.ImageWidth = ImageInfo.Width;
+        bool show = true;
+        if (pnlSlide->isVisible()) {
+            show = PrepareSlideShow(full);
+        } else {
+            full.SlideSeconds = 0;
+            full.IncludeSubfolders = false;
+        }
+        if (show) {
+            Dialogs().ExecModal(full);
+            shown = true;
+        }
+    }
+    if (!shown)
+        ShowInformation(QStringLiteral("No Images found for SlideShow."));
+    // Back over the middle of this window.
+    const QRect frame = frameGeometry();
+    SetPointerPos(frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slide show set-up
+
+void TViewForm::BuildSlidePanel()
+{
+    pnlSlide = new QFrame(this);
+    pnlSlide->setObjectName(QStringLiteral("pnlSlide"));
+    pnlSlide->setFrameShape(QFrame::Box);
+    pnlSlide->setAutoFillBackground(true);
+    pnlSlide->setGeometry(227, 45, 207, 162);
+    pnlSlide->hide();
+    auto* title = new QLabel(QStringLiteral("Slide Show"), pnlSlide);
+    title->setObjectName(QStringLiteral("lblSlideShow"));
+    title->setFont(arial(14, true));
+    title->setGeometry(8, 6, 190, 20);
+    auto* show = new QLabel(QStringLiteral("Show"), pnlSlide);
+    show->setObjectName(QStringLiteral("lblShow"));
+    show->setGeometry(12, 40, 40, 20);
+    edtShowTime = new QLineEdit(QStringLiteral("5"), pnlSlide);
+    edtShowTime->setObjectName(QStringLiteral("edtShowTime"));
+    edtShowTime->setAccessibleName(QStringLiteral("Seconds"));
+    edtShowTime->setGeometry(54, 38, 52, 24);
+    UpDown1 = new TUpDown(pnlSlide);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setAccessibleName(QStringLiteral("Seconds"));
+    UpDown1->setGeometry(106, 38, 16, 24);
+    UpDown1->SetAssociate(edtShowTime);
+    UpDown1->SetRange(3, 3600);
+    UpDown1->SetPosition(5);
+    auto* seconds = new QLabel(QStringLiteral("Seconds"), pnlSlide);
+    seconds->setObjectName(QStringLiteral("lblSeconds"));
+    seconds->setGeometry(128, 40, 70, 20);
+    show->setBuddy(edtShowTime);
+    chkSubs = new QCheckBox(QStringLiteral("Include Sub Directories"), pnlSlide);
+    chkSubs->setObjectName(QStringLiteral("chkSubs"));
+    chkSubs->setAccessibleName(QStringLiteral("Include Sub Directories"));
+    chkSubs->setGeometry(12, 74, 190, 22);
+    btnSOK = new QPushButton(QStringLiteral("OK"), pnlSlide);
+    btnSOK->setObjectName(QStringLiteral("btnSOK"));
+    btnSOK->setAccessibleName(QStringLiteral("OK"));
+    btnSOK->setGeometry(14, 118, 84, 28);
+    btnSCancel = new QPushButton(QStringLiteral("Cancel"), pnlSlide);
+    btnSCancel->setObjectName(QStringLiteral("btnSCancel"));
+    btnSCancel->setAccessibleName(QStringLiteral("Cancel"));
+    btnSCancel->setGeometry(108, 118, 84, 28);
+    pnlWait = new QLabel(QStringLiteral("Searching for Images"), pnlSlide);
+    pnlWait->setObjectName(QStringLiteral("pnlWait"));
+    pnlWait->setAlignment(Qt::AlignCenter);
+    pnlWait->setFont(arial(12));
+    pnlWait->setAutoFillBackground(true);
+    QPalette wait = pnlWait->palette();
+    wait.setColor(QPalette::Window, wait.color(QPalette::ButtonText));
+    wait.setColor(QPalette::WindowText, Qt::white);
+    pnlWait->setPalette(wait);
+    pnlWait->setGeometry(8, 114, 190, 36);
+    pnlWait->hide();
+
+    connect(btnSOK, &QPushButton::clicked, this, [this] { btnSOKClick(btnSOK); });
+    connect(btnSCancel, &QPushButton::clicked, this, [this] { btnSOKClick(btnSCancel); });
+    connect(btnSlide, &QToolButton::clicked, this, [this] { btnSlideClick(btnSlide); });
+}
+
+void TViewForm::btnSlideClick(QObject*)
+{
+    edtShowTime->setText(QStringLiteral("5"));
+    chkSubs->setChecked(false);
+    chkSubs->setVisible(!InSearch);
+    pnlSlide->show();
+    pnlSlide->raise();
+    btnSOK->setFocus();
+}
+
+void TViewForm::btnSOKClick(QObject* sender)
+{
+    if (sender == btnSOK) {
+        PicList.Selected = 1;
+        mniFullScreenClick(mniFullScreen);
+    }
+    pnlSlide->hide();
+}
+
+bool TViewForm::PrepareSlideShow(TFullForm& full)
+{
+    full.SlideSeconds = StrToInt(edtShowTime->text());
+    full.IncludeSubfolders = chkSubs->isChecked();
+    if (full.IncludeSubfolders) {
+        pnlWait->show();
+        pnlWait->raise();
+        lbxFileSearch->clear();
+        btnFSearchClick(btnFSearch);
+        pnlWait->hide();
+        if (lbxFileSearch->count() == 0 || lbxFileSearch->item(0)->text() == u"No matches found")
+            return false;
+        full.CurrentIndex = 0;
+        full.LastIndex = lbxFileSearch->count() - 1;
+        return true;
+    }
+    return InSearch ? lbxFileSearch->count() > 0 : FileListBox1->Count() > 0;
 }

@@ -19,12 +19,18 @@
 #include <QMap>
 #include <QWidget>
 
+class QAction;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QPushButton;
 class QToolButton;
+class TUpDown;
 class TDirectoryListBox;
+class TFullForm;
 class TDriveComboBox;
 class TFileListBox;
 class TImage;
@@ -89,6 +95,31 @@ public:
     void CentreImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control);
     void AllImageProgress(QObject* sender, TProgressStage stage);
 
+    // File-name search.
+    void btnSearchClick(QObject* sender = nullptr);
+    void btnFSearchClick(QObject* sender = nullptr);
+    void btnFCancelClick(QObject* sender = nullptr);
+    void btnSCloseClick(QObject* sender = nullptr);
+    void rdgExtClick(QObject* sender = nullptr);
+    // Walks startFolder and its sub-folders depth-first, adding the full path of every entry
+    // whose name matches nameMask and whose extension is taken by SearchInfo.Ext. Processes
+    // pending events once per folder; stops when cancelled or when the window closes. Returns
+    // false when it was stopped.
+    bool SearchFiles(const QString& startFolder, const QString& nameMask, QStringList& lines);
+
+    // Selection and the picture menu.
+    void AllImageClick(QObject* sender);
+    void ImageContextPopup(QObject* sender);
+    void SelectImage();
+    bool ReadFileInfo(const QString& name, const QString& ext);
+    bool ReadBitmapHeader(const QString& name);
+    void mniFullScreenClick(QAction* sender);
+    void mniPrintClick(QAction* sender);
+
+    // Slide show set-up.
+    void btnSlideClick(QObject* sender = nullptr);
+    void btnSOKClick(QObject* sender);
+
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;
     // The catalogue list: the found list in search mode, else the file list's lines.
@@ -128,16 +159,50 @@ public:
     TFileListBox* FileListBox1;
     QFrame* pnlImage;
     QFrame* pnlSearch;
+    QLineEdit* edtSearch;
+    TRadioGroup* rdgExt;
+    QPushButton* btnFSearch;
+    QPushButton* btnFCancel;
+    QLabel* lblFound;
     QListWidget* lbxFileSearch;
+    QPushButton* btnSClose;
+
+    QFrame* pnlSlide;
+    QLineEdit* edtShowTime;
+    TUpDown* UpDown1;
+    QCheckBox* chkSubs;
+    QPushButton* btnSOK;
+    QPushButton* btnSCancel;
+    QLabel* pnlWait;
+
+    QMenu* pumPicture;
+    QAction* mniFullScreen;
+    QAction* mniShowFullSize;
+    QAction* mniDetails;
+    QAction* mniPrint;
+    QAction* mniPrintFullPage;
+    QAction* mniCopytoClipboard;
+    QAction* mniSave;
+    QAction* mniAsBitmap;
+    QAction* mniAsJpeg;
+    QAction* mniCopyto;
+    QAction* mniExit;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
     void FormKeyDown(int key);
     void BuildControls();
+    void BuildSearchPanel();
+    void BuildSlidePanel();
+    void BuildPictureMenu();
+    QString SelectedFilePath(const QString& name) const;
+    // The slide show branch of opening the full-screen window: settings, and whether to show.
+    bool PrepareSlideShow(TFullForm& full);
     void StartPageDecoding();
     QString CataloguePath(const QString& line) const;
     void SetCellStretch(TImage* cell);
@@ -145,6 +210,8 @@ private:
     // Display copies being decoded for the page being built, by catalogue index.
     QMap<int, QFuture<TThumbnailResult>> FPending;
     bool FLoadAttached = false;
+    bool FClosing = false; // the window is closing: a running search stops
+    bool FSearching = false;
 };
 
 // The file list's masks for the file type items, by index.

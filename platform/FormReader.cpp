@@ -8,11 +8,6 @@
 
 namespace {
 
-class EReadError : public Exception {
-public:
-    using Exception::Exception;
-};
-
 // Frame of a top-level window around its client area, as the stored outer sizes assume it
 // (a 4-pixel border and a 19-pixel caption).
 constexpr int kFrameWidth = 8;

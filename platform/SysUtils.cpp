@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -487,4 +488,70 @@ QByteArray EncodeAnsi(const QString& text)
 {
     QStringEncoder encoder(QStringConverter::System);
     return encoder.encode(text);
+}
+
+namespace {
+const QDate kDateTimeEpoch(1899, 12, 30);
+}
+
+TDateTime DateTimeFromQt(const QDateTime& dt)
+{
+    const QDateTime local = dt.toLocalTime();
+    const qint64 days = kDateTimeEpoch.daysTo(local.date());
+    const double fraction = local.time().msecsSinceStartOfDay() / 86400000.0;
+    // Before the epoch the fraction counts forward from the (negative) day, as the class library's
+    // values do.
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDateTime DateTimeToQt(TDateTime value)
+{
+    const double whole = std::trunc(value);
+    const double fraction = std::fabs(value - whole);
+    const QDate date = kDateTimeEpoch.addDays(static_cast<qint64>(whole));
+    const int ms = static_cast<int>(std::llround(fraction * 86400000.0));
+    return QDateTime(date, QTime(0, 0).addMSecs(std::min(ms, 86399999)));
+}
+
+QString DateToStr(TDateTime value)
+{
+    return QLocale::system().toString(DateTimeToQt(value).date(), QLocale::ShortFormat);
+}
+
+QString FormatDateTime(const QString& format, TDateTime value)
+{
+    const QDateTime dt = DateTimeToQt(value);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    QString out;
+    int i = 0;
+    const int n = format.size();
+    auto run = [&](QChar c) {
+        int k = 0;
+        while (i + k < n && format[i + k].toLower() == c)
+            ++k;
+        return k;
+    };
+    while (i < n) {
+        const QChar c = format[i].toLower();
+        int k = 0;
+        if (c == u'd' && (k = run(u'd')) > 0) {
+            out += k >= 2 ? QString::asprintf("%02d", d.day()) : QString::number(d.day());
+        } else if (c == u'm' && (k = run(u'm')) > 0) {
+            out += k >= 2 ? QString::asprintf("%02d", d.month()) : QString::number(d.month());
+        } else if (c == u'y' && (k = run(u'y')) > 0) {
+            out += k >= 3 ? QString::asprintf("%04d", d.year()) : QString::asprintf("%02d", d.year() % 100);
+        } else if (c == u'h' && (k = run(u'h')) > 0) {
+            out += k >= 2 ? QString::asprintf("%02d", t.hour()) : QString::number(t.hour());
+        } else if (c == u'n' && (k = run(u'n')) > 0) {
+            out += k >= 2 ? QString::asprintf("%02d", t.minute()) : QString::number(t.minute());
+        } else if (c == u's' && (k = run(u's')) > 0) {
+            out += k >= 2 ? QString::asprintf("%02d", t.second()) : QString::number(t.second());
+        } else {
+            out += format[i];
+            k = 1;
+        }
+        i += k;
+    }
+    return out;
 }

@@ -4,6 +4,7 @@
 // small string and path helpers.
 
 #include <QChar>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -120,6 +121,12 @@ QString ExtractFileDir(const QString& path);  // without it (the root stays "/")
 QString ExtractFileExt(const QString& path);  // with the dot, "" when there is none
 QString ChangeFileExt(const QString& path, const QString& ext);
 
+// Reading a stream or a stored form failed (fewer bytes than asked for, malformed text).
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A list index out of range (TStringList).
 class EListError : public Exception {
 public:
@@ -130,3 +137,14 @@ public:
 // encoding; UTF-8 on current desktops).
 QString DecodeAnsi(const QByteArray& bytes);
 QByteArray EncodeAnsi(const QString& text);
+
+// Date and time as the class library keeps them: days since 1899-12-30 00:00 (local time),
+// the fraction being the time of day.
+using TDateTime = double;
+TDateTime DateTimeFromQt(const QDateTime& dt);
+QDateTime DateTimeToQt(TDateTime value);
+// The date in the system's short date format.
+QString DateToStr(TDateTime value);
+// Formats with the run-time library's date-time specifiers: d dd m mm yy yyyy h hh n nn s ss;
+// everything else is copied as it stands.
+QString FormatDateTime(const QString& format, TDateTime value);

@@ -4,11 +4,14 @@
 
 #include "DialogDouble.h"
 #include "Image.h"
+#include "FileListBox.h"
 #include "RadioGroup.h"
 #include "Sandbox.h"
 #include "Screen.h"
 #include "Viewmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -24,6 +27,7 @@ inline QString MakePicture(const Sandbox& box, const QString& name, int w, int h
     p.drawLine(0, 0, w - 1, h - 1);
     p.end();
     const QString path = box.file(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     const QString ext = name.section('.', -1).toLower();
     const char* format = ext == "bmp" ? "BMP" : ext == "ico" ? "ICO" : "JPG";
     if (!img.save(path, format))

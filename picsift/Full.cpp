@@ -1,0 +1,399 @@
+#include "Full.h"
+
+#include "Application.h"
+#include "Dialogs.h"
+#include "FileListBox.h"
+#include "Image.h"
+#include "Screen.h"
+#include "ScreenSaver.h"
+#include "SysUtils.h"
+#include "Viewmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm)
+{
+    setObjectName(QStringLiteral("FullForm"));
+    setAccessibleName(QStringLiteral("Full screen"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Base, Qt::black);
+    setPalette(pal);
+
+    FScroller = new QScrollArea(this);
+    FScroller->setObjectName(QStringLiteral("FullScroller"));
+    FScroller->setFrameShape(QFrame::NoFrame);
+    FScroller->setWidgetResizable(false);
+    FScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FScroller->setFocusPolicy(Qt::NoFocus);
+    FCanvas = new QWidget;
+    FCanvas->setObjectName(QStringLiteral("FullCanvas"));
+    FCanvas->setAutoFillBackground(true);
+    FCanvas->setPalette(pal);
+    FScroller->setWidget(FCanvas);
+    FScroller->viewport()->setPalette(pal);
+    FScroller->viewport()->setAutoFillBackground(true);
+
+    imgFull = new TImage(FCanvas);
+    imgFull->setObjectName(QStringLiteral("imgFull"));
+    imgFull->setAccessibleName(QStringLiteral("Picture"));
+    imgFull->SetCenter(true);
+    imgFull->SetStretch(false);
+    imgFull->SetShowHint(false);
+    imgFull->SetAlign(TAlign::alClient);
+    connect(imgFull, &TImage::progress, this, [this](TProgressStage stage, int) {
+        if (FProgressHooked)
+            imgFullProgress(stage);
+    });
+
+    ShowTimer = new QTimer(this);
+    ShowTimer->setObjectName(QStringLiteral("ShowTimer"));
+    connect(ShowTimer, &QTimer::timeout, this, &TFullForm::ShowTimerTimer);
+
+    // The printer panel, filled when the window opens for printing.
+    pnlPrinter = new QFrame(this);
+    pnlPrinter->setObjectName(QStringLiteral("pnlPrinter"));
+    pnlPrinter->setFrameShape(QFrame::Box);
+    pnlPrinter->setAutoFillBackground(true);
+    pnlPrinter->setGeometry(20, 20, 320, 110);
+    lblPrint = new QLabel(pnlPrinter);
+    lblPrint->setObjectName(QStringLiteral("lblPrint"));
+    lblPrint->setGeometry(10, 8, 300, 18);
+    cbxPrinters = new QComboBox(pnlPrinter);
+    cbxPrinters->setObjectName(QStringLiteral("cbxPrinters"));
+    cbxPrinters->setAccessibleName(QStringLiteral("Printer"));
+    cbxPrinters->setGeometry(10, 32, 300, 24);
+    btnPAccept = new QPushButton(QStringLiteral("&Print"), pnlPrinter);
+    btnPAccept->setObjectName(QStringLiteral("btnPAccept"));
+    btnPAccept->setAccessibleName(QStringLiteral("Print"));
+    btnPAccept->setGeometry(10, 70, 140, 28);
+    btnPCancel = new QPushButton(QStringLiteral("&Return"), pnlPrinter);
+    btnPCancel->setObjectName(QStringLiteral("btnPCancel"));
+    btnPCancel->setAccessibleName(QStringLiteral("Return"));
+    btnPCancel->setGeometry(170, 70, 140, 28);
+    connect(btnPCancel, &QPushButton::clicked, this, &QDialog::close);
+    pnlPrinter->hide();
+
+    const QSize screen = ScreenSize();
+    setGeometry(QRect(QPoint(0, 0), screen));
+    setWindowState(Qt::WindowFullScreen);
+    qApp->installEventFilter(this); // key preview
+}
+
+TFullForm::~TFullForm()
+{
+    qApp->removeEventFilter(this);
+    ShowTimer->stop();
+    for (auto& f : FAhead)
+        f.waitForFinished();
+}
+
+QSize TFullForm::ScreenBox() const
+{
+    return (QSizeF(ScreenWidth, ScreenHeight) * devicePixelRatioF()).toSize();
+}
+
+QString TFullForm::WalkedEntry(int index) const
+{
+    if (IncludeSubfolders || FViewForm->InSearch) {
+        QListWidgetItem* item = FViewForm->lbxFileSearch->item(index);
+        return item ? item->text() : QString();
+    }
+    const QStringList items = FViewForm->FileListBox1->Items();
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+int TFullForm::WalkedCount() const
+{
+    if (IncludeSubfolders || FViewForm->InSearch)
+        return FViewForm->lbxFileSearch->count();
+    return FViewForm->FileListBox1->Count();
+}
+
+QString TFullForm::EntryPath(const QString& entry) const
+{
+    // Found lines are full paths; file list lines are names in the current folder.
+    return QDir::current().absoluteFilePath(entry);
+}
+
+bool TFullForm::event(QEvent* event)
+{
+    const bool result = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate && !FClosed)
+        FormActivate();
+    return result;
+}
+
+bool TFullForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key preview: Escape, Page Up and Page Down act wherever the focus is in this window.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            FormKeyDown(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFullForm::FormActivate()
+{
+    if (CurrentIndex == -1)
+        CurrentIndex = 0;
+    if (SlideSeconds >= 1) {
+        ShowTimer->setInterval(SlideSeconds * 1000);
+        FProgressHooked = true;
+        if (!FNoBlank)
+            FNoBlank = std::make_unique<TScreenSaverInhibitor>(QStringLiteral("Slide show"));
+        ShowTimer->start();
+        --CurrentIndex;
+        ShowTimerTimer();
+    } else {
+        TImage* cell = FViewForm->Cell(CellNumber);
+        if (cell)
+            imgFull->Picture().Assign(cell->Picture());
+        try {
+            // The cell holds a copy the size of its cell: show the picture as the screen needs it.
+            const QString source = imgFull->Picture().FileName();
+            if (!source.isEmpty() && imgFull->Picture().HasDisplayCopy()) {
+                if (FitToScreen) {
+                    const TThumbnail t = LoadThumbnail(source, ScreenBox());
+                    imgFull->Picture().AssignThumbnail(t);
+                } else {
+                    imgFull->Picture().FullSizeNeeded();
+                }
+            }
+        } catch (const std::exception&) {
+            // The file changed or vanished since the page was built: the cell's copy stays.
+        }
+        if (FitToScreen) {
+            ImageHeight = imgFull->Picture().Height();
+            ImageWidth = imgFull->Picture().Width();
+            FitToScreenBox();
+        } else {
+            SetScrollRanges();
+        }
+        ReadAhead();
+    }
+    SetPointerPos(QPoint(width(), height()));
+    if (PrintMode)
+        pnlPrinter->show();
+}
+
+void TFullForm::SetScrollRanges()
+{
+    const bool tall = ImageHeight > ScreenHeight;
+    const bool wide = ImageWidth > ScreenWidth;
+    FVertRange = tall ? ImageHeight : 0;
+    FHorzRange = wide ? ImageWidth : 0;
+    FScroller->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    FScroller->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    SetCanvasSize(QSize(std::max(ScreenWidth, ImageWidth), std::max(ScreenHeight, ImageHeight)));
+}
+
+void TFullForm::SetCanvasSize(const QSize& size)
+{
+    FCanvas->resize(size);
+    // A hidden window gets its resize events only when shown; imgFull follows at once.
+    if (imgFull->Align() == TAlign::alClient)
+        imgFull->setGeometry(FCanvas->rect());
+}
+
+void TFullForm::FitToScreenBox()
+{
+    FVertRange = 0;
+    FHorzRange = 0;
+    FScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetCanvasSize(QSize(ScreenWidth, ScreenHeight));
+    FViewForm->FitImage(ScreenHeight, ScreenWidth, ImageHeight, ImageWidth, imgFull);
+    if (imgFull->Align() == TAlign::alClient)
+        imgFull->setGeometry(FCanvas->rect());
+}
+
+void TFullForm::LoadEntry(const QString& entry, bool fitted)
+{
+    const QString path = EntryPath(entry);
+    if (!fitted) {
+        TPicture& pic = imgFull->Picture();
+        pic.OnProgress = [this](TProgressStage stage, int percent) { emit imgFull->progress(stage, percent); };
+        pic.LoadFromFile(path);
+        return;
+    }
+    const bool jpeg = GraphicKindForFile(path) == TGraphicKind::gkJPEG;
+    if (jpeg)
+        emit imgFull->progress(TProgressStage::psStarting, 0);
+    TThumbnailResult result;
+    auto ahead = FAhead.find(path);
+    if (ahead != FAhead.end()) {
+        result = ahead->result();
+        FAhead.erase(ahead);
+    } else {
+        result = TryLoadThumbnail(path, ScreenBox());
+    }
+    if (jpeg)
+        emit imgFull->progress(TProgressStage::psEnding, 100);
+    result.RaiseIfFailed();
+    imgFull->Picture().AssignThumbnail(result.Thumbnail);
+}
+
+void TFullForm::ReadAhead()
+{
+    // Screen-sized copies of the neighbours of the picture shown (the next one only during a
+    // show); copies of other entries are dropped.
+    if (!FitToScreen && SlideSeconds < 1)
+        return;
+    const int count = WalkedCount();
+    if (count <= 0)
+        return;
+    QList<int> wanted;
+    if (SlideSeconds >= 1) {
+        wanted << (CurrentIndex >= LastIndex ? 0 : CurrentIndex + 1);
+    } else {
+        if (CurrentIndex < LastIndex)
+            wanted << CurrentIndex + 1;
+        if (CurrentIndex > 0)
+            wanted << CurrentIndex - 1;
+    }
+    QHash<QString, QFuture<TThumbnailResult>> keep;
+    const QSize box = ScreenBox();
+    for (int index : wanted) {
+        const QString entry = WalkedEntry(index);
+        if (entry.isEmpty() || !TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
+            continue;
+        const QString path = EntryPath(entry);
+        auto it = FAhead.find(path);
+        if (it != FAhead.end())
+            keep.insert(path, *it);
+        else
+            keep.insert(path, QtConcurrent::run([path, box] { return TryLoadThumbnail(path, box); }));
+    }
+    FAhead = keep;
+}
+
+void TFullForm::StepImage(bool forward)
+{
+    if (forward) {
+        if (CurrentIndex == LastIndex) {
+            MessageBeep(TBeepKind::Default);
+            return;
+        }
+        if (CurrentIndex < LastIndex)
+            ++CurrentIndex;
+    } else {
+        if (CurrentIndex == 0) {
+            MessageBeep(TBeepKind::Default);
+            return;
+        }
+        --CurrentIndex;
+    }
+    const QString entry = WalkedEntry(CurrentIndex);
+    if (!TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
+        return;
+    try {
+        LoadEntry(entry, FitToScreen);
+    } catch (const std::exception&) {
+        Dialogs().MessageBox(QStringLiteral("Cannot load image : ") + entry, QStringLiteral("Error"),
+                             TMsgDlgType::mtError);
+        return;
+    }
+    FileName = entry;
+    ImageHeight = imgFull->Picture().Height();
+    ImageWidth = imgFull->Picture().Width();
+    if (FitToScreen)
+        FitToScreenBox();
+    else
+        SetScrollRanges();
+    ReadAhead();
+}
+
+void TFullForm::ShowTimerTimer()
+{
+    if (CurrentIndex == LastIndex)
+        CurrentIndex = 0;
+    else if (CurrentIndex < LastIndex)
+        ++CurrentIndex;
+    TApplication::ProcessMessages();
+    if (FClosed)
+        return;
+    const QString entry = WalkedEntry(CurrentIndex);
+    if (!TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
+        return;
+    try {
+        LoadEntry(entry, true);
+    } catch (const std::exception&) {
+        return; // a slide that cannot be loaded is skipped without a word
+    }
+    FileName = entry;
+    ImageHeight = imgFull->Picture().Height();
+    ImageWidth = imgFull->Picture().Width();
+    FitToScreenBox(); // a slide is always fitted
+    ParkPointer();
+    ReadAhead();
+}
+
+void TFullForm::ParkPointer()
+{
+    // Four moves to the right (the screen's width and 8 more, twice, then the width, twice): the
+    // pointer ends at the screen's right edge, and the moves count as input, so the desktop's
+    // idle time starts again.
+    const QSize screen = ScreenSize();
+    for (int dx : {screen.width() + 8, screen.width() + 8, screen.width(), screen.width()}) {
+        QPoint p = PointerPos() + QPoint(dx, 0);
+        p.setX(std::min(p.x(), screen.width() - 1));
+        SetPointerPos(p);
+    }
+}
+
+void TFullForm::imgFullProgress(TProgressStage stage)
+{
+    // A fresh interval starts once the next picture begins to arrive.
+    if (stage == TProgressStage::psStarting)
+        ShowTimer->stop();
+    else if (!ShowTimer->isActive())
+        ShowTimer->start();
+}
+
+void TFullForm::FormKeyDown(int key)
+{
+    TApplication::ProcessMessages();
+    if (FClosed)
+        return;
+    switch (key) {
+    case Qt::Key_Escape: close(); break;
+    case Qt::Key_PageUp: StepImage(false); break;
+    case Qt::Key_PageDown: StepImage(true); break;
+    default: break;
+    }
+}
+
+void TFullForm::FormClose()
+{
+    ShowTimer->stop();
+    FProgressHooked = false;
+    imgFull->Picture().Clear();
+    FNoBlank.reset();
+    FClosed = true;
+}
+
+void TFullForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}

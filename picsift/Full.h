@@ -1,0 +1,105 @@
+#pragma once
+// TFullForm: one picture over the whole screen, fitted or at full size with scroll bars,
+// stepped through the main window's current list with Page Up and Page Down, or a timed slide
+// show looping over that list. Opened modally by the main window, which sets the public fields
+// first; the window reads the main window's lists and cells while it is open and hands nothing
+// back. Escape closes it.
+//
+// Pictures shown fitted are decoded to a copy the size of the screen, and the neighbours of the
+// picture shown are decoded ahead on the thread pool, so stepping does not wait for a decoder.
+//
+// Window thread only.
+
+#include <QDialog>
+#include <QFuture>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+#include "Thumbnail.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class TImage;
+class TScreenSaverInhibitor;
+class TViewForm;
+enum class TProgressStage;
+
+class TFullForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFullForm(TViewForm* viewForm);
+    ~TFullForm() override;
+
+    // Set by the opener before the window is shown.
+    int ScreenHeight = 0;
+    int ScreenWidth = 0;
+    QString FileName;      // entry of the picture shown, as the walked list holds it
+    int CurrentIndex = -1; // position of the picture shown in the walked list; -1: not in it
+    int LastIndex = -1;    // the walked list's last position
+    int SlideSeconds = 0;  // 1 or more: a slide show
+    bool IncludeSubfolders = false;
+    int CellNumber = 1;    // the thumbnail cell whose picture is shown first
+    int ImageHeight = 0;
+    int ImageWidth = 0;
+    bool FitToScreen = true;
+    bool PrintMode = false;
+    bool FitToPage = true;
+
+    TImage* imgFull;
+    QTimer* ShowTimer;
+    QFrame* pnlPrinter;
+    QLabel* lblPrint;
+    QComboBox* cbxPrinters;
+    QPushButton* btnPAccept;
+    QPushButton* btnPCancel;
+
+    void FormActivate();
+    void FormKeyDown(int key);
+    void ShowTimerTimer();
+    void imgFullProgress(TProgressStage stage);
+    void FormClose();
+    void StepImage(bool forward);
+    void SetScrollRanges();
+
+    // The scroll ranges of full-size display: the picture's height / width where it is larger
+    // than the screen, 0 where it fits (no scroll bar).
+    int VertScrollRange() const { return FVertRange; }
+    int HorzScrollRange() const { return FHorzRange; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The walked list: the found list in a search or a show with sub-folders, else the file
+    // list; read by position at every step.
+    QString WalkedEntry(int index) const;
+    int WalkedCount() const;
+    QString EntryPath(const QString& entry) const;
+    // Loads an entry into imgFull (a screen-sized copy when fitting, every pixel otherwise);
+    // raises what loading raises.
+    void LoadEntry(const QString& entry, bool fitted);
+    void ReadAhead();
+    void ParkPointer();
+    void SetCanvasSize(const QSize& size);
+    // Fits the picture of ImageHeight x ImageWidth to the screen with the main window's rule.
+    void FitToScreenBox();
+    QSize ScreenBox() const;
+
+    TViewForm* FViewForm;
+    QScrollArea* FScroller;
+    QWidget* FCanvas; // the scrolled area imgFull fills
+    int FVertRange = 0;
+    int FHorzRange = 0;
+    bool FProgressHooked = false;
+    bool FClosed = false;
+    std::unique_ptr<TScreenSaverInhibitor> FNoBlank;
+    QHash<QString, QFuture<TThumbnailResult>> FAhead; // screen-sized copies, by path
+};

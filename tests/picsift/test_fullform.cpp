@@ -1,0 +1,169 @@
+// The full-screen window: fitting, full size with scroll ranges, stepping and the slide show.
+#include "ViewFixture.h"
+
+#include "Full.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window over a folder, and a full-screen window opened over its file list.
+class Full : public ::testing::Test {
+protected:
+    void open(int tag = 1, int slideSeconds = 0)
+    {
+        v = std::make_unique<ViewFixture>(box);
+        full = std::make_unique<TFullForm>(v->form.get());
+        full->ScreenWidth = 1024;
+        full->ScreenHeight = 768;
+        full->CurrentIndex = 0;
+        full->LastIndex = v->form->FileListBox1->Count() - 1;
+        full->FitToScreen = tag != 2;
+        full->PrintMode = tag == 4 || tag == 5;
+        full->CellNumber = 1;
+        full->SlideSeconds = slideSeconds;
+        SetPointerHooks([this] { return pointer; }, [this](const QPoint& p) { pointer = p; });
+        v->dialogs.boxes.clear(); // the main window's page had its say
+    }
+    void TearDown() override
+    {
+        full.reset();
+        v.reset();
+        SetPointerHooks(nullptr, nullptr);
+    }
+
+    Sandbox box;
+    std::unique_ptr<ViewFixture> v;
+    std::unique_ptr<TFullForm> full;
+    QPoint pointer;
+};
+
+TEST_F(Full, FullSizeScrollsWhereThePictureIsLargerThanTheScreen)
+{
+    MakePicture(box, "a-big.bmp", 2000, 1500);
+    MakePicture(box, "b-small.bmp", 800, 600);
+    open(2);
+    full->ImageWidth = 2000;
+    full->ImageHeight = 1500;
+    full->FormActivate();
+    EXPECT_EQ(full->imgFull->Picture().Width(), 2000);
+    EXPECT_EQ(full->VertScrollRange(), 1500);
+    EXPECT_EQ(full->HorzScrollRange(), 2000);
+    EXPECT_EQ(full->imgFull->Align(), TAlign::alClient);
+    EXPECT_FALSE(full->imgFull->Stretch());
+    EXPECT_EQ(full->imgFull->size(), QSize(2000, 1500));
+
+    full->StepImage(true);
+    EXPECT_EQ(full->CurrentIndex, 1);
+    EXPECT_EQ(full->FileName, "b-small.bmp");
+    EXPECT_EQ(full->ImageWidth, 800);
+    EXPECT_EQ(full->VertScrollRange(), 0);
+    EXPECT_EQ(full->HorzScrollRange(), 0);
+    EXPECT_EQ(pointer, QPoint(full->width(), full->height()));
+}
+
+TEST_F(Full, FittedPicturesAndStepsWithBeepsAtBothEnds)
+{
+    MakePicture(box, "a.bmp", 2000, 1500);
+    box.write("b.wmf", "not a picture we show");
+    MakePicture(box, "c.jpg", 300, 200);
+    open(1);
+    full->CurrentIndex = -1; // the chosen picture is not in the list
+    full->FormActivate();
+    EXPECT_EQ(full->CurrentIndex, 0);
+    // 2000 x 1500 on 1024 x 768: factor 0.512, centred.
+    EXPECT_EQ(full->imgFull->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(full->imgFull->Stretch());
+
+    full->StepImage(false); // at the start
+    EXPECT_EQ(v->beeps, 1);
+    full->StepImage(true); // the metafile: the position moves, the picture stays
+    EXPECT_EQ(full->CurrentIndex, 1);
+    EXPECT_EQ(full->imgFull->Picture().Width(), 2000);
+    full->StepImage(true);
+    EXPECT_EQ(full->FileName, "c.jpg");
+    EXPECT_EQ(full->imgFull->Align(), TAlign::alClient); // smaller than the screen: natural size
+    full->StepImage(true); // at the end
+    EXPECT_EQ(v->beeps, 2);
+    EXPECT_EQ(full->CurrentIndex, 2);
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+}
+
+TEST_F(Full, AFileThatCannotBeLoadedWhileSteppingSaysSo)
+{
+    MakePicture(box, "a.bmp", 20, 20);
+    box.write("b.jpg", "no JPEG here");
+    open(1);
+    full->FormActivate();
+    full->StepImage(true);
+    ASSERT_EQ(v->dialogs.boxes.size(), 1u);
+    EXPECT_EQ(v->dialogs.boxes[0].text, "Cannot load image : b.jpg");
+    EXPECT_EQ(v->dialogs.boxes[0].kind, TMsgDlgType::mtError);
+    EXPECT_EQ(full->CurrentIndex, 1);
+    EXPECT_EQ(full->FileName, "");
+    EXPECT_EQ(full->imgFull->Picture().Width(), 20);
+    // The window is activated anew when the box closes: it shows the cell's picture again
+    // and stays at its position.
+    full->FormActivate();
+    EXPECT_EQ(full->CurrentIndex, 1);
+    EXPECT_EQ(full->imgFull->Picture().Width(), 20);
+}
+
+TEST_F(Full, SlideShowLoopsSkipsAndKeepsItsInterval)
+{
+    MakePicture(box, "a.bmp", 30, 30);
+    box.write("b.wmf", "skipped");
+    box.write("c.jpg", "broken: skipped silently");
+    MakePicture(box, "d.bmp", 40, 40);
+    open(1, 3);
+    full->CurrentIndex = 3; // the slide show starts at the entry at this position
+    full->FormActivate();
+    EXPECT_EQ(full->ShowTimer->interval(), 3000);
+    EXPECT_TRUE(full->ShowTimer->isActive());
+    EXPECT_EQ(full->FileName, "d.bmp");
+    EXPECT_EQ(pointer, QPoint(full->width(), full->height()));
+    pointer = QPoint(10, 20);
+    full->ShowTimerTimer(); // loops to the first
+    EXPECT_EQ(pointer, QPoint(ScreenSize().width() - 1, 20)); // parked at the right edge
+    EXPECT_EQ(full->CurrentIndex, 0);
+    EXPECT_EQ(full->FileName, "a.bmp");
+    full->ShowTimerTimer(); // the metafile: the picture stays
+    EXPECT_EQ(full->FileName, "a.bmp");
+    full->ShowTimerTimer(); // the broken file: no message, the picture stays
+    EXPECT_EQ(full->FileName, "a.bmp");
+    EXPECT_EQ(full->imgFull->Picture().Width(), 30);
+    full->ShowTimerTimer();
+    EXPECT_EQ(full->FileName, "d.bmp");
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+
+    full->close(); // Escape's way out: the timer stops, the picture goes
+    EXPECT_FALSE(full->ShowTimer->isActive());
+    EXPECT_TRUE(full->imgFull->Picture().Empty());
+}
+
+TEST_F(Full, OneEntrySlideShowAndTheKeys)
+{
+    MakePicture(box, "only.jpg", 64, 48);
+    open(1, 1);
+    full->FormActivate();
+    EXPECT_EQ(full->FileName, "only.jpg");
+    full->ShowTimerTimer();
+    EXPECT_EQ(full->CurrentIndex, 0);
+    EXPECT_EQ(full->FileName, "only.jpg");
+    full->FormKeyDown(Qt::Key_PageDown);
+    full->FormKeyDown(Qt::Key_PageUp);
+    EXPECT_EQ(v->beeps, 2);
+    // The JPEG's progress restarts the interval: stopped at the start, running again after.
+    std::vector<bool> activeAtStages;
+    QObject::connect(full->imgFull, &TImage::progress, full.get(),
+                     [&](TProgressStage, int) { activeAtStages.push_back(full->ShowTimer->isActive()); });
+    full->ShowTimerTimer();
+    EXPECT_EQ(activeAtStages, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(full->ShowTimer->isActive());
+    full->FormKeyDown(Qt::Key_Escape);
+    EXPECT_FALSE(full->ShowTimer->isActive());
+    EXPECT_FALSE(full->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The file-name search, through the real window's search panel.
+#include "ViewFixture.h"
+
+#include "FileListBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList found(const TViewForm& f)
+{
+    QStringList lines;
+    for (int i = 0; i < f.lbxFileSearch->count(); ++i)
+        lines << f.lbxFileSearch->item(i)->text();
+    return lines;
+}
+
+void search(TViewForm& f, const QString& text, int extItem)
+{
+    f.edtSearch->setText(text);
+    f.rdgExt->SetItemIndex(extItem);
+    f.btnFSearchClick(f.btnFSearch);
+}
+
+class Search : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakePicture(box, "Cat1.JPG", 8, 8);
+        MakePicture(box, "cat2.jpeg", 8, 8);
+        MakePicture(box, "dog.jpg", 8, 8);
+        box.write("catalog.txt", "text");
+        MakePicture(box, "x/cats.bmp", 8, 8);
+        MakePicture(box, "x/y/cat.ico", 16, 16);
+        MakePicture(box, ".cathidden.jpg", 8, 8);
+        MakePicture(box, ".hiddenfolder/cat3.jpg", 8, 8);
+        v = std::make_unique<ViewFixture>(box);
+        v->form->btnSearchClick();
+    }
+    QString root() const { return IncludeTrailingPathDelimiter(box.path()); }
+
+    Sandbox box;
+    std::unique_ptr<ViewFixture> v;
+};
+
+TEST_F(Search, NamesBeginningWithTheTextInTheWholeTreeDepthFirst)
+{
+    TViewForm& f = *v->form;
+    search(f, "  cat ", 0);
+    const QStringList lines = found(f);
+    ASSERT_EQ(lines.size(), 4);
+    // The folder's own matches in the file system's order, then its sub-folders'.
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.begin() + 2), QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg"}));
+    EXPECT_EQ(lines[2], root() + "x/cats.bmp");
+    EXPECT_EQ(lines[3], root() + "x/y/cat.ico");
+    EXPECT_EQ(f.lblFound->text(), "Found : 4");
+    EXPECT_TRUE(f.lblFound->isVisibleTo(&f));
+    EXPECT_EQ(f.SearchInfo.NameMask, "cat*");
+    EXPECT_EQ(f.SearchInfo.Ext, ".*");
+    EXPECT_EQ(f.SearchInfo.StartDir, root());
+    // The found list is the catalogue now.
+    EXPECT_EQ(f.PicList.Total, 4);
+    EXPECT_EQ(f.edtImageCount->text(), "4");
+    EXPECT_EQ(f.Cell(3)->Hint(), root() + "x/cats.bmp");
+    EXPECT_TRUE(f.btnFSearch->isEnabled());
+    EXPECT_FALSE(f.btnFCancel->isEnabled());
+
+    search(f, "cat", 1); // "Jpeg" takes .jpg only
+    EXPECT_EQ(found(f), QStringList({root() + "Cat1.JPG"}));
+    EXPECT_EQ(f.lblFound->text(), "Found : 1");
+
+    search(f, "", 3); // everything of a type
+    EXPECT_EQ(found(f), QStringList({root() + "x/y/cat.ico"}));
+
+    search(f, "", 1); // hidden files are found; hidden folders are not entered
+    EXPECT_TRUE(found(f).contains(root() + ".cathidden.jpg"));
+    EXPECT_FALSE(found(f).contains(root() + ".hiddenfolder/cat3.jpg"));
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+}
+
+TEST_F(Search, ExtensionsAreRefusedAndNothingFoundSaysSo)
+{
+    TViewForm& f = *v->form;
+    search(f, "cat", 0);
+    const QStringList before = found(f);
+    for (const char* text : {"cat.jpg", "cat.", "x/cat.jpg"}) {
+        search(f, text, 0);
+        EXPECT_EQ(found(f), before) << text;
+    }
+    ASSERT_EQ(v->dialogs.boxes.size(), 3u);
+    EXPECT_EQ(v->dialogs.boxes[0].text, "No file extensions please.");
+    EXPECT_EQ(v->dialogs.boxes[0].caption, "Information");
+
+    search(f, "zebra", 0);
+    EXPECT_EQ(found(f), QStringList({"No matches found"}));
+    EXPECT_FALSE(f.lblFound->isVisibleTo(&f));
+    EXPECT_EQ(f.PicList.Total, 1);
+    EXPECT_EQ(f.Cell(1)->Hint(), "");
+    EXPECT_EQ(v->dialogs.boxes.size(), 3u); // the message line is refused silently
+}
+
+TEST_F(Search, CancelDuringTheWalkLeavesOnlyTheMessage)
+{
+    TViewForm& f = *v->form;
+    for (int i = 0; i < 50; ++i)
+        MakePicture(box, QString("deep/d%1/cat%1.jpg").arg(i), 4, 4);
+    // Pressed at the first chance the walk gives the window, after the start folder's matches.
+    QTimer::singleShot(0, &f, [&f] { f.btnFCancel->click(); });
+    search(f, "cat", 0);
+    EXPECT_EQ(found(f), QStringList({"Search cancelled"}));
+    EXPECT_EQ(f.PicList.Total, 1);
+    EXPECT_EQ(f.Cell(1)->Hint(), "");
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+    EXPECT_TRUE(f.btnFSearch->isEnabled());
+    EXPECT_FALSE(f.btnFCancel->isEnabled());
+
+    // Cancelled before anything matched: nothing found.
+    QTimer::singleShot(0, &f, [&f] { f.btnFCancel->click(); });
+    search(f, "d4", 0);
+    EXPECT_EQ(found(f), QStringList({"No matches found"}));
+}
+
+TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
+{
+    TViewForm& f = *v->form;
+    // Opening: the found list is the catalogue, and it is empty until the first search.
+    EXPECT_TRUE(f.InSearch);
+    EXPECT_EQ(f.PicList.Total, 0);
+    EXPECT_EQ(f.edtImageCount->text(), "0");
+    f.MoveClick(f.btnDown); // nothing to page through: a beep, no error
+    f.MoveClick(f.btnLast);
+    f.MoveClick(f.btnFirst);
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+
+    search(f, "cat", 0);
+    f.btnSCloseClick();
+    EXPECT_FALSE(f.InSearch);
+    EXPECT_FALSE(f.pnlSearch->isVisibleTo(&f));
+    EXPECT_EQ(f.PicList.Total, 3); // Cat1.JPG, cat2.jpeg, dog.jpg (catalog.txt is not listed)
+    EXPECT_EQ(f.edtImageCount->text(), QString::number(f.FileListBox1->Count()));
+    EXPECT_EQ(f.Cell(1)->Hint(), "Cat1.JPG");
+    EXPECT_EQ(found(f).size(), 4); // the found list keeps its lines
+
+    // Opening again empties it and takes the file type of the main group.
+    v->setType(2);
+    f.btnSearchClick();
+    EXPECT_EQ(f.lbxFileSearch->count(), 0);
+    EXPECT_EQ(f.rdgExt->ItemIndex(), 2);
+    EXPECT_EQ(f.edtSearch->text(), "");
+}
+
+TEST_F(Search, ClosingTheWindowStopsTheWalk)
+{
+    TViewForm& f = *v->form;
+    for (int i = 0; i < 30; ++i)
+        MakePicture(box, QString("deep/d%1/cat%1.jpg").arg(i), 4, 4);
+    int folders = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &f, [&] {
+        if (++folders == 3)
+            f.close();
+    });
+    ticker.start(0);
+    search(f, "cat", 0);
+    ticker.stop();
+    EXPECT_LT(folders, 10); // stopped within a folder of the close
+}
+
+} // namespace
