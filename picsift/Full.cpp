@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm)
@@ -47,6 +48,9 @@ TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm
     FScroller->setWidget(FCanvas);
     FScroller->viewport()->setPalette(pal);
     FScroller->viewport()->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FScroller);
 
     imgFull = new TImage(FCanvas);
     imgFull->setObjectName(QStringLiteral("imgFull"));
@@ -87,6 +91,7 @@ TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm
     btnPCancel->setGeometry(170, 70, 140, 28);
     connect(btnPCancel, &QPushButton::clicked, this, &QDialog::close);
     pnlPrinter->hide();
+    pnlPrinter->raise();
 
     const QSize screen = ScreenSize();
     setGeometry(QRect(QPoint(0, 0), screen));
@@ -132,6 +137,11 @@ QString TFullForm::EntryPath(const QString& entry) const
 
 bool TFullForm::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        // Take the keyboard at once, also where no window manager hands it over.
+        activateWindow();
+        raise();
+    }
     const bool result = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate && !FClosed)
         FormActivate();
@@ -141,8 +151,10 @@ bool TFullForm::event(QEvent* event)
 bool TFullForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Key preview: Escape, Page Up and Page Down act wherever the focus is in this window.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget()) {
+    // A key event goes to the focus widget, or to the window itself when nothing has the focus;
+    // it is seen here once, on its first receiver.
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (event->type() == QEvent::KeyPress && watched == first && first->window() == this) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             FormKeyDown(key);

@@ -530,11 +530,12 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Key preview: the window sees Page Up and Page Down before the control with the focus,
     // which still gets them afterwards.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
+    // A key event goes to the focus widget, or to the window itself when nothing has the focus;
+    // it is seen here once, on its first receiver.
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    if (event->type() == QEvent::KeyPress && watched == first && first->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (w->window() == this && w == QApplication::focusWidget() &&
-            (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown))
+        if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
             FormKeyDown(key->key());
     }
     return QWidget::eventFilter(watched, event);
