@@ -10,7 +10,8 @@ real pointer (xdotool) at their screen extents, and read pixels from screenshots
 Every wait is bounded and fails with a message that says what was awaited; `main` takes a
 screenshot and dumps the accessible tree of each program when a test fails.
 
-Run with Debian's /usr/bin/python3 (pyatspi is a Debian package, not a pip one).
+It uses libatspi through GObject introspection (Debian's python3-gi and gir1.2-atspi-2.0), so
+it runs with Debian's /usr/bin/python3, not a python3 of pyenv or a virtualenv.
 """
 
 import argparse
@@ -198,7 +199,8 @@ class Control:
         return Rect(e.x, e.y, e.width, e.height)
 
     def children(self):
-        return [Control(self.acc.get_child_at_index(i)) for i in range(self.acc.get_child_count())]
+        kids = (self.acc.get_child_at_index(i) for i in range(self.acc.get_child_count()))
+        return [Control(k) for k in kids if k is not None]  # None: gone since it was counted
 
     def descendants(self):
         """Every object below this one, depth first, in the program's child order."""
@@ -316,7 +318,14 @@ class App:
 
     def windows(self):
         """The program's shown top-level windows (main window, dialogs)."""
-        return [w for w in self.root.children() if w.showing]
+        shown = []
+        for w in self.root.children():
+            try:
+                if w.showing:
+                    shown.append(w)
+            except Exception:
+                pass  # closed meanwhile
+        return shown
 
     def window(self, name, timeout=10):
         """The shown top-level window with this accessible name (a dialog's title)."""
