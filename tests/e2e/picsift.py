@@ -8,6 +8,8 @@ and no navigation; a page of 4 then pages forward and back with the buttons.
 --window-shot also saves the window's picture there (the README's screenshot).
 """
 
+import atexit
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -134,6 +136,7 @@ def check_paging(desktop, m):
 
 def test(desktop, args):
     folder = Path(tempfile.mkdtemp(prefix="picsift-e2e-"))
+    atexit.register(shutil.rmtree, folder, True)  # after picsift has ended
     make_folder(folder)
     app = desktop.launch([args.picsift], cwd=folder)
     m = MainWindow(app.window("Lumenfind", timeout=20))
