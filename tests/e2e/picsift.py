@@ -80,10 +80,16 @@ def check_first_page(desktop, m, args):
         check(not button.enabled, f"{name} is enabled with all five files on one page")
     check(not win.find("Loading ").showing, "the Loading indicator is still shown")
 
-    shot = desktop.screenshot()
     rects = [c.extents for c in cells[:9]]
     for r in rects:
         check(r.width == 183 and r.height == 165, f"cell of {r.width} x {r.height}, expected 183 x 165")
+
+    # The window paints after its controls have their state: wait for the last picture to show.
+    def painted():
+        shot = desktop.screenshot()
+        return shot if not shot.is_all(rects[2], WHITE) else None
+
+    shot = wait_until(painted, 10, "the third picture on the screen")
     # Cells 1-3: pictures. Where each one lies in its cell follows from its size.
     red, blue, green = (p[1] for p in PICTURES)
     r1 = rects[0]
