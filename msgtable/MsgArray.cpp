@@ -489,8 +489,9 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     // Sized to the text's natural extent, so no line ever needs wrapping; letting the label
     // wrap would only risk breaking a line on rounding of fractional glyph advances.
     label->setWordWrap(false);
-    label->setText(QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
-    label->setAccessibleName(shown);
+    const QString display = QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    label->setText(display);
+    label->setAccessibleName(display);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(0, 0, 0, 0);
     const int labelLeft = iconRight + m.HM;

@@ -6,6 +6,13 @@
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), FGroup(new QButtonGroup(this))
 {
+    // The class library's radio groups pack their items closely below a caption that sits on
+    // the frame; small indicators keep five items apart in a group under 90 pixels high.
+    setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0.5em; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                 " left: 5px; padding: 0 1px; }"
+                                 "QRadioButton { spacing: 4px; }"
+                                 "QRadioButton::indicator { width: 11px; height: 11px; }"));
     FGroup->setExclusive(true);
     connect(FGroup, &QButtonGroup::idClicked, this, [this](int) {
         if (OnClick)
@@ -66,11 +73,11 @@ void TRadioGroup::LayoutButtons()
 {
     if (FButtons.isEmpty())
         return;
-    // Items share the room below the caption evenly, as the class library spaces them.
-    const QRect area = contentsRect();
-    const int top = area.top() + 2;
-    const int avail = std::max(1, area.bottom() - top);
+    // Items share the room between the caption and the bottom edge evenly, as the class
+    // library spaces them.
+    const int top = fontMetrics().height() + 1;
+    const int avail = std::max(1, height() - top - 3);
     const int step = avail / static_cast<int>(FButtons.size());
     for (int i = 0; i < FButtons.size(); ++i)
-        FButtons[i]->setGeometry(area.left() + 4, top + i * step, area.width() - 6, std::max(step, 14));
+        FButtons[i]->setGeometry(5, top + i * step, width() - 8, std::max(step, 13));
 }
