@@ -1,0 +1,51 @@
+// Times picsift's file-name search in the real main window (offscreen) over a folder tree:
+// the search panel's "Search" with a name prefix and "All Graphics", repeated; prints each
+// run's wall time in seconds and the median.
+//   search_bench TREE PREFIX [RUNS]
+#include "Application.h"
+#include "DialogDouble.h"
+#include "RadioGroup.h"
+#include "Viewmain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: search_bench TREE PREFIX [RUNS]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "search_bench: cannot enter %s\n", argv[1]);
+        return 1;
+    }
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+    DialogDouble dialogs; // no message box may stop the clock
+    TViewForm form;
+    form.btnSearchClick();
+    form.edtSearch->setText(QString::fromLocal8Bit(argv[2]));
+    form.rdgExt->SetItemIndex(0);
+    std::vector<double> times;
+    int found = 0;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        form.btnFSearchClick(form.btnFSearch);
+        times.push_back(t.nsecsElapsed() / 1e9);
+        found = form.lbxFileSearch->count();
+        std::printf("run %d: %.4f s\n", i + 1, times.back());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("lines in the found list: %d\nmedian: %.4f s\n", found, times[times.size() / 2]);
+    return 0;
+}
