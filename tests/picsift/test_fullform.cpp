@@ -3,6 +3,7 @@
 
 #include "Full.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -93,20 +94,24 @@ TEST_F(Full, FittedPicturesAndStepsWithBeepsAtBothEnds)
 TEST_F(Full, AFileThatCannotBeLoadedWhileSteppingSaysSo)
 {
     MakePicture(box, "a.bmp", 20, 20);
-    box.write("b.jpg", "no JPEG here");
+    MakePicture(box, "b.bmp", 30, 30);
+    box.write("c.jpg", "no JPEG here");
     open(1);
     full->FormActivate();
     full->StepImage(true);
+    ASSERT_EQ(full->imgFull->Picture().Width(), 30);
+    full->StepImage(true);
     ASSERT_EQ(v->dialogs.boxes.size(), 1u);
-    EXPECT_EQ(v->dialogs.boxes[0].text, "Cannot load image : b.jpg");
+    EXPECT_EQ(v->dialogs.boxes[0].text, "Cannot load image : c.jpg");
     EXPECT_EQ(v->dialogs.boxes[0].kind, TMsgDlgType::mtError);
-    EXPECT_EQ(full->CurrentIndex, 1);
-    EXPECT_EQ(full->FileName, "");
-    EXPECT_EQ(full->imgFull->Picture().Width(), 20);
+    EXPECT_EQ(full->CurrentIndex, 2);
+    EXPECT_EQ(full->FileName, "b.bmp");
+    EXPECT_EQ(full->imgFull->Picture().Width(), 30); // the previous picture stays
     // The window is activated anew when the box closes: it shows the cell's picture again
     // and stays at its position.
-    full->FormActivate();
-    EXPECT_EQ(full->CurrentIndex, 1);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(full.get(), &activate);
+    EXPECT_EQ(full->CurrentIndex, 2);
     EXPECT_EQ(full->imgFull->Picture().Width(), 20);
 }
 
