@@ -5,8 +5,11 @@
 #include "Dialogs.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
+#include "About.h"
 #include "Full.h"
 #include "Glyphs.h"
+#include "GoodBye.h"
+#include "Help.h"
 #include "Image.h"
 #include "RadioGroup.h"
 #include "Screen.h"
@@ -18,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -258,6 +262,8 @@ void TViewForm::BuildControls()
     }
     BuildSlidePanel();
     BuildPictureMenu();
+    BuildDetailPanel();
+    BuildHelpMenu();
 
     rdgType->OnClick = [this](QObject* s) { rdgTypeClick(s); };
     rdgCount->OnClick = [this](QObject* s) { rdgCountClick(s); };
@@ -844,6 +850,8 @@ void TViewForm::closeEvent(QCloseEvent* event)
 {
     FClosing = true;
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        TGBForm::ShowGoodbye(this); // FormClose
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -880,8 +888,10 @@ void TViewForm::BuildPictureMenu()
     connect(mniShowFullSize, &QAction::triggered, this, [this] { mniFullScreenClick(mniShowFullSize); });
     connect(mniPrint, &QAction::triggered, this, [this] { mniPrintClick(mniPrint); });
     connect(mniPrintFullPage, &QAction::triggered, this, [this] { mniPrintClick(mniPrintFullPage); });
-    // Not built yet: details, clipboard, saving and copying.
-    for (QAction* a : {mniDetails, mniCopytoClipboard, mniSave, mniCopyto})
+    connect(mniDetails, &QAction::triggered, this, [this] { mniDetailsClick(mniDetails); });
+    connect(mniCopytoClipboard, &QAction::triggered, this, [this] { mniCopytoClipboardClick(mniCopytoClipboard); });
+    // Not built yet: saving and copying.
+    for (QAction* a : {mniSave, mniCopyto})
         a->setEnabled(false);
 }
 
@@ -891,6 +901,7 @@ void TViewForm::AllImageClick(QObject* sender)
     PicList.Selected = sender ? sender->property("Tag").toInt() : 0;
     if (PicList.Selected < 1 || PicList.Selected > kCellCount)
         return;
+    pnlDetail->hide();
     SelectImage();
     const bool printable = ImageInfo.Ext != u".ico";
     mniPrint->setEnabled(printable);
@@ -1133,4 +1144,158 @@ bool TViewForm::PrepareSlideShow(TFullForm& full)
         return true;
     }
     return InSearch ? lbxFileSearch->count() > 0 : FileListBox1->Count() > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Details and the clipboard
+
+namespace {
+
+QLineEdit* detailBox(QWidget* parent, const char* name, const QString& label, const QRect& place)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAccessibleName(label);
+    e->setReadOnly(true);
+    e->setGeometry(place);
+    return e;
+}
+
+QLabel* detailLabel(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("lblD") + QString(text).remove(u' '));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+void TViewForm::BuildDetailPanel()
+{
+    pnlDetail = new QFrame(this);
+    pnlDetail->setObjectName(QStringLiteral("pnlDetail"));
+    pnlDetail->setAccessibleName(QStringLiteral("Details"));
+    pnlDetail->setFrameShape(QFrame::Box);
+    pnlDetail->setAutoFillBackground(true);
+    pnlDetail->setGeometry(439, 296, 310, 222);
+    pnlDetail->hide();
+    detailLabel(pnlDetail, QStringLiteral("Name"), 10, 14);
+    edtDName = detailBox(pnlDetail, "edtDName", QStringLiteral("Name"), QRect(60, 10, 240, 22));
+    detailLabel(pnlDetail, QStringLiteral("Height"), 10, 42);
+    edtDHeight = detailBox(pnlDetail, "edtDHeight", QStringLiteral("Height"), QRect(60, 38, 70, 22));
+    detailLabel(pnlDetail, QStringLiteral("pixels"), 136, 42);
+    detailLabel(pnlDetail, QStringLiteral("Width"), 10, 70);
+    edtDWidth = detailBox(pnlDetail, "edtDWidth", QStringLiteral("Width"), QRect(60, 66, 70, 22));
+    detailLabel(pnlDetail, QStringLiteral("pixels"), 136, 70);
+    detailLabel(pnlDetail, QStringLiteral("Size"), 10, 98);
+    edtDSize = detailBox(pnlDetail, "edtDSize", QStringLiteral("Size"), QRect(60, 94, 110, 22));
+    detailLabel(pnlDetail, QStringLiteral("bytes"), 176, 98);
+    detailLabel(pnlDetail, QStringLiteral("Date"), 10, 126);
+    edtDDate = detailBox(pnlDetail, "edtDDate", QStringLiteral("Date"), QRect(60, 122, 110, 22));
+
+    pnlBitMap = new QFrame(pnlDetail);
+    pnlBitMap->setObjectName(QStringLiteral("pnlBitMap"));
+    pnlBitMap->setGeometry(6, 150, 200, 64);
+    auto* format = detailLabel(pnlBitMap, QStringLiteral("Pixel Format"), 4, 8);
+    edtDBitCount = detailBox(pnlBitMap, "edtDBitCount", QStringLiteral("Pixel Format"), QRect(90, 4, 70, 22));
+    format->setBuddy(edtDBitCount);
+    chkDMono = new QCheckBox(QStringLiteral("Monochrome"), pnlBitMap);
+    chkDMono->setObjectName(QStringLiteral("chkDMono"));
+    chkDMono->setAccessibleName(QStringLiteral("Monochrome"));
+    chkDMono->setGeometry(4, 34, 150, 22);
+    chkDMono->setAttribute(Qt::WA_TransparentForMouseEvents); // shows a fact, takes no input
+    chkDMono->setFocusPolicy(Qt::NoFocus);
+    pnlBitMap->hide();
+
+    pnlJPeg = new QFrame(pnlDetail);
+    pnlJPeg->setObjectName(QStringLiteral("pnlJPeg"));
+    pnlJPeg->setGeometry(6, 150, 200, 64);
+    chkDPEncode = new QCheckBox(QStringLiteral("Progressive Encoding"), pnlJPeg);
+    chkDPEncode->setObjectName(QStringLiteral("chkDPEncode"));
+    chkDPEncode->setAccessibleName(QStringLiteral("Progressive Encoding"));
+    chkDPEncode->setGeometry(4, 8, 190, 22);
+    chkDPEncode->setAttribute(Qt::WA_TransparentForMouseEvents);
+    chkDPEncode->setFocusPolicy(Qt::NoFocus);
+    pnlJPeg->hide();
+
+    btnDetailOK = new QPushButton(QStringLiteral("OK"), pnlDetail);
+    btnDetailOK->setObjectName(QStringLiteral("btnDetailOK"));
+    btnDetailOK->setAccessibleName(QStringLiteral("OK"));
+    btnDetailOK->setGeometry(220, 184, 80, 28);
+    connect(btnDetailOK, &QPushButton::clicked, this, [this] { btnDetailOKClick(btnDetailOK); });
+}
+
+void TViewForm::mniDetailsClick(QObject*)
+{
+    pnlBitMap->hide();
+    pnlJPeg->hide();
+    pnlDetail->show();
+    pnlDetail->raise();
+    edtDName->setText(ImageInfo.FileName);
+    edtDHeight->setText(QString::number(ImageInfo.Height));
+    edtDWidth->setText(QString::number(ImageInfo.Width));
+    edtDSize->setText(QString::number(ImageInfo.Size));
+    edtDDate->setText(DateToStr(ImageInfo.Date));
+    if (ImageInfo.Ext == u".bmp") {
+        edtDBitCount->setText(QString::number(ImageInfo.BitCount) + QStringLiteral("-bit"));
+        chkDMono->setChecked(ImageInfo.Monochrome);
+        pnlBitMap->show();
+    } else if (ImageInfo.Ext != u".ico") {
+        chkDPEncode->setChecked(ImageInfo.Progressive);
+        pnlJPeg->show();
+    }
+}
+
+void TViewForm::btnDetailOKClick(QObject*)
+{
+    pnlDetail->hide();
+}
+
+void TViewForm::mniCopytoClipboardClick(QObject*)
+{
+    TImage* cell = Cell(PicList.Selected);
+    if (!cell || cell->Picture().Empty())
+        throw EInvalidGraphicOperation(QStringLiteral("There is no picture to copy"));
+    if (cell->Picture().Facts().Kind == TGraphicKind::gkIcon)
+        throw EInvalidGraphicOperation(QStringLiteral("Clipboard does not support Icons"));
+    // Every pixel of the picture, not the cell's copy; other programs read it as an image.
+    const QImage image = cell->Picture().ToImage();
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help and about
+
+void TViewForm::BuildHelpMenu()
+{
+    pumHelp = new QMenu(this);
+    pumHelp->setObjectName(QStringLiteral("pumHelp"));
+    mniHelp = pumHelp->addAction(QStringLiteral("&Help"));
+    mniHelp->setObjectName(QStringLiteral("mniHelp"));
+    mniAbout = pumHelp->addAction(QStringLiteral("&About"));
+    mniAbout->setObjectName(QStringLiteral("mniAbout"));
+    connect(mniHelp, &QAction::triggered, this, [this] { btnHelpClick(mniHelp); });
+    connect(mniAbout, &QAction::triggered, this, [this] { btnInfoClick(mniAbout); });
+    connect(btnHelp, &QToolButton::clicked, this, [this] { HelpPopup(btnHelp); });
+}
+
+void TViewForm::HelpPopup(QObject*)
+{
+    pumHelp->popup(PointerPos());
+}
+
+void TViewForm::btnHelpClick(QObject*)
+{
+    THelpForm help;
+    Dialogs().ExecModal(help);
+}
+
+void TViewForm::btnInfoClick(QObject*)
+{
+    TAboutForm about;
+    // Centred over the main window.
+    about.move(frameGeometry().center() - QPoint(about.width() / 2, about.height() / 2));
+    Dialogs().ExecModal(about);
 }

@@ -116,6 +116,15 @@ public:
     void mniFullScreenClick(QAction* sender);
     void mniPrintClick(QAction* sender);
 
+    void mniDetailsClick(QObject* sender = nullptr);
+    void btnDetailOKClick(QObject* sender = nullptr);
+    void mniCopytoClipboardClick(QObject* sender = nullptr);
+
+    // Help and about.
+    void HelpPopup(QObject* sender = nullptr);
+    void btnHelpClick(QObject* sender = nullptr);
+    void btnInfoClick(QObject* sender = nullptr);
+
     // Slide show set-up.
     void btnSlideClick(QObject* sender = nullptr);
     void btnSOKClick(QObject* sender);
@@ -175,6 +184,23 @@ public:
     QPushButton* btnSCancel;
     QLabel* pnlWait;
 
+    QFrame* pnlDetail;
+    QLineEdit* edtDName;
+    QLineEdit* edtDHeight;
+    QLineEdit* edtDWidth;
+    QLineEdit* edtDSize;
+    QLineEdit* edtDDate;
+    QPushButton* btnDetailOK;
+    QFrame* pnlBitMap;
+    QLineEdit* edtDBitCount;
+    QCheckBox* chkDMono;
+    QFrame* pnlJPeg;
+    QCheckBox* chkDPEncode;
+
+    QMenu* pumHelp;
+    QAction* mniHelp;
+    QAction* mniAbout;
+
     QMenu* pumPicture;
     QAction* mniFullScreen;
     QAction* mniShowFullSize;
@@ -200,6 +226,8 @@ private:
     void BuildSearchPanel();
     void BuildSlidePanel();
     void BuildPictureMenu();
+    void BuildDetailPanel();
+    void BuildHelpMenu();
     QString SelectedFilePath(const QString& name) const;
     // The slide show branch of opening the full-screen window: settings, and whether to show.
     bool PrepareSlideShow(TFullForm& full);
