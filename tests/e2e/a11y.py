@@ -227,11 +227,12 @@ class Control:
             found.append(c)
         return found
 
-    def find(self, name, role=None, timeout=5):
-        """The one descendant with this accessible name (and role); waits for it to appear."""
+    def find(self, name, role=None, timeout=5, showing=None):
+        """The one descendant with this accessible name (and role, and showing state); waits for
+        it to appear."""
 
         def one():
-            matches = self.find_all(name, role)
+            matches = self.find_all(name, role, showing)
             check(len(matches) <= 1, f"{len(matches)} controls named {name!r} in {self}")
             return matches[0] if matches else None
 

@@ -48,7 +48,7 @@ def test(desktop, args):
     check(win.find("Include Sub Directories", "check box").showing, "no 'Include Sub Directories' box")
     desktop.click(seconds)
     desktop.key("ctrl+a", "1")  # below the arrows' range: typed values are taken as they are
-    desktop.click(win.find("OK", "push button"))
+    desktop.click(win.find("OK", "push button", showing=True))
 
     # The show: each picture in turn over the screen, then round again.
     seen = []

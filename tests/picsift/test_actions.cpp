@@ -1,0 +1,305 @@
+// Selecting a picture: the facts gathered, the details panel, the picture menu, the clipboard,
+// and the help, about and goodbye windows.
+#include "ViewFixture.h"
+
+#include "About.h"
+#include "GoodBye.h"
+#include "Help.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Row {
+    QHash<QString, QString> f;
+    int num(const char* c) const { return f.value(c).toInt(); }
+};
+
+std::vector<Row> ManifestRows(const QString& folderPrefix)
+{
+    std::vector<Row> rows;
+    QFile file(TestDataDir() + "/MANIFEST.tsv");
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    const QStringList header = QString::fromUtf8(file.readLine()).trimmed().split('\t');
+    while (!file.atEnd()) {
+        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split('\t');
+        if (cells.size() < header.size())
+            continue;
+        Row r;
+        for (int i = 0; i < header.size(); ++i)
+            r.f.insert(header[i], cells[i]);
+        if (r.f.value("folder").startsWith(folderPrefix))
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+// Clicks a cell as the user does (the picture menu opens), then closes the menu.
+void select(TViewForm& f, int cell)
+{
+    f.AllImageClick(f.Cell(cell));
+    f.pumPicture->hide();
+}
+
+TEST(Actions, BitmapDetailsComeFromTheFileHeader)
+{
+    Sandbox box;
+    std::vector<Row> rows = ManifestRows("bmp/");
+    ASSERT_FALSE(rows.empty());
+    std::vector<Row> listed;
+    for (const Row& r : rows) {
+        if (r.f.value("folder") == "bmp/bad")
+            continue;
+        const QString name = QString("%1.bmp").arg(listed.size(), 3, 10, QChar('0'));
+        ASSERT_TRUE(QFile::link(TestDataDir() + "/" + r.f.value("relpath"), box.file(name)));
+        listed.push_back(r);
+    }
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    v.setPageSize(4);
+    int checked = 0, unknown = 0;
+    size_t index = 0;
+    for (;;) {
+        for (int n = 1; n <= f.PicList.Shown; ++n, ++index) {
+            if (f.Cell(n)->Hint().isEmpty())
+                continue; // refused: its cell shows nothing
+            const Row& r = listed[index];
+            SCOPED_TRACE(r.f.value("relpath").toStdString());
+            v.dialogs.boxes.clear();
+            const TImageInfo before = f.ImageInfo;
+            select(f, n);
+            EXPECT_EQ(f.ImageInfo.FileName, f.Cell(n)->Hint());
+            EXPECT_EQ(f.ImageInfo.Ext, ".bmp");
+            EXPECT_EQ(f.ImageInfo.Size, r.num("file_size"));
+            const int header = r.num("bmp_hdr_size");
+            if (header == 12 || header == 40 || header == 108 || header == 124) {
+                ++checked;
+                EXPECT_TRUE(v.dialogs.boxes.empty());
+                EXPECT_EQ(f.ImageInfo.Width, r.num("bmp_width"));
+                EXPECT_EQ(f.ImageInfo.Height, r.num("bmp_height"));
+                EXPECT_EQ(f.ImageInfo.BitCount, header == 12 ? 0 : r.num("bmp_bitcount"));
+                EXPECT_EQ(f.ImageInfo.Planes, header == 12 ? 0 : r.num("bmp_planes"));
+                EXPECT_EQ(f.ImageInfo.XPelsPerMeter, header == 12 ? 0 : r.num("bmp_xppm"));
+                EXPECT_EQ(f.ImageInfo.Monochrome, r.num("bmp_bitcount") == 1);
+                f.mniDetailsClick();
+                EXPECT_EQ(f.edtDBitCount->text(), QString::number(f.ImageInfo.BitCount) + "-bit");
+                EXPECT_EQ(f.chkDMono->isChecked(), f.ImageInfo.Monochrome);
+                EXPECT_TRUE(f.pnlBitMap->isVisibleTo(&f));
+                EXPECT_FALSE(f.pnlJPeg->isVisibleTo(&f));
+            } else {
+                ++unknown;
+                ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+                EXPECT_EQ(v.dialogs.boxes[0].text, "Unkown Bitmap");
+                EXPECT_EQ(v.dialogs.boxes[0].caption, "Error");
+                EXPECT_EQ(f.ImageInfo.Width, before.Width);
+                EXPECT_EQ(f.ImageInfo.Height, before.Height);
+            }
+        }
+        if (!f.btnDown->isEnabled())
+            break;
+        f.MoveClick(f.btnDown);
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_GE(unknown, 2);
+}
+
+TEST(Actions, JpegDetailsIconsAndEmptyCells)
+{
+    Sandbox box;
+    MakePicture(box, "a-base.jpg", 120, 80);
+    QFile::copy(TestDataDir() + "/jpeg/progressive/" +
+                    ManifestRows("jpeg/progressive").front().f.value("relpath").section('/', -1),
+                box.file("b-prog.jpeg"));
+    MakePicture(box, "c-icon.ico", 32, 32);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    ASSERT_EQ(f.Cell(2)->Hint(), "b-prog.jpeg");
+
+    select(f, 1);
+    EXPECT_EQ(f.ImageInfo.Width, 120);
+    EXPECT_EQ(f.ImageInfo.Height, 80);
+    EXPECT_FALSE(f.ImageInfo.Progressive);
+    f.mniDetailsClick();
+    EXPECT_EQ(f.edtDName->text(), "a-base.jpg");
+    EXPECT_EQ(f.edtDWidth->text(), "120");
+    EXPECT_EQ(f.edtDHeight->text(), "80");
+    EXPECT_EQ(f.edtDSize->text(), QString::number(QFileInfo(box.file("a-base.jpg")).size()));
+    EXPECT_EQ(f.edtDDate->text(), DateToStr(f.ImageInfo.Date));
+    EXPECT_FALSE(f.edtDDate->text().isEmpty());
+    EXPECT_TRUE(f.pnlJPeg->isVisibleTo(&f));
+    EXPECT_FALSE(f.chkDPEncode->isChecked());
+
+    select(f, 2); // ".jpeg" keeps its own extension and shows the same details
+    EXPECT_EQ(f.ImageInfo.Ext, ".jpeg");
+    EXPECT_TRUE(f.ImageInfo.Progressive);
+    EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f)); // a click on a cell hides the details
+    f.mniDetailsClick();
+    EXPECT_TRUE(f.chkDPEncode->isChecked());
+    const int w = f.ImageInfo.Width, h = f.ImageInfo.Height;
+
+    select(f, 3); // an icon: size and date, but the width and height of the picture before
+    EXPECT_EQ(f.ImageInfo.Ext, ".ico");
+    EXPECT_EQ(f.ImageInfo.Width, w);
+    EXPECT_EQ(f.ImageInfo.Height, h);
+    EXPECT_FALSE(f.mniPrint->isEnabled());
+    EXPECT_FALSE(f.mniPrintFullPage->isEnabled());
+    f.mniDetailsClick();
+    EXPECT_FALSE(f.pnlJPeg->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlBitMap->isVisibleTo(&f));
+
+    select(f, 5); // an empty cell: selected, the menu opens with the print items on
+    EXPECT_EQ(f.PicList.Selected, 5);
+    EXPECT_EQ(f.ImageInfo.FileName, "");
+    EXPECT_TRUE(f.mniPrint->isEnabled());
+    f.mniDetailsClick();
+    EXPECT_EQ(f.edtDName->text(), "");
+    f.btnDetailOKClick();
+    EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f));
+    EXPECT_TRUE(v.dialogs.boxes.empty());
+}
+
+TEST(Actions, AClickOpensThePictureMenuWithItsItemsAndTags)
+{
+    Sandbox box;
+    MakePicture(box, "a.jpg", 40, 30);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.Cell(1), Qt::LeftButton);
+    EXPECT_TRUE(f.pumPicture->isVisible());
+    EXPECT_EQ(f.PicList.Selected, 1);
+    QStringList captions;
+    QList<int> tags;
+    for (QAction* a : f.pumPicture->actions()) {
+        captions << a->text();
+        tags << a->property("Tag").toInt();
+    }
+    EXPECT_EQ(captions, QStringList({"Show In Screen", "Show Full Size", "Details", "Print As Is", "Print Full Page",
+                                     "Copy to Clipboard", "Save to File", "Copy to", "", "Exit"}));
+    EXPECT_EQ(tags, QList<int>({1, 2, 3, 4, 5, 6, 7, 0, 0, 9}));
+    f.mniExit->trigger(); // only closes the menu
+    f.pumPicture->hide();
+    EXPECT_TRUE(v.dialogs.boxes.empty());
+    EXPECT_TRUE(v.dialogs.modalTitles.empty());
+}
+
+TEST(Actions, ABitmapShorterThanItsHeaderGoesToTheDefaultErrorReport)
+{
+    Sandbox box;
+    // A valid OS/2 bitmap of one pixel: 14 + 12 header bytes, a 4-byte row: 30 bytes in all.
+    QByteArray bmp("BM", 2);
+    auto le32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp.append(char(v >> (8 * i))); };
+    auto le16 = [&bmp](quint16 v) { bmp.append(char(v)); bmp.append(char(v >> 8)); };
+    le32(30); le16(0); le16(0); le32(26);      // file header
+    le32(12); le16(1); le16(1); le16(1); le16(24); // OS/2 info header: 1 x 1, 24 bit
+    bmp.append("\x10\x20\xff\x00", 4);           // one pixel and row padding
+    box.write("tiny.bmp", bmp);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    if (f.Cell(1)->Hint().isEmpty())
+        GTEST_SKIP() << "the picture library refuses this bitmap, so no cell shows it";
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    v.dialogs.boxes.clear();
+    QTest::mouseClick(f.Cell(1), Qt::LeftButton);
+    ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(v.dialogs.boxes[0].text, "Stream read error");
+    EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
+    EXPECT_FALSE(f.pumPicture->isVisible());
+    EXPECT_EQ(f.ImageInfo.Size, 30); // the size and date were read before the header
+}
+
+TEST(Actions, ClipboardTakesTheFullSizePictureButNoIcon)
+{
+    Sandbox box;
+    MakePicture(box, "a.bmp", 900, 700, Qt::magenta);
+    MakePicture(box, "b.ico", 32, 32);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    select(f, 1);
+    f.mniCopytoClipboardClick();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(900, 700));
+    EXPECT_EQ(QColor(copied.pixel(450, 100)), QColor(Qt::magenta));
+    select(f, 2);
+    EXPECT_THROW(f.mniCopytoClipboardClick(), Exception);
+    select(f, 3);
+    EXPECT_THROW(f.mniCopytoClipboardClick(), Exception);
+}
+
+TEST(Actions, HelpAboutAndGoodbye)
+{
+    const QStringList help = THelpForm::HelpLines();
+    EXPECT_EQ(help.first(), "");
+    EXPECT_EQ(help[1], " Select a drive with the drive combo box.");
+    EXPECT_EQ(help.last(), " are display on the image page.");
+    EXPECT_EQ(help.count(""), 22); // the first line and one between each of 22 paragraphs
+    EXPECT_TRUE(help.contains(" Veiw image in full the screen, if larger than the screen it is"));
+
+    THelpForm h;
+    EXPECT_EQ(h.windowTitle(), " Lumenfind Help");
+    EXPECT_EQ(h.size(), QSize(395, 550));
+    EXPECT_EQ(h.Memo1->toPlainText(), help.join('\n'));
+
+    TAboutForm a;
+    a.FormActivate();
+    EXPECT_EQ(a.height(), 265);
+    a.btnUser->click();
+    EXPECT_EQ(a.height(), 440);
+    EXPECT_EQ(a.lblName->text(), "Lumenfind?");
+    EXPECT_EQ(a.lblVersion->text(), "Version 1.10");
+    EXPECT_EQ(TAboutForm::AgreementLines().first(), "");
+    EXPECT_EQ(TAboutForm::AgreementLines().last(), "");
+    EXPECT_TRUE(TAboutForm::AgreementLines().contains(" of any kind, loss of data, loss of profits, business "));
+
+    QElapsedTimer t;
+    t.start();
+    TGBForm::ShowGoodbye(nullptr, 300);
+    EXPECT_GE(t.elapsed(), 300);
+    TGBForm gb;
+    EXPECT_EQ(gb.size(), QSize(240, 79));
+    EXPECT_EQ(gb.lblGB->text(), "Goodbye");
+    EXPECT_FALSE(gb.mask().isEmpty());
+    EXPECT_FALSE(gb.mask().contains(QPoint(0, 0))); // rounded corners
+    EXPECT_TRUE(gb.mask().contains(QPoint(120, 40)));
+}
+
+TEST(Actions, FullScreenFromTheMenuPutsThePointerBackOverTheWindow)
+{
+    Sandbox box;
+    MakePicture(box, "a.jpg", 40, 30);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    QPoint pointer;
+    SetPointerHooks([&] { return pointer; }, [&](const QPoint& p) { pointer = p; });
+    select(f, 1);
+    v.dialogs.onModal([&](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    f.mniFullScreenClick(f.mniFullScreen);
+    SetPointerHooks(nullptr, nullptr);
+    ASSERT_EQ(v.dialogs.modalTitles.size(), 1u);
+    const QRect frame = f.frameGeometry();
+    EXPECT_EQ(pointer, frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2));
+
+    // Nothing selected: nothing opens.
+    f.PicList.Selected = 0;
+    f.mniFullScreenClick(f.mniFullScreen);
+    EXPECT_EQ(v.dialogs.modalTitles.size(), 1u);
+}
+
+} // namespace
