@@ -56,7 +56,7 @@ TRecordingDialogs* Boxes = nullptr;
 
 double PeakRssMegabytes()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
 }
@@ -102,8 +102,10 @@ void BM_LoadDirectoryPainted(benchmark::State& state)
 
 [[noreturn]] void Usage(const char* why)
 {
-    std::fprintf(stderr, "page_bench: %s\nusage: page_bench [--runs N] [--threads T] [--paint] FOLDER "
-                         "[--benchmark_... flags]\n", why);
+    std::fprintf(stderr,
+        "page_bench: %s\nusage: page_bench [--runs N] [--threads T] [--paint] FOLDER "
+        "[--benchmark_... flags]\n",
+        why);
     std::exit(1);
 }
 
@@ -116,7 +118,7 @@ int main(int argc, char** argv)
     int threads = 0;
     bool paint = false;
     QString folder;
-    std::vector<char*> rest{argv[0]};
+    std::vector<char*> rest {argv[0]};
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "--runs") == 0 && i + 1 < argc)
@@ -176,7 +178,7 @@ int main(int argc, char** argv)
         Usage("the folder's first page shows no picture");
 
     std::printf("page_bench: folder %s, %d files, page of %d pictures, %d threads\n", qPrintable(QDir::currentPath()),
-                form.PicList.Total, ExpectedCells, QThreadPool::globalInstance()->maxThreadCount());
+        form.PicList.Total, ExpectedCells, QThreadPool::globalInstance()->maxThreadCount());
     std::printf("page_bench: cold-ish page: %.1f ms\n", coldMs);
     std::fflush(stdout);
 

@@ -29,7 +29,9 @@ void EmitMessage(j_common_ptr cinfo, int level)
         ++cinfo->err->num_warnings; // counted, never printed
 }
 
-void OutputMessage(j_common_ptr) {}
+void OutputMessage(j_common_ptr)
+{
+}
 
 void InstallErrorManager(jpeg_error_mgr& err)
 {
@@ -40,7 +42,7 @@ void InstallErrorManager(jpeg_error_mgr& err)
 }
 
 struct ProgressMonitor {
-    jpeg_progress_mgr pub{};
+    jpeg_progress_mgr pub {};
     const TProgressEvent* event = nullptr;
     int lastPercent = -1;
 };
@@ -86,8 +88,8 @@ public:
 
     TJpegHeader ReadHeader(const QByteArray& data)
     {
-        jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(data.constData()),
-                     static_cast<unsigned long>(data.size()));
+        jpeg_mem_src(
+            &FInfo, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
         jpeg_read_header(&FInfo, TRUE);
         CheckPictureSize(FInfo.image_width, FInfo.image_height);
         TJpegHeader header;
@@ -154,8 +156,8 @@ public:
     }
 
 private:
-    jpeg_decompress_struct FInfo{};
-    jpeg_error_mgr FErr{};
+    jpeg_decompress_struct FInfo {};
+    jpeg_error_mgr FErr {};
     ProgressMonitor FMonitor;
 };
 
@@ -192,11 +194,11 @@ bool AllDcPresent(const jpeg_decompress_struct& info)
 // until the next access to the same array, as libjpeg's own arrays promise: on that access
 // the DC values written into the window are taken back into the store.
 struct jvirt_barray_control {
-    JDIMENSION rows = 0;         // block rows of the array
+    JDIMENSION rows = 0; // block rows of the array
     JDIMENSION blocksPerRow = 0;
-    JDIMENSION maxAccess = 0;    // most rows one access may ask for
-    JCOEF* dc = nullptr;         // rows x blocksPerRow DC coefficients
-    JBLOCKROW blocks = nullptr;  // the window: maxAccess rows of blocks
+    JDIMENSION maxAccess = 0; // most rows one access may ask for
+    JCOEF* dc = nullptr; // rows x blocksPerRow DC coefficients
+    JBLOCKROW blocks = nullptr; // the window: maxAccess rows of blocks
     JBLOCKARRAY window = nullptr;
     JDIMENSION windowStart = 0;
     JDIMENSION windowRows = 0;
@@ -206,7 +208,7 @@ struct jvirt_barray_control {
 
 namespace {
 
-struct DcStoreInsufficient {};
+struct DcStoreInsufficient { };
 
 struct DcOnlyStore {
     void (*realizeOthers)(j_common_ptr) = nullptr;
@@ -218,8 +220,8 @@ DcOnlyStore& StoreOf(j_common_ptr cinfo)
     return *static_cast<DcOnlyStore*>(cinfo->client_data);
 }
 
-jvirt_barray_ptr DcRequestBarray(j_common_ptr cinfo, int poolId, boolean, JDIMENSION blocksPerRow,
-                                 JDIMENSION rows, JDIMENSION maxAccess)
+jvirt_barray_ptr DcRequestBarray(
+    j_common_ptr cinfo, int poolId, boolean, JDIMENSION blocksPerRow, JDIMENSION rows, JDIMENSION maxAccess)
 {
     if (poolId != JPOOL_IMAGE)
         throw EJPEG(QStringLiteral("Coefficient arrays belong to the image pool"));
@@ -251,8 +253,8 @@ void DcRealizeArrays(j_common_ptr cinfo)
     }
 }
 
-JBLOCKARRAY DcAccessBarray(j_common_ptr cinfo, jvirt_barray_ptr a, JDIMENSION startRow, JDIMENSION rows,
-                           boolean writable)
+JBLOCKARRAY DcAccessBarray(
+    j_common_ptr cinfo, jvirt_barray_ptr a, JDIMENSION startRow, JDIMENSION rows, boolean writable)
 {
     if (!a->dc || rows > a->maxAccess || startRow > a->rows || rows > a->rows - startRow)
         throw EJPEG(QStringLiteral("Bogus virtual array access"));
@@ -404,8 +406,8 @@ QByteArray JpegEncode(const QImage& source, int quality, bool progressive)
     const QImage image = gray ? source : source.convertToFormat(QImage::Format_RGB32);
 
     struct Compressor {
-        jpeg_compress_struct info{};
-        jpeg_error_mgr err{};
+        jpeg_compress_struct info {};
+        jpeg_error_mgr err {};
         unsigned char* buffer = nullptr;
         unsigned long size = 0;
         Compressor()

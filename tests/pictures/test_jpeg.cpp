@@ -1,8 +1,8 @@
 // The JPEG picture: decoding against Qt's own JPEG reader, encoding with a quality and
 // progressive scans, keeping the source bytes at quality 100, thumbnails by DCT scaling and
 // from the first scans of progressive files, and the size limit.
-#include "JPEGImage.h"
 #include "Bitmap.h"
+#include "JPEGImage.h"
 #include "PictureTestUtil.h"
 #include "Sandbox.h"
 #include "Thumbnail.h"
@@ -31,12 +31,11 @@ QByteArray ReadAll(const QString& path)
 // the file's first quantization table.
 int EstimateQuality(const QByteArray& jpeg)
 {
-    static const int standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-                                     14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-                                     18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-                                     49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr err{};
+    static const int standard[64] = {16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40,
+        57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr err {};
     info.err = jpeg_std_error(&err);
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
@@ -52,8 +51,7 @@ int EstimateQuality(const QByteArray& jpeg)
 TEST(JPEGImage, DecodesAsQtsJpegReaderIncludingCmykAndGrayscale)
 {
     for (const char* name : {"jpeg/good/jd-mozilla-jpg-cmyk-1.jpg", "jpeg/good/jd-mozilla-jpg-cmyk-2.jpg",
-                             "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg",
-                             "jpeg/progressive/ljt-testimgp.jpg"}) {
+             "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg", "jpeg/progressive/ljt-testimgp.jpg"}) {
         SCOPED_TRACE(name);
         const QString path = TestDataDir() + "/" + name;
         TJPEGImage jpeg;
@@ -174,8 +172,8 @@ TEST(Thumbnail, ScalesLargeJpegsAndReportsTheirNaturalSize)
         EXPECT_EQ(t.Facts.MultipleScans, progressive);
         EXPECT_EQ(t.Image.size(), QSize(200, 150)); // 1/8 covers the cell
         // Colour and layout survive (the first scans of a progressive file carry all colour).
-        EXPECT_LT(MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                  6.0);
+        EXPECT_LT(
+            MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
         // A cell the picture does not cover gets it at full size.
         EXPECT_EQ(LoadThumbnail(path, QSize(1601, 10)).Image.size(), QSize(1600, 1200));
         // A single-picture page of 572 x 519 needs 1/2 here.
@@ -194,18 +192,17 @@ TEST(Thumbnail, FailuresKeepTheirKindForTheGuiThread)
     EXPECT_THROW(unknown.RaiseIfFailed(), EInvalidGraphic);
 }
 
-
 // libjpeg's own decode of what a thumbnail of a progressive file shows (the first scans that
 // carry every DC coefficient, at 1/8), with libjpeg's own memory manager: the reference for
 // ours. nullopt when libjpeg refuses the file.
 std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
 {
-    struct Err : jpeg_error_mgr {};
+    struct Err : jpeg_error_mgr { };
     Err err;
     jpeg_std_error(&err);
     err.error_exit = [](j_common_ptr) { throw std::runtime_error("libjpeg refused the file"); };
     err.emit_message = [](j_common_ptr, int) {};
-    jpeg_decompress_struct info{};
+    jpeg_decompress_struct info {};
     info.err = &err;
     jpeg_create_decompress(&info);
     std::optional<QImage> result;
@@ -231,8 +228,8 @@ std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
                 break;
         }
         jpeg_start_output(&info, info.input_scan_number);
-        QImage image(int(info.output_width), int(info.output_height),
-                     gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        QImage image(
+            int(info.output_width), int(info.output_height), gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = image.scanLine(int(info.output_scanline));
             jpeg_read_scanlines(&info, &row, 1);
@@ -246,12 +243,12 @@ std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
 }
 
 // A progressive file with the sampling, restart interval and scan order given.
-QByteArray EncodeProgressive(const QImage& source, int lumaH, int lumaV, int restartRows,
-                             const std::vector<jpeg_scan_info>& scans)
+QByteArray EncodeProgressive(
+    const QImage& source, int lumaH, int lumaV, int restartRows, const std::vector<jpeg_scan_info>& scans)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    jpeg_compress_struct info{};
-    jpeg_error_mgr err{};
+    jpeg_compress_struct info {};
+    jpeg_error_mgr err {};
     info.err = jpeg_std_error(&err);
     jpeg_create_compress(&info);
     unsigned char* buffer = nullptr;
@@ -305,31 +302,36 @@ TEST(Thumbnail, ProgressiveFirstScansDecodeExactlyAsLibjpegItself)
     // chroma's AC before luma's DC (chroma at 1/8 of a 4:2:0 picture uses AC coefficients).
     using S = jpeg_scan_info;
     const std::vector<S> separateDc = {{1, {0}, 0, 0, 0, 1}, {1, {1}, 0, 0, 0, 1}, {1, {2}, 0, 0, 0, 1},
-                                       {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0},
-                                       {3, {0, 1, 2}, 0, 0, 1, 0}};
+        {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}, {3, {0, 1, 2}, 0, 0, 1, 0}};
     const std::vector<S> acBeforeChromaDc = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 0, 0, 0, 0},
-                                             {1, {2}, 0, 0, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
+        {1, {2}, 0, 0, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
     const std::vector<S> chromaAcBeforeLumaDc = {{1, {1}, 0, 0, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 0, 0, 0, 0},
-                                                 {1, {2}, 1, 63, 0, 0}, {1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
+        {1, {2}, 1, 63, 0, 0}, {1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
     const struct {
         int width, height, lumaH, lumaV, restartRows;
         const std::vector<S>* scans;
     } made[] = {
-        {640, 480, 2, 2, 0, nullptr}, {333, 215, 2, 2, 0, nullptr},   {333, 215, 2, 1, 1, nullptr},
-        {333, 215, 1, 1, 2, nullptr}, {401, 299, 2, 2, 1, &separateDc}, {401, 299, 1, 1, 0, &acBeforeChromaDc},
-        {401, 299, 2, 2, 0, &acBeforeChromaDc}, {401, 299, 2, 2, 0, &chromaAcBeforeLumaDc},
+        {640, 480, 2, 2, 0, nullptr},
+        {333, 215, 2, 2, 0, nullptr},
+        {333, 215, 2, 1, 1, nullptr},
+        {333, 215, 1, 1, 2, nullptr},
+        {401, 299, 2, 2, 1, &separateDc},
+        {401, 299, 1, 1, 0, &acBeforeChromaDc},
+        {401, 299, 2, 2, 0, &acBeforeChromaDc},
+        {401, 299, 2, 2, 0, &chromaAcBeforeLumaDc},
     };
     for (const auto& m : made) {
         SCOPED_TRACE(testing::Message() << m.width << "x" << m.height << " luma " << m.lumaH << "x" << m.lumaV
                                         << " restart " << m.restartRows << (m.scans ? " own scans" : ""));
-        const QByteArray jpeg = EncodeProgressive(MakeTestImage(m.width, m.height), m.lumaH, m.lumaV,
-                                                  m.restartRows, m.scans ? *m.scans : std::vector<S>{});
+        const QByteArray jpeg = EncodeProgressive(
+            MakeTestImage(m.width, m.height), m.lumaH, m.lumaV, m.restartRows, m.scans ? *m.scans : std::vector<S> {});
         ASSERT_TRUE(JpegReadHeader(jpeg).Progressive);
         ExpectThumbnailAsReference(jpeg);
     }
     // Grayscale, and every progressive file of the public set, broken ones included: the same
     // picture, or refused by both.
-    ExpectThumbnailAsReference(JpegEncode(MakeTestImage(301, 203).convertToFormat(QImage::Format_Grayscale8), 80, true));
+    ExpectThumbnailAsReference(
+        JpegEncode(MakeTestImage(301, 203).convertToFormat(QImage::Format_Grayscale8), 80, true));
     int progressiveFiles = 0;
     QDirIterator it(TestDataDir() + "/jpeg", {"*.jpg", "*.jpeg"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
