@@ -2,10 +2,14 @@
 
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
+#include <jerror.h>
 #include <jpeglib.h>
+
+#include <QFileDevice>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -29,9 +33,7 @@ void EmitMessage(j_common_ptr cinfo, int level)
         ++cinfo->err->num_warnings; // counted, never printed
 }
 
-void OutputMessage(j_common_ptr)
-{
-}
+void OutputMessage(j_common_ptr) {}
 
 void InstallErrorManager(jpeg_error_mgr& err)
 {
@@ -42,7 +44,7 @@ void InstallErrorManager(jpeg_error_mgr& err)
 }
 
 struct ProgressMonitor {
-    jpeg_progress_mgr pub {};
+    jpeg_progress_mgr pub{};
     const TProgressEvent* event = nullptr;
     int lastPercent = -1;
 };
@@ -67,6 +69,87 @@ void OnProgress(j_common_ptr cinfo)
     }
 }
 
+// A libjpeg source that reads a file as the decoder asks for it, in blocks, into one small
+// buffer: a thumbnail of a progressive file needs its first scans only, often a tenth of the
+// file, and skipped markers (Exif thumbnails, colour profiles) are never read.
+struct DeviceSource {
+    static constexpr qint64 BlockBytes = 128 * 1024;
+
+    jpeg_source_mgr pub {};
+    QIODevice* device = nullptr;
+    std::unique_ptr<JOCTET[]> buffer; // made by Install
+    bool startOfFile = true;
+
+    static DeviceSource& Of(j_decompress_ptr cinfo) { return *reinterpret_cast<DeviceSource*>(cinfo->src); }
+
+    static void InitSource(j_decompress_ptr cinfo) { Of(cinfo).startOfFile = true; }
+
+    static boolean FillInputBuffer(j_decompress_ptr cinfo)
+    {
+        DeviceSource& self = Of(cinfo);
+        qint64 count = self.device->read(reinterpret_cast<char*>(self.buffer.get()), BlockBytes);
+        if (count < 0) {
+            const auto* file = qobject_cast<const QFileDevice*>(self.device);
+            throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
+                                  .arg(file ? file->fileName() : QString(), self.device->errorString()));
+        }
+        if (count == 0) {
+            if (self.startOfFile)
+                ERREXIT(cinfo, JERR_INPUT_EMPTY);
+            // As jpeg_mem_src does: a truncated file ends in a made-up EOI marker, so what
+            // arrived is shown and the rest is grey.
+            WARNMS(cinfo, JWRN_JPEG_EOF);
+            self.buffer[0] = JOCTET(0xFF);
+            self.buffer[1] = JOCTET(JPEG_EOI);
+            count = 2;
+        }
+        self.pub.next_input_byte = self.buffer.get();
+        self.pub.bytes_in_buffer = size_t(count);
+        self.startOfFile = false;
+        return TRUE;
+    }
+
+    static void SkipInputData(j_decompress_ptr cinfo, long count)
+    {
+        if (count <= 0)
+            return;
+        DeviceSource& self = Of(cinfo);
+        if (size_t(count) <= self.pub.bytes_in_buffer) {
+            self.pub.next_input_byte += count;
+            self.pub.bytes_in_buffer -= size_t(count);
+            return;
+        }
+        const qint64 beyond = count - qint64(self.pub.bytes_in_buffer);
+        self.pub.bytes_in_buffer = 0;
+        // Past the end is fine: the next fill finds the end of the file.
+        if (!self.device->seek(self.device->pos() + beyond))
+            self.device->seek(self.device->size());
+    }
+
+    static void TermSource(j_decompress_ptr) {}
+
+    void Install(j_decompress_ptr cinfo, QIODevice& from)
+    {
+        device = &from;
+        if (!buffer)
+            buffer.reset(new JOCTET[BlockBytes]);
+        pub.init_source = InitSource;
+        pub.fill_input_buffer = FillInputBuffer;
+        pub.skip_input_data = SkipInputData;
+        pub.resync_to_restart = jpeg_resync_to_restart;
+        pub.term_source = TermSource;
+        pub.bytes_in_buffer = 0;
+        pub.next_input_byte = nullptr;
+        cinfo->src = &pub;
+    }
+};
+
+// What a decode reads: bytes in memory, or an open file read as needed.
+struct JpegInput{
+    const QByteArray* data = nullptr;
+    QIODevice* device = nullptr;
+};
+
 // One decompressor, destroyed on every path out (including an EJPEG thrown from inside).
 class Decompressor {
 public:
@@ -86,10 +169,19 @@ public:
 
     jpeg_decompress_struct& info() { return FInfo; }
 
-    TJpegHeader ReadHeader(const QByteArray& data)
+    TJpegHeader ReadHeader(const QByteArray& data) { return ReadHeader(JpegInput{&data, nullptr}); }
+
+    // A device is read from its start.
+    TJpegHeader ReadHeader(const JpegInput& input)
     {
-        jpeg_mem_src(
-            &FInfo, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+        if (input.device) {
+            if (!input.device->seek(0))
+                throw EFOpenError(QStringLiteral("Cannot read file. %1").arg(input.device->errorString()));
+            FSource.Install(&FInfo, *input.device);
+        } else {
+            jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(input.data->constData()),
+                         static_cast<unsigned long>(input.data->size()));
+        }
         jpeg_read_header(&FInfo, TRUE);
         CheckPictureSize(FInfo.image_width, FInfo.image_height);
         TJpegHeader header;
@@ -156,9 +248,10 @@ public:
     }
 
 private:
-    jpeg_decompress_struct FInfo {};
-    jpeg_error_mgr FErr {};
+    jpeg_decompress_struct FInfo{};
+    jpeg_error_mgr FErr{};
     ProgressMonitor FMonitor;
+    DeviceSource FSource;
 };
 
 // True once every component has at least the first bits of its DC coefficients.
@@ -208,7 +301,7 @@ struct jvirt_barray_control {
 
 namespace {
 
-struct DcStoreInsufficient { };
+struct DcStoreInsufficient {};
 
 struct DcOnlyStore {
     void (*realizeOthers)(j_common_ptr) = nullptr;
@@ -340,10 +433,10 @@ namespace {
 
 // A progressive file at 1/8: the image of the first scans that carry every component's DC
 // coefficients, which is all a 1/8-scale image uses of most files.
-QImage DecodeFirstScans(const QByteArray& data, bool dcOnlyStore)
+QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore)
 {
     Decompressor d;
-    d.ReadHeader(data);
+    d.ReadHeader(input);
     jpeg_decompress_struct& info = d.info();
     d.SetOutputColorSpace();
     info.scale_num = 1;
@@ -370,20 +463,18 @@ QImage DecodeFirstScans(const QByteArray& data, bool dcOnlyStore)
     return image;
 }
 
-} // namespace
-
-QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header)
+QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header)
 {
     Decompressor d;
-    const TJpegHeader h = d.ReadHeader(data);
+    const TJpegHeader h = d.ReadHeader(input);
     if (header)
         *header = h;
     const int scale = JpegThumbnailScale(h.Width, h.Height, box);
     if (h.Progressive && scale == 1) {
         try {
-            return DecodeFirstScans(data, true);
+            return DecodeFirstScans(input, true);
         } catch (const DcStoreInsufficient&) {
-            return DecodeFirstScans(data, false); // AC coefficients arrived early; rare
+            return DecodeFirstScans(input, false); // AC coefficients arrived early; rare
         }
     }
     jpeg_decompress_struct& info = d.info();
@@ -398,6 +489,18 @@ QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader
     return image;
 }
 
+} // namespace
+
+QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header)
+{
+    return DecodeThumbnail(JpegInput{&data, nullptr}, box, header);
+}
+
+QImage JpegDecodeThumbnail(QIODevice& file, const QSize& box, TJpegHeader* header)
+{
+    return DecodeThumbnail(JpegInput{nullptr, &file}, box, header);
+}
+
 QByteArray JpegEncode(const QImage& source, int quality, bool progressive)
 {
     if (source.isNull())
@@ -406,8 +509,8 @@ QByteArray JpegEncode(const QImage& source, int quality, bool progressive)
     const QImage image = gray ? source : source.convertToFormat(QImage::Format_RGB32);
 
     struct Compressor {
-        jpeg_compress_struct info {};
-        jpeg_error_mgr err {};
+        jpeg_compress_struct info{};
+        jpeg_error_mgr err{};
         unsigned char* buffer = nullptr;
         unsigned long size = 0;
         Compressor()

@@ -1,8 +1,8 @@
 // The JPEG picture: decoding against Qt's own JPEG reader, encoding with a quality and
 // progressive scans, keeping the source bytes at quality 100, thumbnails by DCT scaling and
 // from the first scans of progressive files, and the size limit.
-#include "Bitmap.h"
 #include "JPEGImage.h"
+#include "Bitmap.h"
 #include "PictureTestUtil.h"
 #include "Sandbox.h"
 #include "Thumbnail.h"
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -31,11 +32,12 @@ QByteArray ReadAll(const QString& path)
 // the file's first quantization table.
 int EstimateQuality(const QByteArray& jpeg)
 {
-    static const int standard[64] = {16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40,
-        57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
-        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-    jpeg_decompress_struct info {};
-    jpeg_error_mgr err {};
+    static const int standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                     14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                     18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                     49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr err{};
     info.err = jpeg_std_error(&err);
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
@@ -51,7 +53,8 @@ int EstimateQuality(const QByteArray& jpeg)
 TEST(JPEGImage, DecodesAsQtsJpegReaderIncludingCmykAndGrayscale)
 {
     for (const char* name : {"jpeg/good/jd-mozilla-jpg-cmyk-1.jpg", "jpeg/good/jd-mozilla-jpg-cmyk-2.jpg",
-             "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg", "jpeg/progressive/ljt-testimgp.jpg"}) {
+                             "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg",
+                             "jpeg/progressive/ljt-testimgp.jpg"}) {
         SCOPED_TRACE(name);
         const QString path = TestDataDir() + "/" + name;
         TJPEGImage jpeg;
@@ -172,8 +175,8 @@ TEST(Thumbnail, ScalesLargeJpegsAndReportsTheirNaturalSize)
         EXPECT_EQ(t.Facts.MultipleScans, progressive);
         EXPECT_EQ(t.Image.size(), QSize(200, 150)); // 1/8 covers the cell
         // Colour and layout survive (the first scans of a progressive file carry all colour).
-        EXPECT_LT(
-            MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
+        EXPECT_LT(MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                  6.0);
         // A cell the picture does not cover gets it at full size.
         EXPECT_EQ(LoadThumbnail(path, QSize(1601, 10)).Image.size(), QSize(1600, 1200));
         // A single-picture page of 572 x 519 needs 1/2 here.
@@ -197,7 +200,7 @@ TEST(Thumbnail, FailuresKeepTheirKindForTheGuiThread)
 // ours. nullopt when libjpeg refuses the file.
 std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
 {
-    struct Err : jpeg_error_mgr { };
+    struct Err : jpeg_error_mgr {};
     Err err;
     jpeg_std_error(&err);
     err.error_exit = [](j_common_ptr) { throw std::runtime_error("libjpeg refused the file"); };
@@ -352,6 +355,71 @@ TEST(Thumbnail, ProgressiveFirstScansDecodeExactlyAsLibjpegItself)
         ExpectThumbnailAsReference(jpeg);
     }
     EXPECT_GE(progressiveFiles, 7);
+}
+
+// What a decode gives: the image, or the kind of failure.
+std::string DecodeOutcome(const std::function<QImage()>& decode, QImage* image)
+{
+    try {
+        *image = decode();
+        return "image";
+    } catch (const EJPEG&) {
+        return "EJPEG";
+    } catch (const EInvalidGraphic&) {
+        return "EInvalidGraphic";
+    } catch (const EInOutError&) {
+        return "EInOutError";
+    }
+}
+
+TEST(Thumbnail, AFileReadAsNeededDecodesAsItsBytesInMemory)
+{
+    Sandbox box;
+    const QImage source = MakeTestImage(640, 480);
+    const QByteArray baseline = JpegEncode(source, 90, false);
+    const QByteArray progressive = JpegEncode(source, 90, true);
+    // Markers longer than the source's read block together, skipped partly by seeking. They
+    // are filled with end-of-image markers, so a skip that lands wrong ends the picture.
+    QByteArray skipped = progressive.left(2);
+    for (int i = 0; i < 4; ++i) {
+        skipped += QByteArray("\xFF\xEF\xFD\xE8", 4); // APP15, 65000 bytes with the length
+        skipped += QByteArray("\xFF\xD9", 2).repeated((65000 - 2) / 2);
+    }
+    skipped += progressive.mid(2);
+    const struct {
+        const char* name;
+        QByteArray data;
+    } files[] = {
+        {"baseline", baseline},
+        {"progressive", progressive},
+        {"long markers", skipped},
+        {"baseline cut in its data", baseline.left(baseline.size() / 2)},
+        {"progressive cut in its first scan", progressive.left(700)},
+        {"progressive cut after its first scans", progressive.left(progressive.size() / 2)},
+        {"header only", baseline.left(300)},
+        {"empty", QByteArray()},
+        {"not a JPEG", QByteArray("GIF89a and more")},
+    };
+    for (const auto& f : files) {
+        const QString path = box.write(QStringLiteral("f.jpg"), f.data);
+        for (const QSize cell : {QSize(107, 97), QSize(300, 200), QSize(1000, 1000)}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", cell " << cell.width() << "x" << cell.height());
+            QImage fromBytes, fromFile;
+            TJpegHeader bytesHeader, fileHeader;
+            const std::string bytesOutcome
+                = DecodeOutcome([&] { return JpegDecodeThumbnail(f.data, cell, &bytesHeader); }, &fromBytes);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+            const std::string fileOutcome
+                = DecodeOutcome([&] { return JpegDecodeThumbnail(file, cell, &fileHeader); }, &fromFile);
+            EXPECT_EQ(fileOutcome, bytesOutcome);
+            EXPECT_TRUE(fromFile == fromBytes);
+            EXPECT_EQ(fileHeader.Width, bytesHeader.Width);
+        }
+    }
+    // The thumbnail loader goes through the file; its picture is the one from the bytes.
+    const QString path = box.write(QStringLiteral("p.jpg"), skipped);
+    EXPECT_TRUE(LoadThumbnail(path, QSize(107, 97)).Image == JpegDecodeThumbnail(progressive, QSize(107, 97)));
 }
 
 } // namespace
