@@ -54,6 +54,16 @@ public:
 TViewForm* Form = nullptr;
 TRecordingDialogs* Boxes = nullptr;
 
+// CPU time of every thread of the process so far: unlike wall time, it hardly moves with the
+// load other programs put on the machine.
+double ProcessCpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 double PeakRssMegabytes()
 {
     rusage usage {};
@@ -83,8 +93,10 @@ int ExpectedCells = 0;
 
 void BM_LoadDirectory(benchmark::State& state)
 {
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state)
         Form->LoadDirectory();
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
     CheckPage(ExpectedCells);
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
@@ -92,10 +104,12 @@ void BM_LoadDirectory(benchmark::State& state)
 // The same, with the page painted: what the user waits for before seeing it.
 void BM_LoadDirectoryPainted(benchmark::State& state)
 {
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         Form->LoadDirectory();
         Form->pnlImage->repaint();
     }
+    state.counters["cpu_ms_all_threads"] = (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
     CheckPage(ExpectedCells);
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
@@ -162,9 +176,11 @@ int main(int argc, char** argv)
 
     // Page size 25: its first load is the cold-ish run.
     QElapsedTimer timer;
+    const double cpuBefore = ProcessCpuMilliseconds();
     timer.start();
     form.rdgCount->SetItemIndex(4);
     const double coldMs = double(timer.nsecsElapsed()) / 1e6;
+    const double coldCpuMs = ProcessCpuMilliseconds() - cpuBefore;
     if (form.PageSize != 25)
         Usage("page size 25 was not selected");
     // The cells that must hold a picture: the page's catalogue lines with a picture extension.
@@ -180,6 +196,7 @@ int main(int argc, char** argv)
     std::printf("page_bench: folder %s, %d files, page of %d pictures, %d threads\n", qPrintable(QDir::currentPath()),
         form.PicList.Total, ExpectedCells, QThreadPool::globalInstance()->maxThreadCount());
     std::printf("page_bench: cold-ish page: %.1f ms\n", coldMs);
+    std::printf("page_bench: cold-ish page cpu, all threads: %.1f ms\n", coldCpuMs);
     std::fflush(stdout);
 
     if (runs > 0) {

@@ -42,8 +42,10 @@ mkdir -p "$TMP/vips"
 now_ms() { date +%s%N | awk '{ printf "%.1f", $1 / 1e6 }'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rss_mb() { awk -F: '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$1"; }
+cpu_ms() { awk -F: '/User time|System time/ { s += $2 } END { printf "%.0f", s * 1000 }' "$1"; }
 
 : > "$TMP/our_page"; : > "$TMP/our_proc"; : > "$TMP/our_rss"; : > "$TMP/vips_proc"; : > "$TMP/vips_rss"
+: > "$TMP/our_pcpu"; : > "$TMP/our_cpu"; : > "$TMP/vips_cpu"
 echo "folder: $FOLDER, ${#FILES[@]} files, $ROUNDS rounds, nproc $(nproc), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "vips: $(vipsthumbnail --vips-version)"
 for round in $(seq 1 "$ROUNDS"); do
@@ -53,6 +55,9 @@ for round in $(seq 1 "$ROUNDS"); do
         { cat "$TMP/err_a" "$TMP/out_a" >&2; exit 1; }
     t1=$(now_ms)
     page=$(sed -n 's/^page_bench: cold-ish page: \([0-9.]*\) ms$/\1/p' "$TMP/out_a")
+    pcpu=$(sed -n 's/^page_bench: cold-ish page cpu, all threads: \([0-9.]*\) ms$/\1/p' "$TMP/out_a")
+    cpu=$(cpu_ms "$TMP/time_a")
+    echo "$pcpu" >> "$TMP/our_pcpu"; echo "$cpu" >> "$TMP/our_cpu"
     proc=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
     rss=$(rss_mb "$TMP/time_a")
     echo "$page" >> "$TMP/our_page"; echo "$proc" >> "$TMP/our_proc"; echo "$rss" >> "$TMP/our_rss"
@@ -66,9 +71,11 @@ for round in $(seq 1 "$ROUNDS"); do
     [ "$(ls "$TMP/vips" | wc -l)" -eq 25 ] || { echo "vipsthumbnail wrote $(ls "$TMP/vips" | wc -l) of 25" >&2; exit 1; }
     vproc=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", b - a }')
     vrss=$(rss_mb "$TMP/time_b")
+    vcpu=$(cpu_ms "$TMP/time_b")
+    echo "$vcpu" >> "$TMP/vips_cpu"
     echo "$vproc" >> "$TMP/vips_proc"; echo "$vrss" >> "$TMP/vips_rss"
-    printf 'round %d: ours page %8.1f ms, process %8.1f ms, %6.1f MB | vips %8.1f ms, %6.1f MB\n' \
-        "$round" "$page" "$proc" "$rss" "$vproc" "$vrss"
+    printf 'round %d: ours page %7.1f ms (cpu %6.1f), process %7.1f ms (cpu %5d), %6.1f MB | vips %7.1f ms (cpu %5d), %6.1f MB\n' \
+        "$round" "$page" "$pcpu" "$proc" "$cpu" "$rss" "$vproc" "$vcpu" "$vrss"
 done
 
 our_page=$(median < "$TMP/our_page")
@@ -76,12 +83,16 @@ our_proc=$(median < "$TMP/our_proc")
 vips_proc=$(median < "$TMP/vips_proc")
 our_rss=$(sort -g "$TMP/our_rss" | tail -n 1)
 vips_rss=$(sort -g "$TMP/vips_rss" | tail -n 1)
+our_pcpu=$(median < "$TMP/our_pcpu")
+our_cpu=$(median < "$TMP/our_cpu")
+vips_cpu=$(median < "$TMP/vips_cpu")
 ratio_page=$(awk -v a="$our_page" -v b="$vips_proc" 'BEGIN { printf "%.3f", a / b }')
 ratio_proc=$(awk -v a="$our_proc" -v b="$vips_proc" 'BEGIN { printf "%.3f", a / b }')
 echo
 echo "median ours, page of 25:           $our_page ms"
 echo "median ours, whole process:        $our_proc ms  (start, window, first page of 9, page of 25)"
 echo "median vipsthumbnail, 25 files:    $vips_proc ms"
+echo "median cpu, all threads (ms):      ours page $our_pcpu, ours process $our_cpu, vipsthumbnail $vips_cpu"
 echo "ratio page / vips:                 $ratio_page"
 echo "ratio process / vips:              $ratio_proc"
 echo "peak memory ours (max of rounds):  $our_rss MB"
