@@ -80,9 +80,17 @@ void CheckPage(int expectedCells)
         std::exit(2);
     }
     int filled = 0;
-    for (int n = 1; n <= Form->PageSize; ++n)
-        if (!Form->Cell(n)->Picture().Empty())
-            ++filled;
+    for (int n = 1; n <= Form->PageSize; ++n) {
+        TImage* cell = Form->Cell(n);
+        if (cell->Picture().Empty())
+            continue;
+        ++filled;
+        // Cell n shows line n - 1 of the catalogue, the first page.
+        if (cell->Hint() != Form->CatalogueLine(n - 1)) {
+            std::fprintf(stderr, "page_bench: cell %d shows %s\n", n, qPrintable(cell->Hint()));
+            std::exit(2);
+        }
+    }
     if (filled != expectedCells) {
         std::fprintf(stderr, "page_bench: %d of %d cells hold a picture\n", filled, expectedCells);
         std::exit(2);
