@@ -320,6 +320,13 @@ QStringList TViewForm::CatalogueLines() const
     return lines;
 }
 
+QString TViewForm::CatalogueLine(int index) const
+{
+    if (index < 0 || index >= CatalogueCount())
+        return QString();
+    return InSearch ? lbxFileSearch->item(index)->text() : FileListBox1->Items().at(index);
+}
+
 int TViewForm::CatalogueCount() const
 {
     return InSearch ? lbxFileSearch->count() : FileListBox1->Count();
@@ -387,15 +394,15 @@ void TViewForm::StartPageDecoding()
     // the results in cell order. Results of an earlier page are dropped (their work finishes
     // on its own).
     FPending.clear();
-    const QStringList lines = CatalogueLines();
     const qreal ratio = devicePixelRatioF();
     QSize box = PageSize == 1 ? pnlImage->size() : CellSize(pnlImage->width(), pnlImage->height(), Columns);
     box = (QSizeF(box) * ratio).toSize();
-    const int end = std::min(PicList.Total, PicList.Next + PageSize);
-    for (int i = PicList.Next; i < end && i < lines.size(); ++i) {
-        if (!IsImageExt(ExtractFileExt(lines[i]).toLower()))
+    const int end = std::min({PicList.Total, PicList.Next + PageSize, CatalogueCount()});
+    for (int i = PicList.Next; i < end; ++i) {
+        const QString line = CatalogueLine(i);
+        if (!IsImageExt(ExtractFileExt(line).toLower()))
             continue;
-        const QString path = CataloguePath(lines[i]);
+        const QString path = CataloguePath(line);
         FPending.insert(i, QtConcurrent::run([path, box] { return TryLoadThumbnail(path, box); }));
     }
 }
@@ -448,8 +455,8 @@ void TViewForm::FillCell(int n)
     if (PicList.Next >= PicList.Total)
         return;
     const int index = PicList.Next;
-    const QStringList lines = CatalogueLines();
-    const QString line = index < lines.size() ? lines[index] : QString();
+    // One line, not a copy of the catalogue: a search can find a hundred thousand files.
+    const QString line = CatalogueLine(index);
     const QString ext = ExtractFileExt(line).toLower();
     if (IsImageExt(ext)) {
         TImage* cell = Cell(n);

@@ -134,6 +134,8 @@ public:
     // The catalogue list: the found list in search mode, else the file list's lines.
     QStringList CatalogueLines() const;
     int CatalogueCount() const;
+    // Line index of the catalogue, empty beyond its end; costs the same for any length of it.
+    QString CatalogueLine(int index) const;
 
     // State read by the other windows.
     int PageSize = 9;

@@ -30,17 +30,23 @@ void CheckPictureSize(int64_t width, int64_t height)
         throw EInvalidGraphic(QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(width).arg(height));
 }
 
-QByteArray ReadPictureFile(const QString& fileName)
+void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode)
 {
+    const QString fileName = file.fileName();
     // A FIFO or a device would block or never end; only regular files are read.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | extraMode))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
     if (file.size() > MaxPictureFileBytes)
         throw EInvalidGraphic(QStringLiteral("The file \"%1\" is too large for a picture").arg(fileName));
+}
+
+QByteArray ReadPictureFile(const QString& fileName)
+{
+    QFile file(fileName);
+    OpenPictureFile(file);
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));

@@ -9,6 +9,7 @@
 #include "SysUtils.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -63,7 +64,12 @@ inline constexpr int64_t MaxPictureFileBytes = 512LL * 1024 * 1024;
 // Raises EInvalidGraphic when a picture of width x height is empty or above MaxPicturePixels.
 void CheckPictureSize(int64_t width, int64_t height);
 
-// The whole file, or EFOpenError ("Cannot open file "<name>". <reason>").
+// Opens file (its name set) for reading: EFOpenError ("Cannot open file "<name>". <reason>")
+// for what cannot be opened or is not a regular file, EInvalidGraphic for a file above
+// MaxPictureFileBytes.
+void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode = {});
+
+// The whole file, or EFOpenError as OpenPictureFile, or "Cannot read file ...".
 QByteArray ReadPictureFile(const QString& fileName);
 
 // Writes beside the target and renames over it, so a failure never leaves a half-written

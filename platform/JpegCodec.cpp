@@ -2,9 +2,15 @@
 
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
+#include <jerror.h>
 #include <jpeglib.h>
 
+#include <QFileDevice>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -64,6 +70,87 @@ void OnProgress(j_common_ptr cinfo)
     }
 }
 
+// A libjpeg source that reads a file as the decoder asks for it, in blocks, into one small
+// buffer: a thumbnail of a progressive file needs its first scans only, often a tenth of the
+// file, and skipped markers (Exif thumbnails, colour profiles) are never read.
+struct DeviceSource {
+    static constexpr qint64 BlockBytes = 128 * 1024;
+
+    jpeg_source_mgr pub {};
+    QIODevice* device = nullptr;
+    std::unique_ptr<JOCTET[]> buffer; // made by Install
+    bool startOfFile = true;
+
+    static DeviceSource& Of(j_decompress_ptr cinfo) { return *reinterpret_cast<DeviceSource*>(cinfo->src); }
+
+    static void InitSource(j_decompress_ptr cinfo) { Of(cinfo).startOfFile = true; }
+
+    static boolean FillInputBuffer(j_decompress_ptr cinfo)
+    {
+        DeviceSource& self = Of(cinfo);
+        qint64 count = self.device->read(reinterpret_cast<char*>(self.buffer.get()), BlockBytes);
+        if (count < 0) {
+            const auto* file = qobject_cast<const QFileDevice*>(self.device);
+            throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
+                                  .arg(file ? file->fileName() : QString(), self.device->errorString()));
+        }
+        if (count == 0) {
+            if (self.startOfFile)
+                ERREXIT(cinfo, JERR_INPUT_EMPTY);
+            // As jpeg_mem_src does: a truncated file ends in a made-up EOI marker, so what
+            // arrived is shown and the rest is grey.
+            WARNMS(cinfo, JWRN_JPEG_EOF);
+            self.buffer[0] = JOCTET(0xFF);
+            self.buffer[1] = JOCTET(JPEG_EOI);
+            count = 2;
+        }
+        self.pub.next_input_byte = self.buffer.get();
+        self.pub.bytes_in_buffer = size_t(count);
+        self.startOfFile = false;
+        return TRUE;
+    }
+
+    static void SkipInputData(j_decompress_ptr cinfo, long count)
+    {
+        if (count <= 0)
+            return;
+        DeviceSource& self = Of(cinfo);
+        if (size_t(count) <= self.pub.bytes_in_buffer) {
+            self.pub.next_input_byte += count;
+            self.pub.bytes_in_buffer -= size_t(count);
+            return;
+        }
+        const qint64 beyond = count - qint64(self.pub.bytes_in_buffer);
+        self.pub.bytes_in_buffer = 0;
+        // Past the end is fine: the next fill finds the end of the file.
+        if (!self.device->seek(self.device->pos() + beyond))
+            self.device->seek(self.device->size());
+    }
+
+    static void TermSource(j_decompress_ptr) {}
+
+    void Install(j_decompress_ptr cinfo, QIODevice& from)
+    {
+        device = &from;
+        if (!buffer)
+            buffer.reset(new JOCTET[BlockBytes]);
+        pub.init_source = InitSource;
+        pub.fill_input_buffer = FillInputBuffer;
+        pub.skip_input_data = SkipInputData;
+        pub.resync_to_restart = jpeg_resync_to_restart;
+        pub.term_source = TermSource;
+        pub.bytes_in_buffer = 0;
+        pub.next_input_byte = nullptr;
+        cinfo->src = &pub;
+    }
+};
+
+// What a decode reads: bytes in memory, or an open file read as needed.
+struct JpegInput{
+    const QByteArray* data = nullptr;
+    QIODevice* device = nullptr;
+};
+
 // One decompressor, destroyed on every path out (including an EJPEG thrown from inside).
 class Decompressor {
 public:
@@ -83,10 +170,19 @@ public:
 
     jpeg_decompress_struct& info() { return FInfo; }
 
-    TJpegHeader ReadHeader(const QByteArray& data)
+    TJpegHeader ReadHeader(const QByteArray& data) { return ReadHeader(JpegInput{&data, nullptr}); }
+
+    // A device is read from its start.
+    TJpegHeader ReadHeader(const JpegInput& input)
     {
-        jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(data.constData()),
-                     static_cast<unsigned long>(data.size()));
+        if (input.device) {
+            if (!input.device->seek(0))
+                throw EFOpenError(QStringLiteral("Cannot read file. %1").arg(input.device->errorString()));
+            FSource.Install(&FInfo, *input.device);
+        } else {
+            jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(input.data->constData()),
+                         static_cast<unsigned long>(input.data->size()));
+        }
         jpeg_read_header(&FInfo, TRUE);
         CheckPictureSize(FInfo.image_width, FInfo.image_height);
         TJpegHeader header;
@@ -156,6 +252,7 @@ private:
     jpeg_decompress_struct FInfo{};
     jpeg_error_mgr FErr{};
     ProgressMonitor FMonitor;
+    DeviceSource FSource;
 };
 
 // True once every component has at least the first bits of its DC coefficients.
@@ -167,6 +264,133 @@ bool AllDcPresent(const jpeg_decompress_struct& info)
         if (info.coef_bits[c][0] < 0)
             return false;
     return true;
+}
+
+} // namespace
+
+// The coefficient store of a progressive decode that stops after its DC scans.
+//
+// libjpeg keeps a progressive file's coefficients in whole-picture arrays, 128 bytes per 8x8
+// block: about 70 MB for a 24 MP photo, allocated and zeroed before the first scan is read.
+// Filling and zeroing those was most of a page's decoding time, and eight of them at once most
+// of its memory. Until a component's AC coefficients arrive, each of its blocks holds one
+// value, its DC coefficient, so the arrays below keep that one value per block (2 bytes) and
+// show libjpeg a window of full blocks only for the rows it asks for.
+//
+// A scan of AC coefficients normally comes after every DC scan, that is after the decode has
+// stopped. If one comes first (an unusual scan order, or a file whose DC scan is missing), its
+// coefficients matter only for the components that libjpeg outputs with a larger inverse DCT
+// in place of upsampling (chroma at 2x2 in a 4:2:0 picture); then the store gives up
+// (DcStoreInsufficient) and the caller decodes again with libjpeg's own arrays.
+//
+// libjpeg reaches its virtual arrays only through the memory manager's methods, which a
+// program may replace; the type is opaque to the rest of the library. The window stays valid
+// until the next access to the same array, as libjpeg's own arrays promise: on that access
+// the DC values written into the window are taken back into the store.
+struct jvirt_barray_control {
+    JDIMENSION rows = 0; // block rows of the array
+    JDIMENSION blocksPerRow = 0;
+    JDIMENSION maxAccess = 0; // most rows one access may ask for
+    JCOEF* dc = nullptr; // rows x blocksPerRow DC coefficients
+    JBLOCKROW blocks = nullptr; // the window: maxAccess rows of blocks
+    JBLOCKARRAY window = nullptr;
+    JDIMENSION windowStart = 0;
+    JDIMENSION windowRows = 0;
+    bool windowWritable = false;
+    jvirt_barray_control* next = nullptr;
+};
+
+namespace {
+
+struct DcStoreInsufficient {};
+
+struct DcOnlyStore {
+    void (*realizeOthers)(j_common_ptr) = nullptr;
+    jvirt_barray_control* arrays = nullptr;
+};
+
+DcOnlyStore& StoreOf(j_common_ptr cinfo)
+{
+    return *static_cast<DcOnlyStore*>(cinfo->client_data);
+}
+
+jvirt_barray_ptr DcRequestBarray(
+    j_common_ptr cinfo, int poolId, boolean, JDIMENSION blocksPerRow, JDIMENSION rows, JDIMENSION maxAccess)
+{
+    if (poolId != JPOOL_IMAGE)
+        throw EJPEG(QStringLiteral("Coefficient arrays belong to the image pool"));
+    void* place = (*cinfo->mem->alloc_small)(cinfo, JPOOL_IMAGE, sizeof(jvirt_barray_control));
+    auto* array = new (place) jvirt_barray_control; // freed with the pool; trivially destructible
+    array->rows = rows;
+    array->blocksPerRow = blocksPerRow;
+    array->maxAccess = maxAccess;
+    DcOnlyStore& store = StoreOf(cinfo);
+    array->next = store.arrays;
+    store.arrays = array;
+    return array;
+}
+
+void DcRealizeArrays(j_common_ptr cinfo)
+{
+    DcOnlyStore& store = StoreOf(cinfo);
+    store.realizeOthers(cinfo);
+    for (jvirt_barray_control* a = store.arrays; a; a = a->next) {
+        if (a->dc)
+            continue;
+        const size_t cells = size_t(a->rows) * a->blocksPerRow;
+        a->dc = static_cast<JCOEF*>((*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, cells * sizeof(JCOEF)));
+        std::fill_n(a->dc, cells, JCOEF(0)); // the arrays libjpeg asks for start zeroed
+        a->blocks = static_cast<JBLOCKROW>(
+            (*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, size_t(a->maxAccess) * a->blocksPerRow * sizeof(JBLOCK)));
+        a->window = static_cast<JBLOCKARRAY>(
+            (*cinfo->mem->alloc_small)(cinfo, JPOOL_IMAGE, size_t(a->maxAccess) * sizeof(JBLOCKROW)));
+    }
+}
+
+JBLOCKARRAY DcAccessBarray(
+    j_common_ptr cinfo, jvirt_barray_ptr a, JDIMENSION startRow, JDIMENSION rows, boolean writable)
+{
+    if (!a->dc || rows > a->maxAccess || startRow > a->rows || rows > a->rows - startRow)
+        throw EJPEG(QStringLiteral("Bogus virtual array access"));
+    if (writable) {
+        // An AC scan has one component; whether its coefficients reach the output depends on
+        // the size of that component's inverse DCT.
+        const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+        if (dinfo->Ss > 0 && (dinfo->comps_in_scan != 1 || dinfo->cur_comp_info[0]->DCT_scaled_size > 1))
+            throw DcStoreInsufficient();
+    }
+    const JDIMENSION perRow = a->blocksPerRow;
+    if (a->windowWritable) {
+        for (JDIMENSION r = 0; r < a->windowRows; ++r) {
+            JCOEF* dc = a->dc + size_t(a->windowStart + r) * perRow;
+            const JBLOCKROW row = a->blocks + size_t(r) * perRow;
+            for (JDIMENSION b = 0; b < perRow; ++b)
+                dc[b] = row[b][0];
+        }
+    }
+    std::memset(a->blocks, 0, size_t(rows) * perRow * sizeof(JBLOCK));
+    for (JDIMENSION r = 0; r < rows; ++r) {
+        const JCOEF* dc = a->dc + size_t(startRow + r) * perRow;
+        const JBLOCKROW row = a->blocks + size_t(r) * perRow;
+        for (JDIMENSION b = 0; b < perRow; ++b)
+            row[b][0] = dc[b];
+        a->window[r] = row;
+    }
+    a->windowStart = startRow;
+    a->windowRows = rows;
+    a->windowWritable = writable;
+    return a->window;
+}
+
+// Before jpeg_start_decompress: the coefficient arrays of this decode keep DC values only.
+// For 1/8-scale output without block smoothing only.
+void UseDcOnlyStore(jpeg_decompress_struct& info, DcOnlyStore& store)
+{
+    store.realizeOthers = info.mem->realize_virt_arrays;
+    info.client_data = &store;
+    info.mem->request_virt_barray = DcRequestBarray;
+    info.mem->realize_virt_arrays = DcRealizeArrays;
+    info.mem->access_virt_barray = DcAccessBarray;
 }
 
 } // namespace
@@ -206,31 +430,26 @@ int JpegThumbnailScale(int width, int height, const QSize& box)
     return 8;
 }
 
-QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header)
+namespace {
+
+// A progressive file at 1/8: the image of the first scans that carry every component's DC
+// coefficients, which is all a 1/8-scale image uses of most files.
+QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore)
 {
     Decompressor d;
-    const TJpegHeader h = d.ReadHeader(data);
-    if (header)
-        *header = h;
+    d.ReadHeader(input);
     jpeg_decompress_struct& info = d.info();
     d.SetOutputColorSpace();
-    const int scale = JpegThumbnailScale(h.Width, h.Height, box);
-    info.scale_num = unsigned(scale);
+    info.scale_num = 1;
     info.scale_denom = 8;
-    if (scale < 8)
-        info.do_fancy_upsampling = FALSE; // invisible at a reduced scale, and costs time
-
-    if (!(h.Progressive && scale == 1)) {
-        jpeg_start_decompress(&info);
-        QImage image = d.ReadRows();
-        jpeg_finish_decompress(&info); // refuses what a full-size load refuses
-        return image;
-    }
-
+    info.do_fancy_upsampling = FALSE; // invisible at a reduced scale, and costs time
     info.buffered_image = TRUE;
     // At 1/8 the DC coefficients are the picture. libjpeg's smoothing of a partly decoded
     // progressive file would blend each block with its neighbours instead.
     info.do_block_smoothing = FALSE;
+    DcOnlyStore store;
+    if (dcOnlyStore)
+        UseDcOnlyStore(info, store);
     jpeg_start_decompress(&info);
     for (;;) {
         const int status = jpeg_consume_input(&info);
@@ -243,6 +462,44 @@ QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader
     QImage image = d.ReadRows();
     jpeg_finish_output(&info);
     return image;
+}
+
+QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header)
+{
+    Decompressor d;
+    const TJpegHeader h = d.ReadHeader(input);
+    if (header)
+        *header = h;
+    const int scale = JpegThumbnailScale(h.Width, h.Height, box);
+    if (h.Progressive && scale == 1) {
+        try {
+            return DecodeFirstScans(input, true);
+        } catch (const DcStoreInsufficient&) {
+            return DecodeFirstScans(input, false); // AC coefficients arrived early; rare
+        }
+    }
+    jpeg_decompress_struct& info = d.info();
+    d.SetOutputColorSpace();
+    info.scale_num = unsigned(scale);
+    info.scale_denom = 8;
+    if (scale < 8)
+        info.do_fancy_upsampling = FALSE; // invisible at a reduced scale, and costs time
+    jpeg_start_decompress(&info);
+    QImage image = d.ReadRows();
+    jpeg_finish_decompress(&info); // refuses what a full-size load refuses
+    return image;
+}
+
+} // namespace
+
+QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header)
+{
+    return DecodeThumbnail(JpegInput{&data, nullptr}, box, header);
+}
+
+QImage JpegDecodeThumbnail(QIODevice& file, const QSize& box, TJpegHeader* header)
+{
+    return DecodeThumbnail(JpegInput{nullptr, &file}, box, header);
 }
 
 QByteArray JpegEncode(const QImage& source, int quality, bool progressive)

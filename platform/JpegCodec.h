@@ -11,6 +11,7 @@
 #include "Graphics.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 
@@ -55,6 +56,9 @@ int JpegThumbnailScale(int width, int height, const QSize& box);
 // stop after the first scans that carry every component's DC coefficients: that is all a
 // 1/8-scale image uses, and it skips most of a progressive file's decoding time.
 QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header = nullptr);
+// The same from a file open for reading (from its start), read only as far as the decode
+// needs: often a tenth of a progressive file. Read failures raise EFOpenError.
+QImage JpegDecodeThumbnail(QIODevice& file, const QSize& box, TJpegHeader* header = nullptr);
 
 // Encodes image (grayscale stays one component) at quality 1..100, progressive if asked.
 QByteArray JpegEncode(const QImage& image, int quality, bool progressive);

@@ -36,19 +36,21 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
         RaiseUnknownExtension(fileName);
     TThumbnail result;
     result.FileName = QFileInfo(fileName).absoluteFilePath();
-    const QByteArray data = ReadPictureFile(fileName);
-    switch (kind) {
-    case TGraphicKind::gkJPEG: {
+    if (kind == TGraphicKind::gkJPEG) {
+        QFile file(fileName);
+        OpenPictureFile(file, QIODevice::Unbuffered); // the decoder has its own buffer
         TJpegHeader header;
-        result.Image = JpegDecodeThumbnail(data, box, &header);
+        result.Image = JpegDecodeThumbnail(file, box, &header);
         result.Facts.Kind = kind;
         result.Facts.Width = header.Width;
         result.Facts.Height = header.Height;
         result.Facts.PixelFormat = TPixelFormat::pf24bit;
         result.Facts.MultipleScans = header.MultipleScans;
         result.Facts.Grayscale = header.Components == 1;
-        break;
+        return result;
     }
+    const QByteArray data = ReadPictureFile(fileName);
+    switch (kind) {
     case TGraphicKind::gkBitmap: {
         TBitmap bitmap;
         bitmap.LoadFromData(data);
@@ -63,6 +65,7 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
         result.Image = ScaledForDisplay(icon.ToImage(), box);
         break;
     }
+    case TGraphicKind::gkJPEG:
     case TGraphicKind::gkNone: break;
     }
     return result;

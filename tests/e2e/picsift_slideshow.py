@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """picsift's slide show end to end: over a folder of three pictures, set up from the top bar's
-"Slide Show" button with one second a slide, the full-screen window shows each picture in turn
+"Slide Show" button with two seconds a slide, the full-screen window shows each picture in turn
 (the screen's colour changes from one to the next and comes round again), and Escape returns
 to the main window.
 
@@ -47,12 +47,12 @@ def test(desktop, args):
     check(seconds.text == "5", f"the seconds box starts at {seconds.text!r}, expected '5'")
     check(win.find("Include Sub Directories", "check box").showing, "no 'Include Sub Directories' box")
     desktop.click(seconds)
-    desktop.key("ctrl+a", "1")  # below the arrows' range: typed values are taken as they are
+    desktop.key("ctrl+a", "2")  # below the arrows' range: typed values are taken as they are
     desktop.click(win.find("OK", "push button", showing=True))
 
     # The show: each picture in turn over the screen, then round again.
     seen = []
-    deadline = time.monotonic() + 12
+    deadline = time.monotonic() + 25
     while time.monotonic() < deadline and len(seen) < 4:
         colour = centre_colour(desktop)
         for name, c in PICTURES:

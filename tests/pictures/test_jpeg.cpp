@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -188,6 +193,233 @@ TEST(Thumbnail, FailuresKeepTheirKindForTheGuiThread)
     EXPECT_THROW(notJpeg.RaiseIfFailed(), EJPEG);
     const TThumbnailResult unknown = TryLoadThumbnail(box.write("a.gif", "GIF89a"), QSize(50, 50));
     EXPECT_THROW(unknown.RaiseIfFailed(), EInvalidGraphic);
+}
+
+// libjpeg's own decode of what a thumbnail of a progressive file shows (the first scans that
+// carry every DC coefficient, at 1/8), with libjpeg's own memory manager: the reference for
+// ours. nullopt when libjpeg refuses the file.
+std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
+{
+    struct Err : jpeg_error_mgr {};
+    Err err;
+    jpeg_std_error(&err);
+    err.error_exit = [](j_common_ptr) { throw std::runtime_error("libjpeg refused the file"); };
+    err.emit_message = [](j_common_ptr, int) {};
+    jpeg_decompress_struct info {};
+    info.err = &err;
+    jpeg_create_decompress(&info);
+    std::optional<QImage> result;
+    try {
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
+        jpeg_read_header(&info, TRUE);
+        const bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
+        info.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        info.do_fancy_upsampling = FALSE;
+        info.do_block_smoothing = FALSE;
+        info.buffered_image = TRUE;
+        jpeg_start_decompress(&info);
+        for (;;) {
+            const int status = jpeg_consume_input(&info);
+            if (status == JPEG_REACHED_EOI || status == JPEG_SUSPENDED)
+                break;
+            bool allDc = info.coef_bits != nullptr;
+            for (int c = 0; allDc && c < info.num_components; ++c)
+                allDc = info.coef_bits[c][0] >= 0;
+            if (status == JPEG_SCAN_COMPLETED && allDc)
+                break;
+        }
+        jpeg_start_output(&info, info.input_scan_number);
+        QImage image(
+            int(info.output_width), int(info.output_height), gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = image.scanLine(int(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_output(&info);
+        result = image;
+    } catch (const std::runtime_error&) {
+    }
+    jpeg_destroy_decompress(&info);
+    return result;
+}
+
+// A progressive file with the sampling, restart interval and scan order given.
+QByteArray EncodeProgressive(
+    const QImage& source, int lumaH, int lumaV, int restartRows, const std::vector<jpeg_scan_info>& scans)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    jpeg_compress_struct info {};
+    jpeg_error_mgr err {};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = image.width();
+    info.image_height = image.height();
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    info.comp_info[0].h_samp_factor = lumaH;
+    info.comp_info[0].v_samp_factor = lumaV;
+    info.restart_in_rows = restartRows;
+    if (scans.empty()) {
+        jpeg_simple_progression(&info);
+    } else {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return data;
+}
+
+void ExpectThumbnailAsReference(const QByteArray& jpeg)
+{
+    const std::optional<QImage> reference = ReferenceFirstScansDecode(jpeg);
+    std::optional<QImage> ours;
+    try {
+        ours = JpegDecodeThumbnail(jpeg, QSize(1, 1)); // any picture covers this box at 1/8
+    } catch (const EJPEG&) {
+    }
+    ASSERT_EQ(ours.has_value(), reference.has_value());
+    if (ours) {
+        EXPECT_TRUE(*ours == *reference);
+    }
+}
+
+TEST(Thumbnail, ProgressiveFirstScansDecodeExactlyAsLibjpegItself)
+{
+    // Made here: sampling 4:2:0, 4:2:2, 4:4:4, odd sizes (padding blocks), restart markers, DC
+    // in one interleaved scan, DC one component at a time, luma's AC before chroma's DC, and
+    // chroma's AC before luma's DC (chroma at 1/8 of a 4:2:0 picture uses AC coefficients).
+    using S = jpeg_scan_info;
+    const std::vector<S> separateDc = {{1, {0}, 0, 0, 0, 1}, {1, {1}, 0, 0, 0, 1}, {1, {2}, 0, 0, 0, 1},
+        {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}, {3, {0, 1, 2}, 0, 0, 1, 0}};
+    const std::vector<S> acBeforeChromaDc = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 0, 0, 0, 0},
+        {1, {2}, 0, 0, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
+    const std::vector<S> chromaAcBeforeLumaDc = {{1, {1}, 0, 0, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 0, 0, 0, 0},
+        {1, {2}, 1, 63, 0, 0}, {1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}};
+    const struct {
+        int width, height, lumaH, lumaV, restartRows;
+        const std::vector<S>* scans;
+    } made[] = {
+        {640, 480, 2, 2, 0, nullptr},
+        {333, 215, 2, 2, 0, nullptr},
+        {333, 215, 2, 1, 1, nullptr},
+        {333, 215, 1, 1, 2, nullptr},
+        {401, 299, 2, 2, 1, &separateDc},
+        {401, 299, 1, 1, 0, &acBeforeChromaDc},
+        {401, 299, 2, 2, 0, &acBeforeChromaDc},
+        {401, 299, 2, 2, 0, &chromaAcBeforeLumaDc},
+    };
+    for (const auto& m : made) {
+        SCOPED_TRACE(testing::Message() << m.width << "x" << m.height << " luma " << m.lumaH << "x" << m.lumaV
+                                        << " restart " << m.restartRows << (m.scans ? " own scans" : ""));
+        const QByteArray jpeg = EncodeProgressive(
+            MakeTestImage(m.width, m.height), m.lumaH, m.lumaV, m.restartRows, m.scans ? *m.scans : std::vector<S> {});
+        ASSERT_TRUE(JpegReadHeader(jpeg).Progressive);
+        ExpectThumbnailAsReference(jpeg);
+    }
+    // Grayscale, and every progressive file of the public set, broken ones included: the same
+    // picture, or refused by both.
+    ExpectThumbnailAsReference(
+        JpegEncode(MakeTestImage(301, 203).convertToFormat(QImage::Format_Grayscale8), 80, true));
+    int progressiveFiles = 0;
+    QDirIterator it(TestDataDir() + "/jpeg", {"*.jpg", "*.jpeg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray jpeg = ReadAll(path);
+        bool progressive = false;
+        bool cmyk = false;
+        try {
+            const TJpegHeader h = JpegReadHeader(jpeg);
+            progressive = h.Progressive;
+            cmyk = h.Components == 4;
+        } catch (const EInvalidGraphic&) {
+        }
+        if (!progressive || cmyk) // CMYK is converted by us, not by libjpeg
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        ++progressiveFiles;
+        ExpectThumbnailAsReference(jpeg);
+    }
+    EXPECT_GE(progressiveFiles, 7);
+}
+
+// What a decode gives: the image, or the kind of failure.
+std::string DecodeOutcome(const std::function<QImage()>& decode, QImage* image)
+{
+    try {
+        *image = decode();
+        return "image";
+    } catch (const EJPEG&) {
+        return "EJPEG";
+    } catch (const EInvalidGraphic&) {
+        return "EInvalidGraphic";
+    } catch (const EInOutError&) {
+        return "EInOutError";
+    }
+}
+
+TEST(Thumbnail, AFileReadAsNeededDecodesAsItsBytesInMemory)
+{
+    Sandbox box;
+    const QImage source = MakeTestImage(640, 480);
+    const QByteArray baseline = JpegEncode(source, 90, false);
+    const QByteArray progressive = JpegEncode(source, 90, true);
+    // Markers longer than the source's read block together, skipped partly by seeking. They
+    // are filled with end-of-image markers, so a skip that lands wrong ends the picture.
+    QByteArray skipped = progressive.left(2);
+    for (int i = 0; i < 4; ++i) {
+        skipped += QByteArray("\xFF\xEF\xFD\xE8", 4); // APP15, 65000 bytes with the length
+        skipped += QByteArray("\xFF\xD9", 2).repeated((65000 - 2) / 2);
+    }
+    skipped += progressive.mid(2);
+    const struct {
+        const char* name;
+        QByteArray data;
+    } files[] = {
+        {"baseline", baseline},
+        {"progressive", progressive},
+        {"long markers", skipped},
+        {"baseline cut in its data", baseline.left(baseline.size() / 2)},
+        {"progressive cut in its first scan", progressive.left(700)},
+        {"progressive cut after its first scans", progressive.left(progressive.size() / 2)},
+        {"header only", baseline.left(300)},
+        {"empty", QByteArray()},
+        {"not a JPEG", QByteArray("GIF89a and more")},
+    };
+    for (const auto& f : files) {
+        const QString path = box.write(QStringLiteral("f.jpg"), f.data);
+        for (const QSize cell : {QSize(107, 97), QSize(300, 200), QSize(1000, 1000)}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", cell " << cell.width() << "x" << cell.height());
+            QImage fromBytes, fromFile;
+            TJpegHeader bytesHeader, fileHeader;
+            const std::string bytesOutcome
+                = DecodeOutcome([&] { return JpegDecodeThumbnail(f.data, cell, &bytesHeader); }, &fromBytes);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+            const std::string fileOutcome
+                = DecodeOutcome([&] { return JpegDecodeThumbnail(file, cell, &fileHeader); }, &fromFile);
+            EXPECT_EQ(fileOutcome, bytesOutcome);
+            EXPECT_TRUE(fromFile == fromBytes);
+            EXPECT_EQ(fileHeader.Width, bytesHeader.Width);
+        }
+    }
+    // The thumbnail loader goes through the file; its picture is the one from the bytes.
+    const QString path = box.write(QStringLiteral("p.jpg"), skipped);
+    EXPECT_TRUE(LoadThumbnail(path, QSize(107, 97)).Image == JpegDecodeThumbnail(progressive, QSize(107, 97)));
 }
 
 } // namespace
