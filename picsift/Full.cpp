@@ -180,6 +180,7 @@ void TFullForm::FormActivate()
         TImage* cell = FViewForm->Cell(CellNumber);
         if (cell)
             imgFull->Picture().Assign(cell->Picture());
+        imgFull->setAccessibleDescription(FileName);
         try {
             // The cell holds a copy the size of its cell: show the picture as the screen needs it.
             const QString source = imgFull->Picture().FileName();
@@ -326,6 +327,7 @@ void TFullForm::StepImage(bool forward)
         return;
     }
     FileName = entry;
+    imgFull->setAccessibleDescription(FileName);
     ImageHeight = imgFull->Picture().Height();
     ImageWidth = imgFull->Picture().Width();
     if (FitToScreen)
@@ -353,6 +355,7 @@ void TFullForm::ShowTimerTimer()
         return; // a slide that cannot be loaded is skipped without a word
     }
     FileName = entry;
+    imgFull->setAccessibleDescription(FileName); // what a screen reader says the picture is
     ImageHeight = imgFull->Picture().Height();
     ImageWidth = imgFull->Picture().Width();
     FitToScreenBox(); // a slide is always fitted

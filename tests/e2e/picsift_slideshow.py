@@ -50,16 +50,22 @@ def test(desktop, args):
     desktop.key("ctrl+a", "2")  # below the arrows' range: typed values are taken as they are
     desktop.click(win.find("OK", "push button", showing=True))
 
-    # The show: each picture in turn over the screen, then round again.
+    # The show: each picture in turn over the screen, then round again. The picture tells a
+    # screen reader which file it shows; the screen shows its colour.
+    full = app.window("Full screen", timeout=10)
+    picture = full.find("Picture")
     seen = []
     deadline = time.monotonic() + 25
     while time.monotonic() < deadline and len(seen) < 4:
-        colour = centre_colour(desktop)
-        for name, c in PICTURES:
-            if near(colour, c) and (not seen or seen[-1] != name):
-                seen.append(name)
+        name = picture.description
+        if name and (not seen or seen[-1] != name):
+            seen.append(name)
+            if len(seen) <= 3:
+                colour = dict(PICTURES)[name]
+                wait_until(lambda: near(centre_colour(desktop), colour) or picture.description != name, 5,
+                           f"{name} on the screen")
                 desktop.save_screenshot(args.artifacts / f"slide-{len(seen)}-{name}.png")
-        time.sleep(0.1)
+        time.sleep(0.05)
     check(seen[:4] == ["a.jpg", "b.jpg", "c.jpg", "a.jpg"], f"slides seen in this order: {seen}")
 
     desktop.key("Escape")
