@@ -243,12 +243,12 @@ int TVelCheckFolder::CountCheckedNodes() const
     return count;
 }
 
-void TVelCheckFolder::InitState(TTreeNode* node, std::uint32_t attributes)
+void TVelCheckFolder::InitState(TTreeNode* node, std::uint32_t attributes, const QString& path)
 {
     if (!(attributes & SFGAO_FILESYSTEM)) {
         node->SetStateIndex(-1);
         FSortChildren = false; // the shell's own order of virtual items stays
-    } else if (IsExcludedFolder(GetNodePath(node))) {
+    } else if (IsExcludedFolder(path)) {
         node->SetStateIndex(4);
     } else {
         node->SetStateIndex(node->Parent() && node->Parent()->StateIndex() == 2 ? 2 : 1);
@@ -259,7 +259,7 @@ void TVelCheckFolder::InitNodeState(TTreeNode* node, std::uint32_t attributes)
 {
     if (!node)
         return;
-    InitState(node, attributes);
+    InitState(node, attributes, GetNodePath(node));
     Recount();
 }
 
@@ -517,7 +517,8 @@ bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, T
     std::vector<std::unique_ptr<TTreeNode>> nodes;
     while (const TIdListPtr item = items->Next()) {
         const QString caption = GetDisplayName(folder, item.get(), SHGDN_NORMAL);
-        const std::uint32_t attributes = folder.GetAttributesOf(item.get(), kAttributeMask);
+        // The system bit too: walks never enter a pseudo file system's folder.
+        const std::uint32_t attributes = folder.GetAttributesOf(item.get(), kAttributeMask | SFGAO_SYSTEM);
         const bool take = allItems || ((attributes & SFGAO_FILESYSTEM) && (attributes & SFGAO_FOLDER));
         if (!take)
             continue;
@@ -527,13 +528,16 @@ bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, T
         std::unique_ptr<TTreeNode> node = FItems->NewNode(parent, caption, list);
         if (attributes & SFGAO_HASSUBFOLDER)
             node->SetHasChildren(true);
-        SetIcons(node.get());
+        // The folder answers for its own items: the same indices as GetSmallIconIndex and
+        // GetOpenIconIndex of the absolute list, without walking that list from the Desktop.
+        node->SetImageIndex(folder.GetIconOf(item.get(), false).value_or(-1));
+        node->SetSelectedIndex(folder.GetIconOf(item.get(), true).value_or(-1));
         if (attributes & SFGAO_SHARE)
             node->SetOverlayIndex(0);
         else if (attributes & SFGAO_LINK)
             node->SetOverlayIndex(1); // the link emblem: a walk never follows this folder
         node->SetShellAttributes(attributes);
-        InitState(node.get(), attributes);
+        InitState(node.get(), attributes, GetDisplayName(folder, item.get(), SHGDN_FORPARSING));
         nodes.push_back(std::move(node));
         result = true;
     }
@@ -686,8 +690,9 @@ void TVelCheckFolder::LoadSubtree(TTreeNode* start, int maxLevel)
     const int startLevel = start->Level();
     TTreeNode* current = start;
     for (;;) {
-        // A linked folder is shown but never entered by a walk: links can make cycles.
-        if (!current->getFirstChild() && !(current->ShellAttributes() & SFGAO_LINK)) {
+        // A linked folder is shown but never entered by a walk (links can make cycles), nor is
+        // a system folder (a pseudo file system's).
+        if (!current->getFirstChild() && !(current->ShellAttributes() & (SFGAO_LINK | SFGAO_SYSTEM))) {
             if (const std::unique_ptr<TShellFolder> folder = FDesktop->BindToObject(current->Data()))
                 AddChildNodes(*folder, true, current);
         }

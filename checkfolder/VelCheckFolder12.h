@@ -246,8 +246,8 @@ protected:
 
 private:
     TTreeNode* NodeOf(const QModelIndex& index) const { return TTreeNodes::NodeOf(index); }
-    // Sets the node's state from its attributes; the caller recounts.
-    void InitState(TTreeNode* node, std::uint32_t attributes);
+    // Sets the node's state from its attributes and path; the caller recounts.
+    void InitState(TTreeNode* node, std::uint32_t attributes, const QString& path);
     void SetIcons(TTreeNode* node);
     // Volumes and virtual folders (whose whole content is loaded by a click), not folders.
     bool IsDriveOrVirtualPath(const QString& path) const;

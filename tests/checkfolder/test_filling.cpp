@@ -94,9 +94,13 @@ TEST_F(Filling, LoadingAddsSortedSubFoldersWithTheirButtonsLinksIncludedFilesNot
     // Loading twice adds nothing.
     EXPECT_FALSE(tree->LoadChildren(drive, false));
     EXPECT_EQ(drive->Count(), 8);
-    // Every node's list is its own object's absolute list.
-    for (int i = 0; i < drive->Count(); ++i)
-        EXPECT_EQ(SHGetPathFromIDList(drive->Item(i)->Data()), disk + "/" + drive->Item(i)->Text());
+    // Every node's list is its own object's absolute list, and its icons are that list's.
+    for (int i = 0; i < drive->Count(); ++i) {
+        const TTreeNode* n = drive->Item(i);
+        EXPECT_EQ(SHGetPathFromIDList(n->Data()), disk + "/" + n->Text());
+        EXPECT_EQ(n->ImageIndex(), TVelCheckFolder::GetSmallIconIndex(n->Data()));
+        EXPECT_EQ(n->SelectedIndex(), TVelCheckFolder::GetOpenIconIndex(n->Data()));
+    }
 }
 
 TEST_F(Filling, FindNodeIndexComparesPathsOrCaptionsIgnoringCaseAndOneTrailingSeparator)
@@ -202,7 +206,10 @@ TEST_F(Filling, DocumentsBranchIsFoundBeforeTheSameFolderOnItsDrive)
 TEST_F(Filling, ClickOnAVolumeOrVirtualFolderLoadsAllItemsAFolderOnlyFileSystemFolders)
 {
     // Network's children are volumes; the walk of the network branch loads four levels, never
-    // entering the link back to the share.
+    // entering the link back to the share, nor a pseudo file system mounted inside it.
+    box.mkdir("share/S1/kernel/inner");
+    MountTable(true, "60 41 0:99 / " + MountEscaped(share + "/S1/kernel") + " rw - proc proc rw\n");
+    MakeTree();
     ASSERT_TRUE(tree->LoadNetwork());
     const TTreeNode* network = Node("Network");
     ASSERT_EQ(network->Count(), 1);
@@ -213,8 +220,10 @@ TEST_F(Filling, ClickOnAVolumeOrVirtualFolderLoadsAllItemsAFolderOnlyFileSystemF
     ASSERT_TRUE(s1);
     EXPECT_EQ(s1->Level(), 3);
     const QStringList s1Children = Captions(s1); // the walk keeps the shell's order
-    EXPECT_EQ(QSet<QString>(s1Children.begin(), s1Children.end()), QSet<QString>({"loop", "S2"}));
+    EXPECT_EQ(QSet<QString>(s1Children.begin(), s1Children.end()), QSet<QString>({"kernel", "loop", "S2"}));
     EXPECT_EQ(Node(share + "/S1/loop")->Count(), 0);
+    EXPECT_EQ(Node(share + "/S1/kernel")->Count(), 0);
+    EXPECT_EQ(Node(share + "/S1/S2")->Count(), 0); // S2 is a level-4 node without sub-folders
     EXPECT_TRUE(network->Expanded());
     EXPECT_TRUE(s1->Expanded());
 
