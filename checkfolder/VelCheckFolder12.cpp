@@ -15,7 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
-#include <QScrollBar>
+#include <QProxyStyle>
 
 namespace {
 
@@ -51,6 +51,18 @@ TTreeNode* NextAfterSubtree(const TTreeNode* node)
     return nullptr;
 }
 
+// The application's style, except that a selected node is highlighted on its caption only (as
+// the shell's tree shows it), never across its indentation and expand button.
+class TCaptionSelectionStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ItemView_ShowDecorationSelected)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 void ProcessMessages()
 {
     TApplication::ProcessMessages();
@@ -84,6 +96,9 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(FDelegate);
     FDelegate->SetStateImages(&FStateImageList);
+    auto* style = new TCaptionSelectionStyle;
+    style->setParent(this);
+    setStyle(style);
     setHeaderHidden(true);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);

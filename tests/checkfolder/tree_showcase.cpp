@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     window.setWindowTitle("TVelCheckFolder");
     auto* layout = new QVBoxLayout(&window);
     auto* tree = new TVelCheckFolder(&window);
+    tree->SetHideSelection(false); // a virtual screen without window manager gives no focus
     tree->ShowDirectory(docs + "/Projects/Archive");
     layout->addWidget(tree);
     auto* legend = new QHBoxLayout;
