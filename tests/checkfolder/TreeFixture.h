@@ -38,12 +38,14 @@ protected:
         ShellSandbox::TearDown();
     }
 
-    void MakeTree()
+    // A new tree, filled; linked to a file list from the start when one is given.
+    void MakeTree(TCheckFilesLink* link = nullptr)
     {
         tester.reset();
         tree = std::make_unique<TVelCheckFolder>();
         tester = std::make_unique<QAbstractItemModelTester>(&tree->Items(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tree->SetLinkToCheckFiles(link);
         tree->HandleNeeded();
     }
 
