@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-TFolderNodeDelegate::TFolderNodeDelegate(QObject* parent) : QStyledItemDelegate(parent)
+TFolderNodeDelegate::TFolderNodeDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
 {
 }
 
@@ -66,7 +67,8 @@ void TFolderNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setPen(opt.palette.color(group, QPalette::Text));
     }
     painter->setFont(opt.font);
-    painter->drawText(l.label.adjusted(kLabelPadding, 0, -kLabelPadding, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, opt.text);
+    painter->drawText(l.label.adjusted(kLabelPadding, 0, -kLabelPadding, 0),
+        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, opt.text);
     if (selected && hasFocus) {
         QStyleOptionFocusRect focus;
         focus.initFrom(opt.widget);
@@ -87,9 +89,11 @@ QSize TFolderNodeDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return QSize(l.label.right() + 1, std::max(kPictureSize + 2, opt.fontMetrics.height() + 2));
 }
 
-void TFolderNodeDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TFolderNodeDelegate::updateEditorGeometry(
+    QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int state = index.data(TTreeNodes::StateRole).toInt();
     const TLayout l = Layout(option.rect, ShowsState(state), 0);
-    editor->setGeometry(QRect(l.label.left(), option.rect.top(), std::max(option.rect.right() - l.label.left(), 60), option.rect.height()));
+    editor->setGeometry(QRect(
+        l.label.left(), option.rect.top(), std::max(option.rect.right() - l.label.left(), 60), option.rect.height()));
 }

@@ -15,7 +15,7 @@ class TFolderNodeDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     static constexpr int kPictureSize = 16;
-    static constexpr int kLabelGap = 3;     // between the icon and the caption
+    static constexpr int kLabelGap = 3; // between the icon and the caption
     static constexpr int kLabelPadding = 2; // inside the caption's highlight, left and right
 
     struct TLayout {
@@ -39,7 +39,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void updateEditorGeometry(
+        QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     // Checks change only through the tree's own click handling, never through the delegate.

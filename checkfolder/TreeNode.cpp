@@ -3,7 +3,9 @@
 #include "TreeNodeView.h"
 #include "TreeNodes.h"
 
-TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent) : FOwner(owner), FParent(parent)
+TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent)
+    : FOwner(owner)
+    , FParent(parent)
 {
 }
 

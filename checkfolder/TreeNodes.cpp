@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-TTreeNodes::TTreeNodes(QObject* parent) : QAbstractItemModel(parent)
+TTreeNodes::TTreeNodes(QObject* parent)
+    : QAbstractItemModel(parent)
 {
 }
 
@@ -151,10 +152,12 @@ void TTreeNodes::CustomSort(TTreeNode* parent, const std::function<int(TTreeNode
 {
     // An insertion sort: a comparison need not be a strict order (CompareDrives is not), and
     // the lists sorted this way are short.
-    SortChildren(parent, [&compare](TTreeNode* a, TTreeNode* b) { return compare(a, b) < 0; }, false);
+    SortChildren(
+        parent, [&compare](TTreeNode* a, TTreeNode* b) { return compare(a, b) < 0; }, false);
 }
 
-void TTreeNodes::SortChildren(TTreeNode* parent, const std::function<bool(TTreeNode*, TTreeNode*)>& less, bool strictOrder)
+void TTreeNodes::SortChildren(
+    TTreeNode* parent, const std::function<bool(TTreeNode*, TTreeNode*)>& less, bool strictOrder)
 {
     auto& children = ChildrenOf(parent);
     if (children.size() < 2)
@@ -208,7 +211,7 @@ void TTreeNodes::EndStateBatch()
 {
     if (FBatchDepth == 0 || --FBatchDepth > 0)
         return;
-    static const QList<int> roles{StateRole, Qt::CheckStateRole};
+    static const QList<int> roles {StateRole, Qt::CheckStateRole};
     const auto pending = std::exchange(FBatchRows, {});
     // Rows deleted while the batch was open may have shortened a range.
     auto announce = [this](const QModelIndex& parentIndex, std::pair<int, int> rows) {
@@ -328,32 +331,21 @@ QVariant TTreeNodes::data(const QModelIndex& index, int role) const
     const TTreeNode* node = NodeOf(index);
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return node->Text();
-    case Qt::DecorationRole:
-        return node->ImageIndex() >= 0 ? SystemImageList().Icon(node->ImageIndex()) : QVariant();
+    case Qt::EditRole: return node->Text();
+    case Qt::DecorationRole: return node->ImageIndex() >= 0 ? SystemImageList().Icon(node->ImageIndex()) : QVariant();
     case Qt::CheckStateRole:
         switch (node->StateIndex()) {
         case 1:
-        case 4:
-            return Qt::Unchecked;
-        case 2:
-            return Qt::Checked;
-        case 3:
-            return Qt::PartiallyChecked;
-        default:
-            return {};
+        case 4: return Qt::Unchecked;
+        case 2: return Qt::Checked;
+        case 3: return Qt::PartiallyChecked;
+        default: return {};
         }
-    case StateRole:
-        return node->StateIndex();
-    case ImageIndexRole:
-        return node->ImageIndex();
-    case SelectedIndexRole:
-        return node->SelectedIndex();
-    case OverlayIndexRole:
-        return node->OverlayIndex();
-    default:
-        return {};
+    case StateRole: return node->StateIndex();
+    case ImageIndexRole: return node->ImageIndex();
+    case SelectedIndexRole: return node->SelectedIndex();
+    case OverlayIndexRole: return node->OverlayIndex();
+    default: return {};
     }
 }
 

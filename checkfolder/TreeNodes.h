@@ -114,7 +114,7 @@ private:
     int FBatchDepth = 0;
     QHash<TTreeNode*, std::pair<int, int>> FBatchRows; // parent -> first, last changed row
     bool FBatchHasTop = false;
-    std::pair<int, int> FBatchTopRows{0, 0};
+    std::pair<int, int> FBatchTopRows {0, 0};
     int FUpdateDepth = 0;
     bool FEditable = false;
     mutable bool FFlatDirty = true;

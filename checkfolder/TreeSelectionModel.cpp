@@ -1,7 +1,8 @@
 #include "TreeSelectionModel.h"
 
 TTreeSelectionModel::TTreeSelectionModel(QAbstractItemModel* model, TCanChange canChange, QObject* parent)
-    : QItemSelectionModel(model, parent), FCanChange(std::move(canChange))
+    : QItemSelectionModel(model, parent)
+    , FCanChange(std::move(canChange))
 {
 }
 

@@ -22,7 +22,12 @@ namespace {
 // Sets a flag for the life of a scope and puts back what it was.
 class TFlagScope {
 public:
-    TFlagScope(bool& flag, bool value) : FFlag(flag), FSaved(flag) { FFlag = value; }
+    TFlagScope(bool& flag, bool value)
+        : FFlag(flag)
+        , FSaved(flag)
+    {
+        FFlag = value;
+    }
     ~TFlagScope() { FFlag = FSaved; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
@@ -55,7 +60,8 @@ TTreeNode* NextAfterSubtree(const TTreeNode* node)
 // the shell's tree shows it), never across its indentation and expand button.
 class TCaptionSelectionStyle : public QProxyStyle {
 public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
     {
         if (hint == QStyle::SH_ItemView_ShowDecorationSelected)
             return 0;
@@ -71,11 +77,11 @@ void ProcessMessages()
 } // namespace
 
 TVelCheckFolder::TVelCheckFolder(QWidget* parent)
-    : QTreeView(parent),
-      FItems(new TTreeNodes(this)),
-      FDelegate(new TFolderNodeDelegate(this)),
-      FStartDirectory(SystemDriveRoot()),
-      FCurrentPath(SystemDriveRoot())
+    : QTreeView(parent)
+    , FItems(new TTreeNodes(this))
+    , FDelegate(new TFolderNodeDelegate(this))
+    , FStartDirectory(SystemDriveRoot())
+    , FCurrentPath(SystemDriveRoot())
 {
     setObjectName(QStringLiteral("VelCheckFolder"));
     resize(220, 140);
@@ -114,11 +120,11 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     FDesktop = SHGetDesktopFolder();
 
     connect(selection, &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex& previous) {
-                Change();
-                if (FAutoExpand)
-                    AutoExpandSelection(NodeOf(current), NodeOf(previous));
-            });
+        [this](const QModelIndex& current, const QModelIndex& previous) {
+            Change();
+            if (FAutoExpand)
+                AutoExpandSelection(NodeOf(current), NodeOf(previous));
+        });
     connect(FItems, &QAbstractItemModel::rowsAboutToBeRemoved, this, &TVelCheckFolder::NodesAboutToBeRemoved);
     connect(FItems, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FHotNode = nullptr; });
 }
@@ -292,9 +298,7 @@ bool TVelCheckFolder::ToggleCheck(TTreeNode* node)
             node->SetStateIndex(2);
             result = true;
             break;
-        case 2:
-            node->SetStateIndex(1);
-            break;
+        case 2: node->SetStateIndex(1); break;
         default: // 4 is excluded; -1 and 0 have no box
             return false;
         }
@@ -352,15 +356,9 @@ bool TVelCheckFolder::AllChildrenChecked(TTreeNode* node)
         return result;
     for (int i = 0; i < node->Count(); ++i) {
         switch (node->Item(i)->StateIndex()) {
-        case 2:
-            FSomeChildChecked = true;
-            break;
-        case 3:
-            FSomeChildChecked = true;
-            return false;
-        case 1:
-            result = false;
-            break;
+        case 2: FSomeChildChecked = true; break;
+        case 3: FSomeChildChecked = true; return false;
+        case 1: result = false; break;
         default: // excluded and box-less children neither block nor count
             break;
         }
@@ -815,8 +813,8 @@ QRect TVelCheckFolder::NodeDisplayRect(const TTreeNode* node, bool textOnly) con
     const QRect cell = visualRect(FItems->IndexOf(node));
     if (!textOnly || cell.isEmpty())
         return cell;
-    return TFolderNodeDelegate::Layout(cell, FDelegate->ShowsState(node->StateIndex()),
-                                       fontMetrics().horizontalAdvance(node->Text()))
+    return TFolderNodeDelegate::Layout(
+        cell, FDelegate->ShowsState(node->StateIndex()), fontMetrics().horizontalAdvance(node->Text()))
         .label;
 }
 
@@ -1045,13 +1043,10 @@ bool TVelCheckFolder::GateExpansionKey(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Plus:
-    case Qt::Key_Asterisk:
-        return node->Expanded() || !node->HasChildren() || CanExpand(node);
+    case Qt::Key_Asterisk: return node->Expanded() || !node->HasChildren() || CanExpand(node);
     case Qt::Key_Left:
-    case Qt::Key_Minus:
-        return !node->Expanded() || CanCollapse(node);
-    default:
-        return true;
+    case Qt::Key_Minus: return !node->Expanded() || CanCollapse(node);
+    default: return true;
     }
 }
 

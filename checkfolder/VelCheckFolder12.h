@@ -221,7 +221,7 @@ public:
 protected:
     // Window creation: the font, then FillTree and the selection of the start folder.
     virtual void CreateWnd();
-    virtual void DestroyWnd() {}
+    virtual void DestroyWnd() { }
 
     // The control's hooks, called from Qt's events.
     virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);

@@ -20,8 +20,8 @@ protected:
     {
         ShellSandbox::SetUp();
         for (const char* folder : {"disk/P/A/A1", "disk/P/A/A2", "disk/P/Temp/Sub", "disk/P/B", "disk/Templates",
-                                   "disk/.cache/x", "disk/System/Driver Cache/i386", "disk/Photos", "disk/photos",
-                                   "disk/deep/x/y/z", "share/S1/S2", "Documents/Letters"})
+                 "disk/.cache/x", "disk/System/Driver Cache/i386", "disk/Photos", "disk/photos", "disk/deep/x/y/z",
+                 "share/S1/S2", "Documents/Letters"})
             box.mkdir(folder);
         box.write("disk/P/file.txt", "not a folder");
         ASSERT_TRUE(QFile::link(disk + "/P", disk + "/linkP"));
@@ -43,8 +43,8 @@ protected:
     {
         tester.reset();
         tree = std::make_unique<TVelCheckFolder>();
-        tester = std::make_unique<QAbstractItemModelTester>(&tree->Items(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            &tree->Items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         tree->SetLinkToCheckFiles(link);
         tree->HandleNeeded();
     }

@@ -60,13 +60,13 @@ TEST_F(Checks, ExclusionRuleMatchesWordsAnywhereInThePathExceptDriverCache)
     } cases[] = {
         {"/home/u/Temp", true},
         {"/home/u/Temporary Internet Files", true},
-        {"/home/u/Templates", true},   // the word inside a longer name
+        {"/home/u/Templates", true}, // the word inside a longer name
         {"/home/u/.cache", true},
         {"/home/u/.cache/thumbnails", true}, // below an excluded folder
         {"/srv/RECYCLED/a", true},
         {"/srv/System/Driver Cache", false}, // the exception wins over the word cache
         {"/srv/System/Driver Cache/i386", false},
-        {"/srv/driver cache/Temp", false},   // and over every other word
+        {"/srv/driver cache/Temp", false}, // and over every other word
         {"/home/u/Documents", false},
         {"/home/u/tmp", false},
         {"", false},
@@ -273,7 +273,11 @@ TEST_F(Checks, CheckBoxesOffHidesPicturesAndKeepsStates)
 // Counts the viewport's paint events and the region they painted.
 class PaintSpy : public QObject {
 public:
-    explicit PaintSpy(QWidget* w) : FWidget(w) { w->installEventFilter(this); }
+    explicit PaintSpy(QWidget* w)
+        : FWidget(w)
+    {
+        w->installEventFilter(this);
+    }
     ~PaintSpy() override { FWidget->removeEventFilter(this); }
     int count = 0;
     QRegion region;

@@ -65,8 +65,9 @@ TEST_F(Filling, WithoutADocumentsFolderThereIsNoDocumentsNode)
 TEST_F(Filling, ComputerVolumesComeInMountPointOrderWhateverTheTableOrder)
 {
     const QString z = box.mkdir("zz"), a = box.mkdir("aa");
-    MountTable(true, "50 27 8:49 / " + MountEscaped(z) + " rw - ext4 /dev/sdy1 rw\n" + "51 27 8:50 / "
-                         + MountEscaped(a) + " rw - ext4 /dev/sdx1 rw\n");
+    MountTable(true,
+        "50 27 8:49 / " + MountEscaped(z) + " rw - ext4 /dev/sdy1 rw\n" + "51 27 8:50 / " + MountEscaped(a)
+            + " rw - ext4 /dev/sdx1 rw\n");
     MakeTree();
     const TTreeNode* computer = Node("Computer");
     QStringList paths;
@@ -82,7 +83,7 @@ TEST_F(Filling, LoadingAddsSortedSubFoldersWithTheirButtonsLinksIncludedFilesNot
     // Sorted by caption ignoring case (photos and Photos in either order).
     const QStringList captions = Captions(drive);
     EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()),
-              QSet<QString>({".cache", "deep", "linkP", "P", "photos", "Photos", "System", "Templates"}));
+        QSet<QString>({".cache", "deep", "linkP", "P", "photos", "Photos", "System", "Templates"}));
     for (qsizetype i = 1; i < captions.size(); ++i)
         EXPECT_LE(AnsiCompareText(captions[i - 1], captions[i]), 0) << captions.join(',').toStdString();
     EXPECT_TRUE(Node(disk + "/P")->HasChildren());
@@ -111,7 +112,7 @@ TEST_F(Filling, FindNodeIndexComparesPathsOrCaptionsIgnoringCaseAndOneTrailingSe
     ASSERT_GT(p, 0);
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P/"), p);
     EXPECT_EQ(tree->FindNodeIndex(first, disk.toUpper() + "/p/"), p); // wrong case still finds it
-    EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P//"), -1);       // only one separator goes
+    EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P//"), -1); // only one separator goes
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/nothing"), -1);
     EXPECT_EQ(tree->FindNodeIndex(first, "/"), Node("Computer")->Item(0)->AbsoluteIndex());
     EXPECT_EQ(tree->FindNodeIndex(first, desktop), 0); // the root's path is the Desktop's
@@ -143,13 +144,9 @@ TEST_F(Filling, SplitPathPrefixesStartsAtTheDriveHoldingThePath)
         QString path;
         QStringList prefixes;
     } cases[] = {
-        {"/usr/share/doc", {"/", "/usr", "/usr/share", "/usr/share/doc"}},
-        {"/usr/share/", {"/", "/usr", "/usr/share"}},
-        {"/", {"/"}},
-        {disk + "/deep/x", {disk, disk + "/deep", disk + "/deep/x"}},
-        {disk, {disk}},
-        {share + "/S1", {share, share + "/S1"}},
-        {"", {}},
+        {"/usr/share/doc", {"/", "/usr", "/usr/share", "/usr/share/doc"}}, {"/usr/share/", {"/", "/usr", "/usr/share"}},
+        {"/", {"/"}}, {disk + "/deep/x", {disk, disk + "/deep", disk + "/deep/x"}}, {disk, {disk}},
+        {share + "/S1", {share, share + "/S1"}}, {"", {}},
         {"a/bc/d", {"a/bc", "a/bc/d"}}, // no drive: prefixes of two characters or more
     };
     for (const auto& c : cases) {
@@ -244,14 +241,16 @@ TEST_F(Filling, FoldersThatCannotBeReadGetNoChildrenAndNoError)
         ASSERT_TRUE(QFile::setPermissions(disk + "/locked", QFileDevice::Permissions()));
         if (DIR* probe = ::opendir(QFile::encodeName(disk + "/locked").constData())) {
             ::closedir(probe);
-            QFile::setPermissions(disk + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                disk + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             GTEST_SKIP() << "the folder stays readable here";
         }
         EXPECT_TRUE(tree->LoadChildren(node, false)); // loading took place
         EXPECT_EQ(node->Count(), 0);
         EXPECT_TRUE(node->HasChildren()); // a local folder keeps its button
         EXPECT_EQ(ScreenCursor(), crDefault);
-        QFile::setPermissions(disk + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            disk + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     // A folder removed after it was loaded: the same.
     TTreeNode* deep = Node(disk + "/deep");

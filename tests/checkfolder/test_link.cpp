@@ -21,8 +21,8 @@ public:
     {
         calls << QStringLiteral("checkall %1 %2").arg(state).arg(remember ? "remember" : "forget");
     }
-    void SaveFileChecks(const QString&) override {}
-    void LoadFileChecks(const QString&) override {}
+    void SaveFileChecks(const QString&) override { }
+    void LoadFileChecks(const QString&) override { }
 
     TVelCheckFolder* checkFolder = nullptr;
     QStringList calls;

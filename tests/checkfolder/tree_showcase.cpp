@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString docs = dir.path() + "/Documents";
     for (const char* folder : {"Projects/Alpha/src", "Projects/Alpha/docs", "Projects/Beta/notes", "Projects/Temp",
-                               "Projects/Archive/2023", "Projects/Archive/2024", "Letters"})
+             "Projects/Archive/2023", "Projects/Archive/2024", "Letters"})
         QDir().mkpath(docs + "/" + folder);
     QDir().mkpath(dir.path() + "/Desktop");
     SetSpecialFolderFixture(CSIDL_DESKTOP, dir.path() + "/Desktop");
@@ -46,14 +46,16 @@ int main(int argc, char** argv)
     window.resize(420, 360);
     window.show();
 
-    auto node = [tree](const QString& path) { return tree->Items().Item(tree->FindNodeIndex(tree->Items().GetFirstNode(), path)); };
+    auto node = [tree](const QString& path) {
+        return tree->Items().Item(tree->FindNodeIndex(tree->Items().GetFirstNode(), path));
+    };
     for (const char* folder : {"Projects", "Projects/Alpha", "Projects/Beta", "Projects/Archive"}) {
         tree->ExpandToPath(docs + "/" + folder, false);
         if (TTreeNode* n = node(docs + "/" + folder))
             tree->LoadChildren(n, false);
     }
     tree->ToggleCheck(node(docs + "/Projects/Alpha/src")); // Alpha and Projects partly checked
-    tree->ToggleCheck(node(docs + "/Projects/Archive"));   // checked with its sub-folders
+    tree->ToggleCheck(node(docs + "/Projects/Archive")); // checked with its sub-folders
     for (const char* folder : {"Projects", "Projects/Alpha", "Projects/Archive"})
         if (TTreeNode* n = node(docs + "/" + folder))
             n->Expand(false);

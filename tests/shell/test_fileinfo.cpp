@@ -188,7 +188,8 @@ TEST_F(FileInfoTest, FolderGivesItsItemsIconsAsTheFileInformationServiceDoes)
     const auto desktop = SHGetDesktopFolder();
     const TIdListPtr diskList = Parse(disk);
     const TIdListPtr computerList = SHGetSpecialFolderLocation(CSIDL_DRIVES);
-    for (PCItemIdList folderList : {static_cast<PCItemIdList>(diskList.get()), static_cast<PCItemIdList>(computerList.get())}) {
+    for (PCItemIdList folderList :
+         {static_cast<PCItemIdList>(diskList.get()), static_cast<PCItemIdList>(computerList.get())}) {
         const auto folder = desktop->BindToObject(folderList);
         ASSERT_TRUE(folder);
         const auto items = folder->EnumObjects(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);

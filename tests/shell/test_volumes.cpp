@@ -162,12 +162,12 @@ TEST(Volumes, VolumeRootIsTheDeepestDriveAboveAPath)
         const char* root;
     } cases[] = {
         {"/", "/"},
-        {"/tmp/x", "/"},                  // tmpfs is a mount but no drive
+        {"/tmp/x", "/"}, // tmpfs is a mount but no drive
         {"/home/x/y", "/home/x"},
         {"/home/xy/", "/home"},
-        {"/boot/efi/EFI", "/"},           // system partitions are no drives
-        {"/srv/data/a", "/"},             // a bind mount of a sub-folder neither
-        {"/mnt/nas/dir", "/mnt/nas"},     // network volumes are
+        {"/boot/efi/EFI", "/"}, // system partitions are no drives
+        {"/srv/data/a", "/"}, // a bind mount of a sub-folder neither
+        {"/mnt/nas/dir", "/mnt/nas"}, // network volumes are
         {"/run/user/1000/gvfs/smb", "/run/user/1000/gvfs"},
         {"/media/user/My Stick", "/media/user/My Stick"},
         {"/home/x/../x/./a", "/home/x"},
