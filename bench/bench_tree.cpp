@@ -87,6 +87,18 @@ void BM_ToggleExpandedWith10000Descendants(benchmark::State& state)
 }
 BENCHMARK(BM_ToggleExpandedWith10000Descendants)->Unit(benchmark::kMillisecond);
 
+// Finding a path that no node has walks every loaded node and compares its path.
+void BM_FindMissingPathAmong10000Nodes(benchmark::State& state)
+{
+    auto tree = WideTree(false);
+    const QString missing = MakeFolders() + "/wide/b99/none";
+    for (auto _ : state)
+        if (tree->FindNodeIndex(tree->Items().GetFirstNode(), missing) != -1)
+            state.SkipWithError("found what is not there");
+    state.counters["nodes"] = tree->Items().Count();
+}
+BENCHMARK(BM_FindMissingPathAmong10000Nodes)->Unit(benchmark::kMillisecond);
+
 void Load(benchmark::State& state, bool shown)
 {
     const QString large = MakeFolders() + "/large";

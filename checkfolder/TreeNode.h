@@ -47,6 +47,10 @@ public:
     // sets it.
     bool HasChildren() const { return FHasChildren || !FChildren.empty(); }
     void SetHasChildren(bool value);
+    // A text its owner keeps with the node (the folder tree: the node's path, which never
+    // changes while the node lives); empty until set.
+    const QString& Cached() const { return FCached; }
+    void SetCached(const QString& text) const { FCached = text; }
     // The shell attribute bits the node was added with (SFGAO_*); 0 when not from the shell.
     std::uint32_t ShellAttributes() const { return FShellAttributes; }
     void SetShellAttributes(std::uint32_t bits) { FShellAttributes = bits; }
@@ -104,5 +108,6 @@ private:
     int FOverlayIndex = -1;
     bool FHasChildren = false;
     std::uint32_t FShellAttributes = 0;
+    mutable QString FCached;
     std::vector<std::unique_ptr<TTreeNode>> FChildren;
 };

@@ -441,7 +441,11 @@ QString TVelCheckFolder::GetNodePath(const TTreeNode* node) const
 {
     if (!node || !node->Data())
         return {};
-    return GetDisplayName(*FDesktop, node->Data(), SHGDN_FORPARSING);
+    // A node's list never changes, nor does the path it names: asked once, then kept, so walks
+    // that compare paths (FindNodeIndex) do not resolve every list from the Desktop again.
+    if (node->Cached().isEmpty())
+        node->SetCached(GetDisplayName(*FDesktop, node->Data(), SHGDN_FORPARSING));
+    return node->Cached();
 }
 
 void TVelCheckFolder::SetIcons(TTreeNode* node)
@@ -550,7 +554,8 @@ bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, T
         else if (attributes & SFGAO_LINK)
             node->SetOverlayIndex(1); // the link emblem: a walk never follows this folder
         node->SetShellAttributes(attributes);
-        InitState(node.get(), attributes, GetDisplayName(folder, item.get(), SHGDN_FORPARSING));
+        node->SetCached(GetDisplayName(folder, item.get(), SHGDN_FORPARSING)); // its path
+        InitState(node.get(), attributes, node->Cached());
         nodes.push_back(std::move(node));
         result = true;
     }
