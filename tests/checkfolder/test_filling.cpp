@@ -260,6 +260,32 @@ TEST_F(Filling, FoldersThatCannotBeReadGetNoChildrenAndNoError)
     EXPECT_GT(drive->Count(), 0);
 }
 
+TEST_F(Filling, AnEmptyLoadOfAFolderWithSubFoldersDropsItsButtonWhileANetworkFolderIsCurrent)
+{
+    box.mkdir("share/S1/S2/locked/inner");
+    ASSERT_TRUE(tree->LoadNetwork());
+    tree->ShowDirectory(share + "/S1");
+    ASSERT_EQ(tree->CurrentPath(), share + "/S1");
+    TTreeNode* s2 = Node(share + "/S1/S2");
+    ASSERT_TRUE(s2);
+    tree->LoadChildren(s2, false);
+    TTreeNode* locked = Node(share + "/S1/S2/locked");
+    ASSERT_TRUE(locked && locked->HasChildren() && locked->Count() == 0);
+    FileAccessGuard noRoot;
+    ASSERT_TRUE(QFile::setPermissions(share + "/S1/S2/locked", QFileDevice::Permissions()));
+    if (DIR* probe = ::opendir(QFile::encodeName(share + "/S1/S2/locked").constData())) {
+        ::closedir(probe);
+        QFile::setPermissions(
+            share + "/S1/S2/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "the folder stays readable here";
+    }
+    EXPECT_TRUE(tree->LoadChildren(locked, false));
+    EXPECT_EQ(locked->Count(), 0);
+    EXPECT_FALSE(locked->HasChildren());
+    QFile::setPermissions(
+        share + "/S1/S2/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST_F(Filling, RefillingFreesTheListsOfTheFillingBefore)
 {
     const std::size_t filled = ShellAllocator().LiveCount();

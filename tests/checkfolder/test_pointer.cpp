@@ -90,6 +90,18 @@ TEST_F(Pointer, ClickOnABoxTogglesItWithoutSelectingOrExpanding)
     EXPECT_EQ(tree->Selected(), selected);
 }
 
+TEST_F(Pointer, WithoutCheckBoxesTheBoxAreaIsTheIconAndNothingToggles)
+{
+    const QPoint where = BoxPoint(P);
+    tree->SetCheckBoxes(false);
+    QCoreApplication::processEvents();
+    ClickAt(where);
+    EXPECT_EQ(P->StateIndex(), 1);
+    EXPECT_FALSE(tree->HitOnStateIcon());
+    EXPECT_TRUE(tree->HitOnIcon());
+    EXPECT_EQ(tree->Selected(), P); // a click on the icon selects
+}
+
 TEST_F(Pointer, ClickOnAnExcludedBoxChangesNothingAndSelectsNothing)
 {
     TTreeNode* temp = Node(disk + "/P/Temp");
