@@ -1,5 +1,6 @@
 #include "ShellFolder.h"
 
+#include "ShellImageList.h"
 #include "Volumes.h"
 
 #include <QDir>
@@ -163,6 +164,14 @@ std::uint32_t TShellFolder::GetAttributesOf(PCItemIdList relative, std::uint32_t
 {
     const std::optional<TShellObject> object = Resolve(FSelf, relative);
     return object ? ObjectAttributes(*object, requested) : 0;
+}
+
+std::optional<int> TShellFolder::GetIconOf(PCItemIdList relative, bool open) const
+{
+    const std::optional<TShellObject> object = Resolve(FSelf, relative);
+    if (!object)
+        return std::nullopt;
+    return SystemImageList().IndexOf(ObjectIconKey(*object, open));
 }
 
 std::optional<TFindData> TShellFolder::GetFindData(PCItemIdList relative) const

@@ -61,6 +61,11 @@ public:
     // and is worked out only when requested. 0 for a list that is not valid here.
     std::uint32_t GetAttributesOf(PCItemIdList relative, std::uint32_t requested) const;
 
+    // The index in the system image list of an item's small icon, or with open its open icon
+    // (IShellIcon::GetIconOf): the index SHGetFileInfo gives for the item's absolute list, found
+    // without resolving that list from the Desktop again. Nothing for a list not valid here.
+    std::optional<int> GetIconOf(PCItemIdList relative, bool open) const;
+
     // The find data of an item, read afresh (stat: a link reports what it points at, a dangling
     // link itself). Nothing for virtual folders and items that no longer exist.
     std::optional<TFindData> GetFindData(PCItemIdList relative) const;

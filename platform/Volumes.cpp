@@ -396,6 +396,20 @@ QString ExtractFileDrive(const QString& path)
     return m ? m->volume.mountPoint : SystemDriveRoot();
 }
 
+QString VolumeRootOf(const QString& path)
+{
+    const QString clean = CleanAbsolute(path);
+    if (clean.isEmpty())
+        return {};
+    const auto snapshot = MountCache().Get();
+    QString best = SystemDriveRoot();
+    for (const QList<TVolume>* volumes : {&snapshot->local, &snapshot->network})
+        for (const TVolume& v : *volumes)
+            if (IsAtOrBelow(clean, v.mountPoint) && v.mountPoint.size() > best.size())
+                best = v.mountPoint;
+    return best;
+}
+
 bool IsNetworkPath(const QString& path)
 {
     const QString clean = CleanAbsolute(path);

@@ -70,6 +70,11 @@ QString SystemDriveRoot();
 // symbolic links are not resolved). "/" when no other mount matches; empty for an empty or
 // relative path.
 QString ExtractFileDrive(const QString& path);
+// Mount point of the volume shown as a drive (a local or a network volume) that holds the path:
+// the deepest of them at or above the cleaned path; "/" when none does (the system drive holds
+// every path). Where ExtractFileDrive may answer a mount that is no drive (a tmpfs at /tmp), this
+// answers the drive a person finds the path under. Empty for an empty or relative path.
+QString VolumeRootOf(const QString& path);
 // The path lies on a network volume.
 bool IsNetworkPath(const QString& path);
 // The path is a pseudo file system's mount point or lies below one (/proc, /sys, /dev, /run...).

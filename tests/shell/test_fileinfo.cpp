@@ -175,3 +175,38 @@ TEST_F(FileInfoTest, IconsAreMadeOnlyOnTheGuiThread)
 }
 
 } // namespace
+
+namespace {
+
+// A folder answers its items' icons as the file information service answers their absolute
+// lists, whatever the kind of item.
+TEST_F(FileInfoTest, FolderGivesItsItemsIconsAsTheFileInformationServiceDoes)
+{
+    box.mkdir("disk/F");
+    box.write("disk/a.jpg");
+    ASSERT_TRUE(QFile::link(disk + "/F", disk + "/linkF"));
+    const auto desktop = SHGetDesktopFolder();
+    const TIdListPtr diskList = Parse(disk);
+    const TIdListPtr computerList = SHGetSpecialFolderLocation(CSIDL_DRIVES);
+    for (PCItemIdList folderList :
+         {static_cast<PCItemIdList>(diskList.get()), static_cast<PCItemIdList>(computerList.get())}) {
+        const auto folder = desktop->BindToObject(folderList);
+        ASSERT_TRUE(folder);
+        const auto items = folder->EnumObjects(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);
+        ASSERT_TRUE(items);
+        int seen = 0;
+        while (const TIdListPtr item = items->Next()) {
+            const TIdListPtr absolute = ConcatIdLists(folderList, item.get());
+            for (const bool open : {false, true}) {
+                TShFileInfo info;
+                ASSERT_TRUE(SHGetFileInfo(absolute.get(), SHGFI_SYSICONINDEX | (open ? SHGFI_OPENICON : 0), info));
+                EXPECT_EQ(folder->GetIconOf(item.get(), open), info.iIcon);
+            }
+            ++seen;
+        }
+        EXPECT_GE(seen, 2);
+    }
+    EXPECT_FALSE(desktop->GetIconOf(nullptr, false).has_value());
+}
+
+} // namespace

@@ -153,6 +153,31 @@ TEST(Volumes, DriveOfAPathIsTheLongestMountPointAboveIt)
         EXPECT_EQ(ExtractFileDrive(c.path), QString(c.drive)) << c.path;
 }
 
+TEST(Volumes, VolumeRootIsTheDeepestDriveAboveAPath)
+{
+    Sandbox box;
+    MountFixture table(box, kTable);
+    const struct {
+        const char* path;
+        const char* root;
+    } cases[] = {
+        {"/", "/"},
+        {"/tmp/x", "/"}, // tmpfs is a mount but no drive
+        {"/home/x/y", "/home/x"},
+        {"/home/xy/", "/home"},
+        {"/boot/efi/EFI", "/"}, // system partitions are no drives
+        {"/srv/data/a", "/"}, // a bind mount of a sub-folder neither
+        {"/mnt/nas/dir", "/mnt/nas"}, // network volumes are
+        {"/run/user/1000/gvfs/smb", "/run/user/1000/gvfs"},
+        {"/media/user/My Stick", "/media/user/My Stick"},
+        {"/home/x/../x/./a", "/home/x"},
+        {"", ""},
+        {"home/x", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VolumeRootOf(c.path), QString(c.root)) << c.path;
+}
+
 TEST(Volumes, NetworkAndPseudoPathsFollowTheirVolume)
 {
     Sandbox box;

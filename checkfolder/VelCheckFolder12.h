@@ -1,0 +1,298 @@
+#pragma once
+// TVelCheckFolder: a folder tree filled lazily from the shell namespace (the Desktop, the
+// documents folder, the Computer with its volumes, the Network with its mounted shares) in which
+// every file-system folder carries a check box.
+//
+// Check states (TTreeNode::StateIndex): -1 no box (the Desktop root, Computer, Network), 1
+// unchecked, 2 checked, 3 partly checked (some loaded descendant is checked or partly checked),
+// 4 excluded (the path holds "recycled", "temp" or "cache" and not "driver cache", in any case:
+// never changed by a click). State N shows state picture N (TV_STATUS<N+1>). A click on a box
+// cycles 1 -> 2 -> 1 and makes 3 into 2; the new state goes down to every loaded descendant not
+// in state 4 and the ancestors are recomputed from their children. Only loaded nodes take part:
+// a folder loaded later takes its first state from its parent.
+//
+// Filling: FillTree at window creation (the first show, or HandleNeeded) builds the root, the
+// three special nodes and the volumes, then selects the start folder ("/" unless ShowDirectory
+// named another before). Sub-folders are loaded when the user opens a folder (a click on its
+// button, icon or caption; the right arrow key) or when a path must be reached (ShowDirectory,
+// ExpandToPath). A folder that cannot be read gets no children and no error.
+//
+// Pointer rules: the pointer's last move decides what a click does. On a check box the pencil
+// cursor (screen cursor 5) shows, and a press neither selects, expands nor collapses; the click
+// toggles the box. On the button, icon or caption a click loads the node's children.
+//
+// Paths are file-system paths without a trailing separator ("/" stays "/"); the Computer and
+// Network nodes have their captions as paths. The tree owns the identifier list of every node
+// (TTreeNode::Data) until the next filling; a linked file list may read them but never frees one.
+//
+// GUI thread only. Loading lets pending events run at fixed points (as the class library's
+// ProcessMessages), so a program stays responsive while a network branch loads.
+
+#include "CheckFilesLink.h"
+#include "ShellFolder.h"
+#include "ShellIdList.h"
+#include "StringList.h"
+#include "TreeNodeView.h"
+#include "TreeNodes.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QTreeView>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TFolderNodeDelegate;
+
+class TVelCheckFolder : public QTreeView, public TTreeNodeView {
+    Q_OBJECT
+public:
+    using TOnCheckFolderReady = std::function<void(int count)>;
+    using TOnChangeFolderEvent = std::function<void(const QString& path)>;
+
+    // The screen cursor number of the pencil shown over a check box.
+    static constexpr int crPencil = 5;
+    // The attribute bits AddChildNodes asks the shell for.
+    static constexpr std::uint32_t kAttributeMask = 0xF60B0177u;
+
+    // Hit test results of a point in the viewport (flags).
+    enum THitTest {
+        htNowhere = 0x01,
+        htOnItemIcon = 0x02,
+        htOnItemLabel = 0x04,
+        htOnItemIndent = 0x08,
+        htOnItemButton = 0x10,
+        htOnItemRight = 0x20,
+        htOnItemStateIcon = 0x40,
+    };
+
+    explicit TVelCheckFolder(QWidget* parent = nullptr);
+    ~TVelCheckFolder() override;
+
+    // Makes the window now (fills the tree) if the first show has not done it yet, for programs
+    // that use the nodes before the tree is shown.
+    void HandleNeeded();
+
+    // --- Nodes ---
+    TTreeNodes& Items() { return *FItems; }
+    const TTreeNodes& Items() const { return *FItems; }
+    // The selected node (the current one); nullptr when none.
+    TTreeNode* Selected() const;
+    // Selects a node and scrolls it into view; the changing rule (AllowChange) may refuse.
+    void SetSelected(TTreeNode* node);
+
+    // --- Properties ---
+    // Check boxes shown (default true). Without them no box can be hit; states stay.
+    bool CheckBoxes() const { return FBoxesShown; }
+    void SetCheckBoxes(bool value);
+    // Reading: the state of the node under the pointer at the last move (or made current by
+    // the last selection change); 1 when there is none. Writing: the state of the selected
+    // node, unless none is selected or the root is; nothing is propagated.
+    int NodeChecked() const;
+    void SetNodeChecked(int value);
+    // Loaded nodes in state 2, as last counted.
+    int CheckedFolderCount() const { return FCheckedCount; }
+    TOnCheckFolderReady OnCheckFolderReady() const { return FOnCheckFolderReady; }
+    void SetOnCheckFolderReady(TOnCheckFolderReady handler) { FOnCheckFolderReady = std::move(handler); }
+    // Raised by each selection change of a node that has an identifier list, with CurrentPath().
+    TOnChangeFolderEvent OnChangeFolder() const { return FChangeFolderEvent; }
+    void SetOnChangeFolder(TOnChangeFolderEvent handler) { FChangeFolderEvent = std::move(handler); }
+    // Captions cannot be edited (default false: F2 or a click on the selected caption edits it;
+    // the folder on disk is never renamed).
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value);
+    // Selecting a node expands it and collapses the node selected before (default false).
+    bool AutoExpand() const { return FAutoExpand; }
+    void SetAutoExpand(bool value) { FAutoExpand = value; }
+    // The selected caption is highlighted only while the tree has the focus (default true).
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool value);
+    // The linked file list (none by default); see TCheckFilesLink.
+    TCheckFilesLink* LinkToCheckFiles() const { return FLinkedList; }
+    void SetLinkToCheckFiles(TCheckFilesLink* list);
+    // The selected folder: its identifier list (owned by the tree) and its path (the caption for
+    // a node without check box).
+    PItemIdList CurrentFolderId() const { return FCurrentFolderId; }
+    const QString& CurrentPath() const { return FCurrentPath; }
+    // The folder selected after filling; ShowDirectory sets it.
+    const QString& StartDirectory() const { return FStartDirectory; }
+    // Captions of the documents, Computer and Network nodes (index 1..3; empty when absent).
+    QString SpecialName(int index) const;
+    // The checked-folder list (sorted, duplicates ignored); ResetChecks empties it.
+    TStringList& CheckedFolderList() { return FCheckedFolderList; }
+
+    // What the pointer's last move found (read by the click handling; public for embedders).
+    TTreeNode* HotNode() const { return FHotNode; }
+    bool AllowChange() const { return FAllowChange; }
+    bool AllowCollapse() const { return FAllowCollapse; }
+    bool HitOnStateIcon() const { return FHitOnStateIcon; }
+    bool HitOnIcon() const { return FHitOnIcon; }
+    bool HitOnButton() const { return FHitOnButton; }
+    bool HitOnLabel() const { return FHitOnLabel; }
+    bool ExpandedByClick() const { return FExpandedByClick; }
+
+    // --- Checks ---
+    // A click on the node's check box; true when the node became checked. Repaints only the
+    // box of a collapsed node (and the ancestors that change), the client area once for an
+    // expanded one.
+    bool ToggleCheck(TTreeNode* node);
+    // State 2, then UpdateParents, then UpdateChildren.
+    void CheckNode(TTreeNode* node);
+    // Every loaded descendant not in state 4 takes the node's state.
+    void UpdateChildren(TTreeNode* node);
+    // Recomputes the ancestors from their direct children, passing over those without a box
+    // and never changing the root.
+    void UpdateParents(TTreeNode* node);
+    // True when no direct child is unchecked or partly checked; SomeChildChecked() tells
+    // whether one is checked or partly checked.
+    bool AllChildrenChecked(TTreeNode* node);
+    bool SomeChildChecked() const { return FSomeChildChecked; }
+    // Some loaded descendant is in state 2 or 3.
+    bool HasCheckedDescendant(TTreeNode* node) const;
+    // Loaded nodes in state 2 (a walk over all nodes).
+    int CountCheckedNodes() const;
+    // Empties the checked-folder list; every node in state 1, 2 or 3 becomes 1.
+    void ResetChecks();
+    // The first state of a node just added, from its shell attribute bits and its parent.
+    void InitNodeState(TTreeNode* node, std::uint32_t attributes);
+    static bool IsExcludedFolder(const QString& path);
+
+    // --- Filling ---
+    // Rebuilds the tree: root, the special nodes, the volumes; then ShowDirectory of the start
+    // folder unless it is the system drive.
+    void FillTree();
+    // Adds the folder's sub-folders (with allItems: every folder item, also those outside the
+    // file system) as children of parent, in the folder's order; true if one was added.
+    bool AddChildNodes(const TShellFolder& folder, bool allItems, TTreeNode* parent);
+    // Loads a node's children on demand; true if loading took place.
+    bool LoadChildren(TTreeNode* node, bool allItems);
+    // LoadChildren-like loading of the node found for a path.
+    bool LoadChildrenByPath(const QString& path, bool allItems);
+    // Absolute index of the first node from start on (tree order) whose path (for a text
+    // beginning with "/", one trailing separator ignored) or caption is the text; a node that
+    // matches exactly wins over an earlier one that differs in letter case only. -1 if none.
+    int FindNodeIndex(TTreeNode* start, const QString& text) const;
+    // The prefixes of a path from its drive (the volume holding it) down to the path itself:
+    // "/usr/share" gives "/", "/usr", "/usr/share".
+    static void SplitPathPrefixes(const QString& path, QStringList& list);
+    // Loads the chain of folders of a path; with makeVisible scrolls its node into view.
+    void ExpandToPath(const QString& path, bool makeVisible);
+    // Remembers the path as the start folder, loads the folders above it and selects it.
+    void ShowDirectory(const QString& path);
+    // Loads the Network node's subtree (four levels) and expands it; false without one.
+    bool LoadNetwork();
+    // The network walk below start, down to maxLevel.
+    void LoadSubtree(TTreeNode* start, int maxLevel);
+    // Frees every identifier list the tree owns and deletes every node.
+    void FreeNodes();
+    // Order of the Computer node's children: volumes in mount-point order.
+    int CompareDrives(TTreeNode* node1, TTreeNode* node2) const;
+    // The path of a node: the parse name of its list; the caption for Computer and Network.
+    QString GetNodePath(const TTreeNode* node) const;
+
+    // --- Shell helpers ---
+    // Display name by SHGDN flags, one trailing separator removed; empty when the shell fails.
+    static QString GetDisplayName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags);
+    // Attribute bits of an absolute list from the file information service; 0 when it fails.
+    static std::uint32_t GetShellAttributes(PCItemIdList absolute);
+    static int GetSmallIconIndex(PCItemIdList absolute);
+    static int GetOpenIconIndex(PCItemIdList absolute);
+
+    // --- Hit testing ---
+    int GetHitTestInfoAt(int x, int y) const;
+    TTreeNode* GetNodeAt(int x, int y) const;
+    // The node's state picture in the viewport; empty when it shows none or has no row.
+    QRect StateBoxRect(const TTreeNode* node) const;
+
+    // TTreeNodeView
+    bool IsNodeExpanded(const TTreeNode* node) const override;
+    void ExpandNode(TTreeNode* node) override;
+    void CollapseNode(TTreeNode* node) override;
+    bool IsNodeSelected(const TTreeNode* node) const override;
+    void MakeNodeVisible(TTreeNode* node) override;
+    QRect NodeDisplayRect(const TTreeNode* node, bool textOnly) const override;
+    void SetNodesUpdating(bool updating) override;
+
+protected:
+    // Window creation: the font, then FillTree and the selection of the start folder.
+    virtual void CreateWnd();
+    virtual void DestroyWnd() { }
+
+    // The control's hooks, called from Qt's events.
+    virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    virtual void Click();
+    virtual void DblClick();
+    virtual void Change();
+    virtual void KeyDown(int key, Qt::KeyboardModifiers shift);
+    virtual void KeyUp(int key, Qt::KeyboardModifiers shift);
+    virtual bool CanExpand(TTreeNode* node);
+    virtual bool CanCollapse(TTreeNode* node);
+    // The changing handler: refuses every selection change while AllowChange is false.
+    bool TreeChanging(TTreeNode* target);
+
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+
+private:
+    TTreeNode* NodeOf(const QModelIndex& index) const { return TTreeNodes::NodeOf(index); }
+    // Sets the node's state from its attributes and path; the caller recounts.
+    void InitState(TTreeNode* node, std::uint32_t attributes, const QString& path);
+    void SetIcons(TTreeNode* node);
+    // Volumes and virtual folders (whose whole content is loaded by a click), not folders.
+    bool IsDriveOrVirtualPath(const QString& path) const;
+    void Recount();
+    void PressOrMove(const QPoint& pos, Qt::KeyboardModifiers modifiers);
+    bool GateExpansionKey(QKeyEvent* event);
+    void AutoExpandSelection(TTreeNode* now, TTreeNode* before);
+    void NodesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    PItemIdList Own(TIdListPtr list);
+
+    TTreeNodes* FItems;
+    TFolderNodeDelegate* FDelegate;
+    QList<QPixmap> FStateImageList;
+    std::unique_ptr<TShellFolder> FDesktop;
+    std::vector<PItemIdList> FIdLists;
+    std::array<QString, 4> FSpecialNames; // 1..3 used
+    TStringList FCheckedFolderList;
+
+    int FCheckedCount = 0;
+    bool FBoxesShown = true;
+    TTreeNode* FHotNode = nullptr;
+    bool FHitOnStateIcon = false;
+    bool FHitOnIcon = false;
+    bool FHitOnButton = false;
+    bool FHitOnLabel = false;
+    bool FAllowChange = true;
+    bool FAllowCollapse = true;
+    bool FSomeChildChecked = false;
+    bool FSortChildren = true;
+    QString FStartDirectory;
+    bool FExpandedByClick = false;
+    QString FCurrentPath;
+    PItemIdList FCurrentFolderId = nullptr;
+    bool FFirstChange = true;
+    bool FFolderChanged = false;
+    TCheckFilesLink* FLinkedList = nullptr;
+    TOnCheckFolderReady FOnCheckFolderReady;
+    TOnChangeFolderEvent FChangeFolderEvent;
+    bool FReadOnly = false;
+    bool FAutoExpand = false;
+    bool FHideSelection = true;
+
+    bool FWndCreated = false;
+    bool FSuppressStateRepaint = false; // state changes announce no repaint of their own
+    bool FLeftPressed = false;
+    bool FInDoubleClick = false;
+    bool FDblClickExpanded = false;
+};

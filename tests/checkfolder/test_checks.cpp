@@ -1,0 +1,332 @@
+// Check states: the first state of loaded folders, a click on a box, propagation down and up,
+// counting, resetting, the exclusion rule, and what repaints.
+#include "TreeFixture.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+namespace {
+
+class Checks : public TreeFixture {
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        P = Open(disk + "/P");
+        ASSERT_TRUE(P);
+        A = Node(disk + "/P/A");
+        B = Node(disk + "/P/B");
+        Temp = Node(disk + "/P/Temp");
+        ASSERT_TRUE(A && B && Temp);
+        tree->LoadChildren(A, false);
+        tree->LoadChildren(Temp, false);
+        A1 = Node(disk + "/P/A/A1");
+        A2 = Node(disk + "/P/A/A2");
+        TempSub = Node(disk + "/P/Temp/Sub");
+        ASSERT_TRUE(A1 && A2 && TempSub);
+    }
+
+    // The count the tree keeps agrees with a walk over the nodes.
+    void ExpectCount(int count)
+    {
+        EXPECT_EQ(tree->CheckedFolderCount(), count);
+        EXPECT_EQ(tree->CountCheckedNodes(), count);
+    }
+
+    TTreeNode *P = nullptr, *A = nullptr, *B = nullptr, *Temp = nullptr;
+    TTreeNode *A1 = nullptr, *A2 = nullptr, *TempSub = nullptr;
+};
+
+TEST_F(Checks, LoadedFoldersStartUncheckedOrExcludedAndSpecialNodesHaveNoBox)
+{
+    const TTreeNode* root = tree->Items().GetFirstNode();
+    EXPECT_EQ(root->StateIndex(), -1);
+    EXPECT_EQ(Node(tree->SpecialName(1))->StateIndex(), 1); // documents
+    EXPECT_EQ(Node("Computer")->StateIndex(), -1);
+    EXPECT_EQ(Node("Network")->StateIndex(), -1);
+    EXPECT_EQ(Node(disk)->StateIndex(), 1);
+    for (const TTreeNode* n : {P, A, B, A1, A2})
+        EXPECT_EQ(n->StateIndex(), 1) << n->Text().toStdString();
+    EXPECT_EQ(Temp->StateIndex(), 4);
+    EXPECT_EQ(TempSub->StateIndex(), 4); // below an excluded folder
+    ExpectCount(0);
+}
+
+TEST_F(Checks, ExclusionRuleMatchesWordsAnywhereInThePathExceptDriverCache)
+{
+    const struct {
+        const char* path;
+        bool excluded;
+    } cases[] = {
+        {"/home/u/Temp", true},
+        {"/home/u/Temporary Internet Files", true},
+        {"/home/u/Templates", true}, // the word inside a longer name
+        {"/home/u/.cache", true},
+        {"/home/u/.cache/thumbnails", true}, // below an excluded folder
+        {"/srv/RECYCLED/a", true},
+        {"/srv/System/Driver Cache", false}, // the exception wins over the word cache
+        {"/srv/System/Driver Cache/i386", false},
+        {"/srv/driver cache/Temp", false}, // and over every other word
+        {"/home/u/Documents", false},
+        {"/home/u/tmp", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TVelCheckFolder::IsExcludedFolder(c.path), c.excluded) << c.path;
+    Open(disk);
+    EXPECT_EQ(Node(disk + "/Templates")->StateIndex(), 4);
+    EXPECT_EQ(Node(disk + "/.cache")->StateIndex(), 4);
+    Open(disk + "/System");
+    EXPECT_EQ(Node(disk + "/System/Driver Cache")->StateIndex(), 1);
+}
+
+TEST_F(Checks, ClickCyclesAndPropagatesToLoadedDescendantsExceptExcluded)
+{
+    EXPECT_TRUE(tree->ToggleCheck(P));
+    for (const TTreeNode* n : {P, A, B, A1, A2})
+        EXPECT_EQ(n->StateIndex(), 2) << n->Text().toStdString();
+    EXPECT_EQ(Temp->StateIndex(), 4);
+    EXPECT_EQ(TempSub->StateIndex(), 4);
+    EXPECT_EQ(Node(disk)->StateIndex(), 3); // the drive has unchecked folders besides P
+    ExpectCount(5);
+
+    EXPECT_FALSE(tree->ToggleCheck(P));
+    for (const TTreeNode* n : {P, A, B, A1, A2})
+        EXPECT_EQ(n->StateIndex(), 1) << n->Text().toStdString();
+    EXPECT_EQ(Node(disk)->StateIndex(), 1);
+    ExpectCount(0);
+}
+
+TEST_F(Checks, ExcludedSiblingsNeitherBlockNorCount)
+{
+    // P's children: A, B and Temp (excluded). Checking A and B checks P.
+    tree->ToggleCheck(A);
+    EXPECT_EQ(P->StateIndex(), 3);
+    tree->ToggleCheck(B);
+    EXPECT_EQ(P->StateIndex(), 2);
+    ExpectCount(5); // P, A, A1, A2, B
+
+    // A folder whose children are all unchecked or excluded is unchecked.
+    tree->ToggleCheck(B);
+    tree->ToggleCheck(A);
+    EXPECT_EQ(P->StateIndex(), 1);
+}
+
+TEST_F(Checks, MixedChildrenMakeAPartlyCheckedParentAndItsClickChecksAll)
+{
+    tree->ToggleCheck(A1);
+    EXPECT_EQ(A->StateIndex(), 3);
+    EXPECT_EQ(P->StateIndex(), 3); // a partly checked child makes the parent partly checked
+    EXPECT_TRUE(tree->HasCheckedDescendant(P));
+    EXPECT_FALSE(tree->HasCheckedDescendant(B));
+
+    EXPECT_TRUE(tree->ToggleCheck(A)); // 3 -> 2
+    EXPECT_EQ(A->StateIndex(), 2);
+    EXPECT_EQ(A2->StateIndex(), 2);
+    EXPECT_EQ(P->StateIndex(), 3); // B is still unchecked
+    EXPECT_TRUE(tree->ToggleCheck(P));
+    for (const TTreeNode* n : {P, A, B, A1, A2})
+        EXPECT_EQ(n->StateIndex(), 2);
+}
+
+TEST_F(Checks, AllChildrenCheckedTellsAlsoWhetherSomeChildCounts)
+{
+    EXPECT_FALSE(tree->AllChildrenChecked(P));
+    EXPECT_FALSE(tree->SomeChildChecked());
+    A->SetStateIndex(2);
+    EXPECT_FALSE(tree->AllChildrenChecked(P));
+    EXPECT_TRUE(tree->SomeChildChecked());
+    B->SetStateIndex(2);
+    EXPECT_TRUE(tree->AllChildrenChecked(P));
+    A->SetStateIndex(3);
+    EXPECT_FALSE(tree->AllChildrenChecked(P));
+    EXPECT_TRUE(tree->SomeChildChecked());
+    EXPECT_TRUE(tree->AllChildrenChecked(B)); // no children
+}
+
+TEST_F(Checks, ExcludedAndBoxlessNodesIgnoreClicks)
+{
+    EXPECT_FALSE(tree->ToggleCheck(Temp));
+    EXPECT_EQ(Temp->StateIndex(), 4);
+    TTreeNode* computer = Node("Computer");
+    EXPECT_FALSE(tree->ToggleCheck(computer));
+    EXPECT_EQ(computer->StateIndex(), -1);
+    EXPECT_FALSE(tree->ToggleCheck(nullptr));
+    ExpectCount(0);
+}
+
+TEST_F(Checks, UpwardWalkPassesTheComputerNodeAndNeverChangesTheRoot)
+{
+    TTreeNode* drive = Node(disk);
+    TTreeNode* computer = Node("Computer");
+    TTreeNode* root = tree->Items().GetFirstNode();
+    ASSERT_EQ(P->Parent(), drive);
+    ASSERT_EQ(drive->Parent(), computer);
+    // Every loaded folder on the drive checked: the drive is checked; Computer and the root
+    // keep no box.
+    for (int i = 0; i < drive->Count(); ++i)
+        if (drive->Item(i)->StateIndex() == 1)
+            tree->ToggleCheck(drive->Item(i));
+    EXPECT_EQ(drive->StateIndex(), 2);
+    EXPECT_EQ(computer->StateIndex(), -1);
+    EXPECT_EQ(root->StateIndex(), -1);
+
+    // A box-less ancestor is passed over (and does not count for its parent): the walk goes
+    // on to the ancestors above it.
+    computer->SetStateIndex(1);
+    Node("/")->SetStateIndex(2);
+    drive->SetStateIndex(-1);
+    tree->ToggleCheck(A1);
+    EXPECT_EQ(drive->StateIndex(), -1);
+    EXPECT_EQ(computer->StateIndex(), 2); // its only child with a box, "/", is checked
+    EXPECT_EQ(root->StateIndex(), -1);
+}
+
+TEST_F(Checks, DownwardWalkGivesBoxlessDescendantsTheStateToo)
+{
+    A1->SetStateIndex(-1);
+    tree->ToggleCheck(A);
+    EXPECT_EQ(A1->StateIndex(), 2);
+}
+
+TEST_F(Checks, ResetKeepsExcludedFoldersAndEmptiesTheCheckedList)
+{
+    tree->ToggleCheck(P);
+    tree->CheckedFolderList().Add("/x/*.*");
+    tree->ResetChecks();
+    for (const TTreeNode* n : {P, A, B, A1, A2, Node(disk)})
+        EXPECT_EQ(n->StateIndex(), 1);
+    EXPECT_EQ(Temp->StateIndex(), 4);
+    EXPECT_EQ(TempSub->StateIndex(), 4);
+    EXPECT_EQ(Node("Computer")->StateIndex(), -1);
+    EXPECT_EQ(tree->CheckedFolderList().Count(), 0);
+    ExpectCount(0);
+}
+
+TEST_F(Checks, CheckNodeChecksWithFullPropagation)
+{
+    tree->CheckNode(A);
+    EXPECT_EQ(A->StateIndex(), 2);
+    EXPECT_EQ(A1->StateIndex(), 2);
+    EXPECT_EQ(P->StateIndex(), 3);
+    tree->CheckNode(B);
+    EXPECT_EQ(P->StateIndex(), 2);
+    ExpectCount(5);
+}
+
+TEST_F(Checks, FoldersLoadedLaterTakeTheirFirstStateFromTheParent)
+{
+    TTreeNode* deep = Open(disk + "/deep");
+    ASSERT_TRUE(deep);
+    TTreeNode* x = Node(disk + "/deep/x");
+    tree->ToggleCheck(x); // loaded, its children not yet
+    ASSERT_EQ(x->Count(), 0);
+    tree->LoadChildren(x, false);
+    ASSERT_EQ(x->Count(), 1);
+    EXPECT_EQ(x->Item(0)->StateIndex(), 2);
+    ExpectCount(3); // deep (x is its only child), x and y
+
+    // A partly checked parent gives state 1.
+    tree->ToggleCheck(A1);
+    ASSERT_EQ(A->StateIndex(), 3);
+    box.mkdir("disk/P/A/A3");
+    TTreeNode* a3parent = A;
+    // Reload A: delete its children the way a refill would, then load again.
+    while (a3parent->Count() > 0)
+        a3parent->Item(0)->Delete();
+    tree->LoadChildren(a3parent, false);
+    EXPECT_EQ(Captions(a3parent), QStringList({"A1", "A2", "A3"}));
+    for (int i = 0; i < a3parent->Count(); ++i)
+        EXPECT_EQ(a3parent->Item(i)->StateIndex(), 1);
+    ExpectCount(3); // the checked A1 went with the deleted nodes
+}
+
+TEST_F(Checks, NodeCheckedReadsTheHotNodeAndWritesTheSelectedOneButNeverTheRoot)
+{
+    EXPECT_EQ(tree->HotNode(), tree->Selected()); // the start folder's selection made it hot
+    tree->SetSelected(tree->Items().GetFirstNode());
+    ASSERT_EQ(tree->Selected(), tree->Items().GetFirstNode());
+    tree->SetNodeChecked(2);
+    EXPECT_EQ(tree->Items().GetFirstNode()->StateIndex(), -1);
+
+    tree->SetSelected(A);
+    EXPECT_EQ(tree->NodeChecked(), 1);
+    tree->SetNodeChecked(3);
+    EXPECT_EQ(A->StateIndex(), 3);
+    EXPECT_EQ(tree->NodeChecked(), 3);
+    EXPECT_EQ(P->StateIndex(), 1); // nothing propagates
+    EXPECT_EQ(A1->StateIndex(), 1);
+}
+
+TEST_F(Checks, CheckBoxesOffHidesPicturesAndKeepsStates)
+{
+    tree->ToggleCheck(A);
+    tree->SetCheckBoxes(false);
+    EXPECT_EQ(A->StateIndex(), 2);
+    tree->Items().GetFirstNode()->Expand(false);
+    A->MakeVisible();
+    EXPECT_TRUE(tree->StateBoxRect(A).isEmpty());
+    tree->SetCheckBoxes(true);
+    EXPECT_FALSE(tree->StateBoxRect(A).isEmpty());
+}
+
+// Counts the viewport's paint events and the region they painted.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* w)
+        : FWidget(w)
+    {
+        w->installEventFilter(this);
+    }
+    ~PaintSpy() override { FWidget->removeEventFilter(this); }
+    int count = 0;
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++count;
+            region += static_cast<QPaintEvent*>(e)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* FWidget;
+};
+
+TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnExpandedOne)
+{
+    tree->resize(400, 400);
+    tree->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.get()));
+    TTreeNode* drive = Node(disk);
+    drive->MakeVisible();
+    drive->Collapse(false);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    {
+        // The drive's parent has no box: only the drive's own box changes on screen.
+        PaintSpy spy(tree->viewport());
+        tree->ToggleCheck(drive);
+        QTRY_VERIFY(spy.count > 0);
+        QTest::qWait(20);
+        EXPECT_EQ(spy.count, 1);
+        EXPECT_EQ(spy.region, QRegion(tree->StateBoxRect(drive)));
+    }
+    drive->Expand(false);
+    P->Expand(false);
+    QTest::qWait(20);
+    {
+        PaintSpy spy(tree->viewport());
+        tree->ToggleCheck(P);
+        QTRY_VERIFY(spy.count > 0);
+        QTest::qWait(20);
+        EXPECT_EQ(spy.count, 1);
+        EXPECT_EQ(spy.region, QRegion(tree->viewport()->rect()));
+    }
+    EXPECT_EQ(A1->StateIndex(), 1); // P was checked with the drive; its click unchecked its branch
+}
+
+} // namespace
