@@ -6,6 +6,7 @@
 #include "DriveComboBox.h"
 #include "FileListBox.h"
 #include "Full.h"
+#include "Save.h"
 #include "Glyphs.h"
 #include "Image.h"
 #include "RadioGroup.h"
@@ -880,8 +881,10 @@ void TViewForm::BuildPictureMenu()
     connect(mniShowFullSize, &QAction::triggered, this, [this] { mniFullScreenClick(mniShowFullSize); });
     connect(mniPrint, &QAction::triggered, this, [this] { mniPrintClick(mniPrint); });
     connect(mniPrintFullPage, &QAction::triggered, this, [this] { mniPrintClick(mniPrintFullPage); });
-    // Not built yet: details, clipboard, saving and copying.
-    for (QAction* a : {mniDetails, mniCopytoClipboard, mniSave, mniCopyto})
+    connect(mniAsBitmap, &QAction::triggered, this, [this] { mniSaveAsClick(mniAsBitmap); });
+    connect(mniAsJpeg, &QAction::triggered, this, [this] { mniSaveAsClick(mniAsJpeg); });
+    // Not built yet: details, clipboard and copying.
+    for (QAction* a : {mniDetails, mniCopytoClipboard, mniCopyto})
         a->setEnabled(false);
 }
 
@@ -1033,6 +1036,19 @@ void TViewForm::mniFullScreenClick(QAction* sender)
     // Back over the middle of this window.
     const QRect frame = frameGeometry();
     SetPointerPos(frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void TViewForm::mniSaveAsClick(QAction* sender)
+{
+    if (ImageInfo.Ext == u".ico") {
+        ShowInformation(QStringLiteral("Cannot save icon."));
+        return;
+    }
+    TSaveForm save(this);
+    save.SourceExt = ImageInfo.Ext;
+    save.SaveKind = sender == mniAsBitmap ? 0 : 1;
+    save.CellNumber = PicList.Selected;
+    Dialogs().ExecModal(save);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -115,6 +115,8 @@ public:
     bool ReadBitmapHeader(const QString& name);
     void mniFullScreenClick(QAction* sender);
     void mniPrintClick(QAction* sender);
+    // "As Bitmap" / "As Jpeg": the save window for the selected cell (icons are refused).
+    void mniSaveAsClick(QAction* sender);
 
     // Slide show set-up.
     void btnSlideClick(QObject* sender = nullptr);
