@@ -137,8 +137,7 @@ private:
 TSaveForm::TSaveForm(TViewForm* viewForm) : QDialog(viewForm), FViewForm(viewForm)
 {
     setObjectName(QStringLiteral("SaveForm"));
-    setWindowTitle(QStringLiteral("Save"));
-    setAccessibleName(QStringLiteral("Save"));
+    SetCaption(QStringLiteral("Save"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
 
@@ -242,6 +241,13 @@ void TSaveForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void TSaveForm::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    // What a screen reader announces: the caption without its designed leading blank.
+    setAccessibleName(caption.trimmed());
+}
+
 void TSaveForm::FormActivate()
 {
     ++FActivations;
@@ -261,7 +267,7 @@ void TSaveForm::FormClose()
 void TSaveForm::SetUpBitmapPage()
 {
     pgcImage->setCurrentWidget(BitTab);
-    setWindowTitle(QStringLiteral(" Save image as Bitmap"));
+    SetCaption(QStringLiteral(" Save image as Bitmap"));
     ShowPreview(imgBit);
     // Programmatic changes raise neither cbxBitChange nor chkMonoClick.
     if (SourceExt != u".bmp") {
@@ -276,7 +282,7 @@ void TSaveForm::SetUpBitmapPage()
 
 void TSaveForm::SetUpJpegPage()
 {
-    setWindowTitle(QStringLiteral(" Save image as JPeg"));
+    SetCaption(QStringLiteral(" Save image as JPeg"));
     pgcImage->setCurrentWidget(JpegTab);
     ShowPreview(imgJPeg);
     edtCompress->setText(QStringLiteral("100"));

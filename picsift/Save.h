@@ -89,6 +89,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void SetCaption(const QString& caption);
     void BuildBitmapPage();
     void BuildJpegPage();
     void SetUpBitmapPage();
