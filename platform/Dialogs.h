@@ -36,6 +36,17 @@ enum TMsgDlgButton : unsigned {
     mbIgnore = 1u << 6,
 };
 
+// What a save-file dialog is asked and what it answers. FileName goes in as the suggested
+// name (a bare name is offered in the dialog's folder) and comes back as the chosen path.
+struct TSaveDialogRequest {
+    QString Title;            // empty: the toolkit's own "Save As" title
+    QString DefaultExt;       // added when the chosen name has no extension; with or without dot
+    QString Filter;           // name filters in Qt's form, "Bitmaps (*.bmp);;All (*)"
+    QString FileName;
+    QString InitialDir;       // empty: the process's current folder
+    bool OverwritePrompt = false; // ask before an existing file is chosen
+};
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -47,6 +58,11 @@ public:
 
     // Shows a dialog modally and returns its result.
     virtual int ExecModal(QDialog& dialog) = 0;
+
+    // Asks for the name of a file to write; true when the user accepted, request.FileName then
+    // holds the chosen absolute path. Not pure, so doubles written before it existed still
+    // build: the base shows the real dialog.
+    virtual bool SaveFileName(TSaveDialogRequest& request);
 };
 
 // The installed implementation (the real one unless a test installed a double).

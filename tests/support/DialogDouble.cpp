@@ -39,3 +39,26 @@ int DialogDouble::ExecModal(QDialog& dialog)
         dialog.close();
     return dialog.result();
 }
+
+bool DialogDouble::SaveFileName(TSaveDialogRequest& request)
+{
+    saveRequests.push_back(request);
+    if (saveHandlers.empty())
+        return false;
+    SaveHandler h = std::move(saveHandlers.front());
+    saveHandlers.pop_front();
+    return h(request);
+}
+
+void DialogDouble::queueSaveName(const QString& path)
+{
+    onSave([path](TSaveDialogRequest& request) {
+        request.FileName = path;
+        return true;
+    });
+}
+
+void DialogDouble::queueSaveCancel()
+{
+    onSave([](TSaveDialogRequest&) { return false; });
+}
