@@ -25,7 +25,8 @@ constexpr int kClientWidth = 662;
 constexpr int kClientHeight = 383;
 constexpr int kPreviewWidth = 370;
 
-const char* const kPixelFormats[] = {"Device", "1-bit", "4-bit", "8-bit", "15-bit", "16-bit", "24-bit", "32-bit", "Custom"};
+const char* const kPixelFormats[]
+    = {"Device", "1-bit", "4-bit", "8-bit", "15-bit", "16-bit", "24-bit", "32-bit", "Custom"};
 constexpr int kIndex1Bit = 1;
 constexpr int kIndex24Bit = 6;
 
@@ -124,7 +125,10 @@ QString MessageOf(const std::exception& e)
 // Restores the process's current folder when it goes out of scope.
 class CurrentFolderKeeper {
 public:
-    CurrentFolderKeeper() : FSaved(QDir::currentPath()) {}
+    CurrentFolderKeeper()
+        : FSaved(QDir::currentPath())
+    {
+    }
     ~CurrentFolderKeeper() { QDir::setCurrent(FSaved); }
     CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
     CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
@@ -135,7 +139,9 @@ private:
 
 } // namespace
 
-TSaveForm::TSaveForm(TViewForm* viewForm) : QDialog(viewForm), FViewForm(viewForm)
+TSaveForm::TSaveForm(TViewForm* viewForm)
+    : QDialog(viewForm)
+    , FViewForm(viewForm)
 {
     setObjectName(QStringLiteral("SaveForm"));
     SetCaption(QStringLiteral("Save"));
@@ -203,7 +209,8 @@ void TSaveForm::BuildJpegPage()
     pgcImage->addTab(JpegTab, QStringLiteral(" Save as Jpeg"));
 
     // Full page height: the page fills the window, since the page control shows no tabs.
-    imgJPeg = makePreview(JpegTab, "imgJPeg", QStringLiteral("JPEG preview"), QRect(0, 0, kPreviewWidth, kClientHeight));
+    imgJPeg
+        = makePreview(JpegTab, "imgJPeg", QStringLiteral("JPEG preview"), QRect(0, 0, kPreviewWidth, kClientHeight));
     JpegTab->installEventFilter(this); // and follows the page if it ever differs
     bvlJpeg = makeBevel(JpegTab, "bvlJpeg", QRect(381, 1, 159, 104));
     lblJSProperties = makeTitle(JpegTab, "lblJSProperties", 397, 8);
@@ -249,6 +256,13 @@ void TSaveForm::SetCaption(const QString& caption)
     setWindowTitle(caption);
     // What a screen reader announces: the caption without its designed leading blank.
     setAccessibleName(caption.trimmed());
+}
+
+void TSaveForm::done(int result)
+{
+    if (!FClosed)
+        FormClose();
+    QDialog::done(result);
 }
 
 void TSaveForm::FormActivate()
@@ -390,8 +404,8 @@ void TSaveForm::btnBSAcceptClick(QObject* sender)
     }
     const int index = cbxBit->currentIndex();
     const auto format = static_cast<TPixelFormat>(index);
-    if (index < 0 || format == TPixelFormat::pfDevice || format == TPixelFormat::pf15bit ||
-        format == TPixelFormat::pfCustom) {
+    if (index < 0 || format == TPixelFormat::pfDevice || format == TPixelFormat::pf15bit
+        || format == TPixelFormat::pfCustom) {
         Inform(QStringLiteral("Cannot use that Pixel format."));
         return;
     }
