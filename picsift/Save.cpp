@@ -25,16 +25,17 @@ constexpr int kClientWidth = 662;
 constexpr int kClientHeight = 383;
 constexpr int kPreviewWidth = 370;
 
-const char* const kPixelFormats[] = {"Device", "1-bit", "4-bit", "8-bit", "15-bit", "16-bit", "24-bit", "32-bit", "Custom"};
+const char* const kPixelFormats[]
+    = {"Device", "1-bit", "4-bit", "8-bit", "15-bit", "16-bit", "24-bit", "32-bit", "Custom"};
 constexpr int kIndex1Bit = 1;
 constexpr int kIndex24Bit = 6;
 
-QFont titleFont()
+QFont arial(int pixelSize, bool bold = false)
 {
     QFont f(QStringLiteral("Arial"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(13);
-    f.setBold(true);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
     return f;
 }
 
@@ -43,7 +44,7 @@ QLabel* makeTitle(QWidget* page, const char* name, int left, int top)
     auto* label = new QLabel(QStringLiteral("Change Properties"), page);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(label->text());
-    label->setFont(titleFont());
+    label->setFont(arial(13, true));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
     label->setPalette(pal);
@@ -71,14 +72,15 @@ QFrame* makeBevel(QWidget* page, const char* name, const QRect& place)
     return bevel;
 }
 
-// A check box with its caption left of the box, as designed.
-QCheckBox* makeCheck(QWidget* page, const char* name, const QString& caption, const QRect& place)
+// A check box with its caption left of the box, as designed; as wide as its caption and box, so
+// the caption starts at the designed place.
+QCheckBox* makeCheck(QWidget* page, const char* name, const QString& caption, const QPoint& place)
 {
     auto* check = new QCheckBox(caption, page);
     check->setObjectName(QString::fromLatin1(name));
     check->setAccessibleName(caption);
     check->setLayoutDirection(Qt::RightToLeft);
-    check->setGeometry(place);
+    check->setGeometry(QRect(place, QSize(check->sizeHint().width(), 18)));
     return check;
 }
 
@@ -92,11 +94,11 @@ QPushButton* makeButton(QWidget* page, const char* name, const QString& caption,
     return button;
 }
 
-TImage* makePreview(QWidget* page, const char* name, const QRect& place)
+TImage* makePreview(QWidget* page, const char* name, const QString& accessibleName, const QRect& place)
 {
     auto* preview = new TImage(page);
     preview->setObjectName(QString::fromLatin1(name));
-    preview->setAccessibleName(QStringLiteral("Preview"));
+    preview->setAccessibleName(accessibleName);
     preview->SetShowHint(false);
     preview->SetCenter(true);
     preview->setGeometry(place);
@@ -123,7 +125,10 @@ QString MessageOf(const std::exception& e)
 // Restores the process's current folder when it goes out of scope.
 class CurrentFolderKeeper {
 public:
-    CurrentFolderKeeper() : FSaved(QDir::currentPath()) {}
+    CurrentFolderKeeper()
+        : FSaved(QDir::currentPath())
+    {
+    }
     ~CurrentFolderKeeper() { QDir::setCurrent(FSaved); }
     CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
     CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
@@ -134,12 +139,16 @@ private:
 
 } // namespace
 
-TSaveForm::TSaveForm(TViewForm* viewForm) : QDialog(viewForm), FViewForm(viewForm)
+TSaveForm::TSaveForm(TViewForm* viewForm)
+    : QDialog(viewForm)
+    , FViewForm(viewForm)
 {
     setObjectName(QStringLiteral("SaveForm"));
     SetCaption(QStringLiteral("Save"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
+    // The designed controls' small dialog font: the labels fit their designed places.
+    setFont(arial(11));
 
     // A page control whose tabs are hidden: only the active page is ever seen.
     pgcImage = new QTabWidget(this);
@@ -170,7 +179,7 @@ void TSaveForm::BuildBitmapPage()
     BitTab->setAccessibleName(QStringLiteral("Save as Bitmap"));
     pgcImage->addTab(BitTab, QStringLiteral("Save as Bitmap"));
 
-    imgBit = makePreview(BitTab, "imgBit", QRect(0, 0, kPreviewWidth, 370));
+    imgBit = makePreview(BitTab, "imgBit", QStringLiteral("Bitmap preview"), QRect(0, 0, kPreviewWidth, 370));
     bvlBit = makeBevel(BitTab, "bvlBit", QRect(381, 1, 162, 93));
     lblBSProperties = makeTitle(BitTab, "lblBSProperties", 392, 8);
     lblBSPF = makeLabel(BitTab, "lblBSPF", QStringLiteral("Pixel Format"), 389, 44, 70);
@@ -181,7 +190,7 @@ void TSaveForm::BuildBitmapPage()
         cbxBit->addItem(QString::fromLatin1(item));
     cbxBit->setGeometry(461, 41, 70, 22);
     lblBSPF->setBuddy(cbxBit);
-    chkMono = makeCheck(BitTab, "chkMono", QStringLiteral("Monochrome"), QRect(390, 71, 97, 18));
+    chkMono = makeCheck(BitTab, "chkMono", QStringLiteral("Monochrome"), QPoint(390, 71));
     btnBSAccept = makeButton(BitTab, "btnBSAccept", QStringLiteral("&Save"), 556, 8);
     btnBSCancel = makeButton(BitTab, "btnBSCancel", QStringLiteral("&Return"), 556, 40);
 
@@ -200,7 +209,8 @@ void TSaveForm::BuildJpegPage()
     pgcImage->addTab(JpegTab, QStringLiteral(" Save as Jpeg"));
 
     // Full page height: the page fills the window, since the page control shows no tabs.
-    imgJPeg = makePreview(JpegTab, "imgJPeg", QRect(0, 0, kPreviewWidth, kClientHeight));
+    imgJPeg
+        = makePreview(JpegTab, "imgJPeg", QStringLiteral("JPEG preview"), QRect(0, 0, kPreviewWidth, kClientHeight));
     JpegTab->installEventFilter(this); // and follows the page if it ever differs
     bvlJpeg = makeBevel(JpegTab, "bvlJpeg", QRect(381, 1, 159, 104));
     lblJSProperties = makeTitle(JpegTab, "lblJSProperties", 397, 8);
@@ -210,7 +220,7 @@ void TSaveForm::BuildJpegPage()
     edtCompress->setAccessibleName(QStringLiteral("Compression Quality"));
     edtCompress->setGeometry(502, 42, 31, 21);
     lblComp->setBuddy(edtCompress);
-    chkPEncode = makeCheck(JpegTab, "chkPEncode", QStringLiteral("Progressive Encoding"), QRect(393, 74, 140, 18));
+    chkPEncode = makeCheck(JpegTab, "chkPEncode", QStringLiteral("Progressive Encoding"), QPoint(393, 74));
     chkPEncode->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     btnJSAccept = makeButton(JpegTab, "btnJSAccept", QStringLiteral("&Save"), 555, 8);
     btnJSCancel = makeButton(JpegTab, "btnJSCancel", QStringLiteral("&Return"), 555, 40);
@@ -246,6 +256,13 @@ void TSaveForm::SetCaption(const QString& caption)
     setWindowTitle(caption);
     // What a screen reader announces: the caption without its designed leading blank.
     setAccessibleName(caption.trimmed());
+}
+
+void TSaveForm::done(int result)
+{
+    if (!FClosed)
+        FormClose();
+    QDialog::done(result);
 }
 
 void TSaveForm::FormActivate()
@@ -387,8 +404,8 @@ void TSaveForm::btnBSAcceptClick(QObject* sender)
     }
     const int index = cbxBit->currentIndex();
     const auto format = static_cast<TPixelFormat>(index);
-    if (index < 0 || format == TPixelFormat::pfDevice || format == TPixelFormat::pf15bit ||
-        format == TPixelFormat::pfCustom) {
+    if (index < 0 || format == TPixelFormat::pfDevice || format == TPixelFormat::pf15bit
+        || format == TPixelFormat::pfCustom) {
         Inform(QStringLiteral("Cannot use that Pixel format."));
         return;
     }

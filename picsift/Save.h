@@ -42,8 +42,8 @@ public:
     ~TSaveForm() override;
 
     // Set by the opener before the window is shown.
-    QString SourceExt;  // lower-case extension with its dot of the picture saved
-    int SaveKind = 0;   // 0: as bitmap; 1: as JPEG; anything else sets no page up
+    QString SourceExt; // lower-case extension with its dot of the picture saved
+    int SaveKind = 0; // 0: as bitmap; 1: as JPEG; anything else sets no page up
     int CellNumber = 1; // the thumbnail cell (1 to 25) whose picture is saved
 
     QTabWidget* pgcImage;
@@ -87,6 +87,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes through here without a close event.
+    void done(int result) override;
 
 private:
     void SetCaption(const QString& caption);

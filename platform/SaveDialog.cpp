@@ -2,7 +2,10 @@
 
 #include "Dialogs.h"
 
-TSaveDialog::TSaveDialog(QObject* owner) : QObject(owner) {}
+TSaveDialog::TSaveDialog(QObject* owner)
+    : QObject(owner)
+{
+}
 
 bool TSaveDialog::Execute()
 {

@@ -16,9 +16,9 @@ class TSaveDialog : public QObject {
 public:
     explicit TSaveDialog(QObject* owner = nullptr);
 
-    QString Title;      // empty: the toolkit's "Save As"
+    QString Title; // empty: the toolkit's "Save As"
     QString DefaultExt; // added to a chosen name without extension (".bmp" or "bmp")
-    QString Filter;     // Qt's form: "Bitmaps (*.bmp);;All (*)"
+    QString Filter; // Qt's form: "Bitmaps (*.bmp);;All (*)"
     QString InitialDir; // empty: the process's current folder
     // Ask before an existing file is chosen (the class library's ofOverwritePrompt).
     bool OverwritePrompt = false;

@@ -109,7 +109,8 @@ TEST_F(Save, WindowLayoutNamesAndPages)
         QStringList items;
         for (int i = 0; i < f.cbxBit->count(); ++i)
             items << f.cbxBit->itemText(i);
-        EXPECT_EQ(items, QStringList({"Device", "1-bit", "4-bit", "8-bit", "15-bit", "16-bit", "24-bit", "32-bit", "Custom"}));
+        EXPECT_EQ(items,
+            QStringList({"Device", "1-bit", "4-bit", "8-bit", "15-bit", "16-bit", "24-bit", "32-bit", "Custom"}));
         EXPECT_EQ(f.lblBSProperties->text(), "Change Properties");
         EXPECT_TRUE(f.lblBSProperties->font().bold());
         EXPECT_EQ(f.lblBSProperties->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -129,9 +130,8 @@ TEST_F(Save, WindowLayoutNamesAndPages)
 
         // Every control has its designed name and a name a person reads.
         for (const char* name : {"pgcImage", "BitTab", "imgBit", "bvlBit", "lblBSProperties", "lblBSPF", "cbxBit",
-                                 "chkMono", "btnBSAccept", "btnBSCancel", "JpegTab", "imgJPeg", "bvlJpeg",
-                                 "lblJSProperties", "lblComp", "edtCompress", "chkPEncode", "btnJSAccept",
-                                 "btnJSCancel"}) {
+                 "chkMono", "btnBSAccept", "btnBSCancel", "JpegTab", "imgJPeg", "bvlJpeg", "lblJSProperties", "lblComp",
+                 "edtCompress", "chkPEncode", "btnJSAccept", "btnJSCancel"}) {
             auto* w = f.findChild<QWidget*>(QString::fromLatin1(name));
             ASSERT_NE(w, nullptr) << name;
             EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
@@ -436,6 +436,11 @@ TEST_F(Save, ReturnAndACancelledDialogWriteNothing)
         click(f.btnJSCancel);
         EXPECT_FALSE(f.isVisible());
     });
+    saveFrom(1, true, [&](TSaveForm& f) {
+        QTest::keyClick(&f, Qt::Key_Escape); // as Return
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(f.imgJPeg->Picture().Empty());
+    });
     EXPECT_TRUE(v->dialogs.saveRequests.empty());
     v->dialogs.queueSaveCancel();
     saveFrom(1, true, [&](TSaveForm& f) {
@@ -571,9 +576,9 @@ TEST_F(Save, PreviewStretchesOnlyWhatCoversTheControl)
             if (c.stretched) {
                 EXPECT_EQ(shown, preview->rect());
             } else {
-                EXPECT_EQ(shown, QRect(QPoint((preview->width() - c.size.width()) / 2,
-                                              (preview->height() - c.size.height()) / 2),
-                                       c.size));
+                EXPECT_EQ(shown,
+                    QRect(QPoint((preview->width() - c.size.width()) / 2, (preview->height() - c.size.height()) / 2),
+                        c.size));
             }
             // The copy drawn is sharp: every pixel where shown at its own size.
             const QImage copy = preview->Picture().DisplayImage();

@@ -59,7 +59,8 @@ TEST(SaveFileName, TheRealDialogAsksBeforeOverwritingAndAddsTheDefaultExtension)
     ASSERT_TRUE(Dialogs().SaveFileName(request));
     EXPECT_TRUE(confirms);
     EXPECT_EQ(suffix, "jpg");
-    EXPECT_EQ(filters, QStringList({"JPEG Image File (*.jpg *.jpeg)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)"}));
+    EXPECT_EQ(filters,
+        QStringList({"JPEG Image File (*.jpg *.jpeg)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)"}));
     EXPECT_EQ(QFileInfo(request.FileName).dir().canonicalPath(), QDir(box.path()).canonicalPath());
     EXPECT_EQ(QFileInfo(request.FileName).fileName(), "trip.jpg");
     EXPECT_TRUE(QFileInfo(request.FileName).isAbsolute());
