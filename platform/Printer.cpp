@@ -380,7 +380,7 @@ TPrinter& Printer()
 
 TPrinter* SetPrinter(TPrinter* p)
 {
-    TPrinter* before = gInstalled ? gInstalled : &SystemPrinter();
+    TPrinter* before = gInstalled;
     gInstalled = p;
     return before;
 }

@@ -173,5 +173,5 @@ private:
 // The global printer object, over the system's print queues unless a test installed another.
 TPrinter& Printer();
 // Installs p as the global printer object (nullptr restores the system's); returns the one
-// installed before. The caller keeps ownership of p.
+// installed before (nullptr for the system's). The caller keeps ownership of p.
 TPrinter* SetPrinter(TPrinter* p);
