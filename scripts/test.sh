@@ -27,6 +27,15 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 JOBS="$(nproc)"
 
+echo "== printer (CUPS with the cups-pdf queue PDF)"
+if ! bash "$ROOT/scripts/cups.sh"; then
+    if [[ "${CI:-}" == "true" ]]; then
+        echo "test.sh: the printing tests need the CUPS queue in CI" >&2
+        exit 1
+    fi
+    echo "test.sh: no CUPS queue: the tests that print on it will skip" >&2
+fi
+
 echo "== build (build/)"
 configure_build "$ROOT/build" RelWithDebInfo -DSUITE_WERROR=$WERROR
 echo "== tests"
