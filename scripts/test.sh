@@ -4,6 +4,7 @@
 #   scripts/test.sh --sanitize    also an AddressSanitizer + UndefinedBehaviorSanitizer build
 #                                 (build-asan/) running the whole suite, and a ThreadSanitizer
 #                                 build (build-tsan/) running the tests labelled "threads"
+# Starts CUPS with a cups-pdf queue first (scripts/cups.sh) for the tests that print.
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
