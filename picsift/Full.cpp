@@ -73,7 +73,7 @@ TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm
     // The printer panel, filled and shown when the window opens for printing.
     pnlPrinter = new QFrame(this);
     pnlPrinter->setObjectName(QStringLiteral("pnlPrinter"));
-    pnlPrinter->setAccessibleName(QStringLiteral("Printer"));
+    pnlPrinter->setAccessibleName(QStringLiteral("Printing"));
     pnlPrinter->setFrameStyle(QFrame::Box | QFrame::Plain); // a single line, no bevel
     pnlPrinter->setLineWidth(1);
     pnlPrinter->setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -206,9 +207,10 @@ QPrinter* TPrinter::Device()
     const std::optional<TEntry> entry = CurrentInstalled();
     if (!entry)
         return nullptr;
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> device;
     if (entry->Pdf) {
         const TPdfFilePrinter& pdf = *entry->Pdf;
+        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
         device->setOutputFormat(QPrinter::PdfFormat);
         device->setOutputFileName(pdf.FileName);
         device->setResolution(pdf.Resolution);
@@ -216,8 +218,7 @@ QPrinter* TPrinter::Device()
         device->setFullPage(false);
         device->setPageMargins(pdf.Margins, QPageLayout::Millimeter);
     } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(entry->Name);
-        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        device = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(entry->Name), QPrinter::HighResolution);
         // The printable area is what the printer can reach, as a printer's device context
         // gives it; Qt's own default would add a 10-point edge of its own.
         device->setFullPage(false);
@@ -309,9 +310,11 @@ void TPrinter::BeginDoc()
     CheckNotPrinting();
     PrinterIndex();
     // Asked afresh: a printer removed since it was chosen must not take the job.
-    if (!CurrentInstalled())
+    QPrinter* d = nullptr;
+    if (CurrentInstalled())
+        d = Device();
+    else
         DropDevice();
-    QPrinter* d = CurrentInstalled() ? Device() : nullptr;
     if (!d)
         throw EPrinter(QStringLiteral("Printer selected is not valid"));
     d->setDocName(Title);
@@ -343,10 +346,12 @@ void TPrinter::Abort()
     if (!FPrinting)
         return;
     std::unique_ptr<QPainter> painter = std::move(FCanvas.FPainter);
-    if (FDevice)
-        FDevice->abort();
+    // Qt's PDF and CUPS engines cannot abort: ending the painter still completes the job.
+    const bool withdrawn = FDevice && FDevice->abort();
     if (painter->isActive())
         painter->end();
+    if (!withdrawn && FDevice && FDevice->outputFormat() == QPrinter::PdfFormat && !FDevice->outputFileName().isEmpty())
+        QFile::remove(FDevice->outputFileName());
     FPrinting = false;
     FAborted = true;
 }

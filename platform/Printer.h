@@ -136,7 +136,8 @@ public:
     // Ends the job and hands it to the printer. Raises EPrinter "Printer is not currently
     // printing" outside a job and "Printing failed on <name>" when the job could not be handed on.
     void EndDoc();
-    // Drops the job under way; nothing is printed.
+    // Stops the job under way. A PDF-file printer's file is removed; a print queue still gets
+    // what was drawn so far, as Qt cannot withdraw a job it has begun.
     void Abort();
     bool Printing() const { return FPrinting; }
     bool Aborted() const { return FAborted; }

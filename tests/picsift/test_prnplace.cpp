@@ -56,6 +56,7 @@ TEST_F(PrnPlace, PageMetricsAndThePhysicalOffsets)
 }
 
 struct MarginCase {
+    const char* what;
     double left, top, right, bottom;
     int leftMargin, topMargin, rightMargin, bottomMargin, pageWidth, pageHeight, linesPerPage;
 };
@@ -83,10 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     Margins, PrnPlaceMargins,
     ::testing::Values(
         // No margins: the physical offsets are not kept; (6300 - 600) / 100 - 1 lines.
-        MarginCase{0, 0, 0, 0, 0, 0, 4800, 6300, 4800, 6300, 56},
-        MarginCase{1, 0.5, 0.5, 0.5, 600, 300, 300, 300, 3900, 5700, 50},
+        MarginCase{"none", 0, 0, 0, 0, 0, 0, 4800, 6300, 4800, 6300, 56},
+        MarginCase{"all_four", 1, 0.5, 0.5, 0.5, 600, 300, 300, 300, 3900, 5700, 50},
         // Only top and bottom: the width stays, the right margin keeps its reset value.
-        MarginCase{0, 1, 0, 0, 0, 600, 4800, 0, 4800, 5700, 50}));
+        MarginCase{"top_only", 0, 1, 0, 0, 0, 600, 4800, 0, 4800, 5700, 50}),
+    [](const ::testing::TestParamInfo<MarginCase>& info) { return std::string(info.param.what); });
 
 TEST_F(PrnPlace, InitPrinterSetsTheFontAndPortrait)
 {

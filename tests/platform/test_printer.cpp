@@ -111,6 +111,7 @@ TEST(Printer, OneJobAtATime)
     printer.Abort();
     EXPECT_FALSE(printer.Printing());
     EXPECT_TRUE(printer.Aborted());
+    EXPECT_FALSE(QFile::exists(out.file("a.pdf")));
     printer.BeginDoc(); // free again
     printer.EndDoc();
     EXPECT_FALSE(printer.Aborted());
