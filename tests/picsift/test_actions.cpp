@@ -303,3 +303,60 @@ TEST(Actions, FullScreenFromTheMenuPutsThePointerBackOverTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
+{
+    Sandbox box;
+    const QString source = MakePicture(box, "holiday.jpg", 30, 20);
+    const QString target = box.mkdir("copies");
+    box.write("copies/taken.jpg", "older file");
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    select(f, 1);
+    const QString before = QDir::currentPath();
+
+    // Folder mode: the bare name is proposed; an existing file is replaced (the dialog asked).
+    v.dialogs.onSave([&](TSaveDialogRequest& r) {
+        QDir::setCurrent(target); // a dialog may move the current folder
+        r.FileName = target + "/taken.jpg";
+        return true;
+    });
+    f.mniCopytoClick();
+    ASSERT_EQ(v.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(v.dialogs.saveRequests[0].FileName, "holiday.jpg");
+    EXPECT_EQ(v.dialogs.saveRequests[0].DefaultExt, ".jpg");
+    EXPECT_TRUE(v.dialogs.saveRequests[0].OverwritePrompt);
+    QFile copied(target + "/taken.jpg");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    QFile original(source);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), original.readAll());
+    EXPECT_EQ(QDir::currentPath(), before);
+
+    // A copy that cannot be written says so and leaves nothing half done.
+    v.dialogs.queueSaveName(box.file("no/such/folder/x.jpg"));
+    f.mniCopytoClick();
+    ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(v.dialogs.boxes[0].text, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg not saved.");
+    EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
+
+    // Cancelled: nothing happens.
+    v.dialogs.queueSaveCancel();
+    f.mniCopytoClick();
+    EXPECT_EQ(v.dialogs.boxes.size(), 1u);
+
+    // Search mode: the found line is the source, its name without the path is proposed.
+    f.btnSearchClick();
+    f.edtSearch->setText("holi");
+    f.btnFSearchClick(f.btnFSearch);
+    select(f, 1);
+    ASSERT_EQ(f.ImageInfo.FileName, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg");
+    v.dialogs.queueSaveName(target + "/found.jpg");
+    f.mniCopytoClick();
+    EXPECT_EQ(v.dialogs.saveRequests.back().FileName, "holiday.jpg");
+    EXPECT_TRUE(QFile::exists(target + "/found.jpg"));
+}
+
+} // namespace
