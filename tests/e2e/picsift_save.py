@@ -63,8 +63,10 @@ def open_save_window(desktop, app, win, entry, title):
 def test(desktop, args):
     folder = Path(tempfile.mkdtemp(prefix="picsift-save-"))
     atexit.register(shutil.rmtree, folder, True)
-    # ImageMagick's built-in logo, narrower than the 370-pixel preview: shown at its own size.
-    subprocess.run(["convert", "logo:", "-resize", "360x270!", "-quality", "95", str(folder / "holiday.jpeg")],
+    # A made-up landscape, narrower than the 370-pixel preview: shown at its own size.
+    subprocess.run(["convert", "-size", "360x270", "gradient:#7ec8ff-#fff3d6",
+                    "(", "-size", "360x110", "gradient:#4f9d5a-#2e6b36", ")", "-gravity", "south", "-composite",
+                    "-fill", "#ffcf40", "-draw", "circle 270,70 270,100", "-quality", "95", str(folder / "holiday.jpeg")],
                    check=True, timeout=30)
     app = desktop.launch([args.picsift], cwd=folder)
     win = app.window("Lumenfind", timeout=20)
