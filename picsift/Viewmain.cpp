@@ -1036,7 +1036,7 @@ void TViewForm::mniFullScreenClick(QAction* sender)
         full.ImageHeight = ImageInfo.Height;
         full.ImageWidth = ImageInfo.Width;
         bool show = true;
-        if (pnlSlide->isVisible()) {
+        if (pnlSlide->isVisibleTo(this)) {
             show = PrepareSlideShow(full);
         } else {
             full.SlideSeconds = 0;

@@ -3,11 +3,14 @@
 #include "ViewFixture.h"
 
 #include "About.h"
+#include "Full.h"
 #include "GoodBye.h"
 #include "Help.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QTimer>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
@@ -357,6 +360,91 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     f.mniCopytoClick();
     EXPECT_EQ(v.dialogs.saveRequests.back().FileName, "holiday.jpg");
     EXPECT_TRUE(QFile::exists(target + "/found.jpg"));
+}
+
+} // namespace
+
+namespace {
+
+// The slide show set-up panel: what the show runs over, and when it does not start.
+TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
+{
+    Sandbox box;
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        MakePicture(box, n, 16, 16);
+    MakePicture(box, "sub/cat-deep.jpg", 16, 16);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    select(f, 3); // the last picture selected: c.jpg
+
+    struct Seen {
+        int seconds, current, last;
+        bool subfolders;
+    };
+    std::vector<Seen> shows;
+    auto capture = [&](QDialog& d) {
+        auto& full = static_cast<TFullForm&>(d);
+        shows.push_back({full.SlideSeconds, full.CurrentIndex, full.LastIndex, full.IncludeSubfolders});
+        full.ShowTimer->stop();
+    };
+
+    // Folder mode, box cleared: the file list, from the selected picture, 5 seconds.
+    f.btnSlideClick();
+    EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
+    EXPECT_EQ(f.edtShowTime->text(), "5");
+    EXPECT_TRUE(f.chkSubs->isVisibleTo(&f));
+    v.dialogs.onModal(capture);
+    f.btnSOKClick(f.btnSOK);
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].seconds, 5);
+    EXPECT_EQ(shows[0].current, 2);
+    EXPECT_EQ(shows[0].last, 4);
+    EXPECT_FALSE(shows[0].subfolders);
+    EXPECT_FALSE(f.pnlSlide->isVisibleTo(&f));
+
+    // Typed below the arrows' range: taken as it is.
+    f.btnSlideClick();
+    f.edtShowTime->setText("2");
+    v.dialogs.onModal(capture);
+    f.btnSOKClick(f.btnSOK);
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_EQ(shows[1].seconds, 2);
+
+    // Not a number: the conversion error, the panel stays, no show.
+    f.btnSlideClick();
+    f.edtShowTime->setText("abc");
+    EXPECT_THROW(f.btnSOKClick(f.btnSOK), EConvertError);
+    EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
+    EXPECT_EQ(shows.size(), 2u);
+
+    // With sub-folders: the search with its last settings, over the found list from its start.
+    f.edtShowTime->setText("3");
+    f.edtSearch->setText("cat");
+    f.chkSubs->setChecked(true);
+    v.dialogs.onModal(capture);
+    f.btnSOKClick(f.btnSOK);
+    ASSERT_EQ(shows.size(), 3u);
+    EXPECT_TRUE(shows[2].subfolders);
+    EXPECT_EQ(shows[2].current, 0);
+    EXPECT_EQ(shows[2].last, 0);
+    EXPECT_EQ(f.lbxFileSearch->item(0)->text(), IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
+    EXPECT_FALSE(f.InSearch);
+    EXPECT_EQ(f.PicList.Total, 5); // the folder's catalogue again
+
+    // With sub-folders and nothing to find: no show, and the message.
+    f.btnSlideClick();
+    f.edtSearch->setText("zebra");
+    f.chkSubs->setChecked(true);
+    f.btnSOKClick(f.btnSOK);
+    EXPECT_EQ(shows.size(), 3u);
+    ASSERT_FALSE(v.dialogs.boxes.empty());
+    EXPECT_EQ(v.dialogs.boxes.back().text, "No Images found for SlideShow.");
+    EXPECT_FALSE(f.pnlSlide->isVisibleTo(&f));
+
+    // In search mode the box is not offered.
+    f.btnSearchClick();
+    f.btnSlideClick();
+    EXPECT_FALSE(f.chkSubs->isVisibleTo(&f));
 }
 
 } // namespace
