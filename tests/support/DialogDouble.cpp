@@ -39,3 +39,13 @@ int DialogDouble::ExecModal(QDialog& dialog)
         dialog.close();
     return dialog.result();
 }
+
+QString DialogDouble::FileDialog(const TFileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    if (fileNames.empty())
+        return {};
+    QString name = std::move(fileNames.front());
+    fileNames.pop_front();
+    return name;
+}
