@@ -143,7 +143,10 @@ void TForm1::CreateFolderListBox()
     FolderListBox = new QListWidget(Splitter1);
     FolderListBox->setObjectName(QStringLiteral("FolderListBox"));
     FolderListBox->setAccessibleName(QStringLiteral("Checked folders"));
-    FolderListBox->setBackgroundRole(QPalette::Window); // the button face, as the window's
+    // The button face, as the window's own background, behind the lines too.
+    QPalette palette = FolderListBox->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    FolderListBox->setPalette(palette);
     Splitter1->addWidget(FolderListBox);
     // The tree takes half the window's width, the list box the rest.
     const int half = width() / 2;
