@@ -557,6 +557,43 @@ class Desktop:
                 return
         raise E2EError(f"no X window at the place of {window} ({r})")
 
+    def _x_window_of(self, window):
+        """The X window at the place of an accessible top-level window."""
+        r = window.extents
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=self.env, capture_output=True,
+                             text=True, timeout=10).stdout.split()
+        for wid in out:
+            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=self.env, capture_output=True,
+                                 text=True, timeout=10).stdout
+            vals = dict(line.split("=", 1) for line in geo.split() if "=" in line)
+            if (int(vals.get("X", -1)), int(vals.get("Y", -1)), int(vals.get("WIDTH", -1)),
+                    int(vals.get("HEIGHT", -1))) == (r.x, r.y, r.width, r.height):
+                return int(wid)
+        raise E2EError(f"no X window at the place of {window} ({r})")
+
+    def close(self, window):
+        """Asks a window to close, as a window manager's close box does (WM_DELETE_WINDOW)."""
+        from Xlib import X, display, protocol
+
+        wid = self._x_window_of(window)
+        d = display.Display(self.env["DISPLAY"])
+        try:
+            w = d.create_resource_object("window", wid)
+            protocols = d.intern_atom("WM_PROTOCOLS")
+            delete = d.intern_atom("WM_DELETE_WINDOW")
+            ev = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            w.send_event(ev, event_mask=X.NoEventMask)
+            d.flush()
+        finally:
+            d.close()
+
+    def pointer(self):
+        """The pointer's position on the screen."""
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True, text=True,
+                             timeout=10).stdout
+        vals = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(vals["X"]), int(vals["Y"])
+
     # Pictures of the screen.
 
     def screenshot(self):

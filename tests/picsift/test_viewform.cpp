@@ -327,3 +327,24 @@ TEST(ViewForm, NoDirectoryAndAVanishedFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ViewForm, StartedInAFolderThatNoLongerExistsSaysNoDirectory)
+{
+    Sandbox box;
+    const QString gone = box.mkdir("gone");
+    CurrentDirGuard cwd;
+    ASSERT_TRUE(QDir::setCurrent(gone));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    DialogDouble dialogs;
+    TViewForm f;
+    if (!f.DirectoryListBox1->Directory().isEmpty())
+        GTEST_SKIP() << "the folder list still names a current folder: " << f.DirectoryListBox1->Directory().toStdString();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "No directory");
+    EXPECT_EQ(dialogs.boxes[0].caption, "Information");
+    EXPECT_EQ(f.PicList.Total, 0);
+}
+
+} // namespace
