@@ -75,6 +75,8 @@ protected:
 
     std::vector<TBeepKind> beeps;
     DialogDouble dialogs;
+    // Linked lists outlive the tree's link to them (TearDown unlinks).
+    FileLinesList list, second;
 };
 
 TEST_F(Selection, CheckedFolderListWalksTheDiskBelowACheckedFolderThatWasNeverExpanded)
@@ -192,7 +194,6 @@ TEST_F(Selection, AFileThatCannotBeReadRaisesAfterTheChecksWereReset)
 TEST_F(Selection, ANetworkLineWithoutANetworkChecksNothingAndSaysSo)
 {
     MountTable(false);
-    FileLinesList list;
     MakeTree(&list);
     ASSERT_TRUE(tree->SpecialName(3).isEmpty()) << "no network mounted, no Network node";
     const QString file =
@@ -224,7 +225,6 @@ TEST_F(Selection, AShareLineLoadsTheNetworkAndChecksTheFolderThere)
 
 TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
 {
-    FileLinesList list;
     list.files = QStringList({disk + "/P/file.txt"});
     tree->SetLinkToCheckFiles(&list);
     Open(disk + "/P");
@@ -235,7 +235,6 @@ TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
     EXPECT_EQ(ReadFile(file), (disk + "/P/A/*.*\r\n" + disk + "/P/file.txt\r\n").toLocal8Bit());
 
     tree->SetLinkToCheckFiles(nullptr);
-    FileLinesList second;
     MakeTree(&second);
     tree->LoadChecksFromDisk(file);
     EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), 2);
