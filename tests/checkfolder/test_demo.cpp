@@ -3,6 +3,7 @@
 #include "DialogDouble.h"
 #include "Sandbox.h"
 #include "Screen.h"
+#include "SysUtils.h"
 #include "ShellSandbox.h"
 #include "TestVelCheckFolder10.h"
 #include "VelCheckFolder12.h"
@@ -144,6 +145,14 @@ TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
     EXPECT_EQ(Node(disk + "/C")->StateIndex(), 2);
     EXPECT_EQ(Node(disk + "/B")->StateIndex(), 1);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 3"); // A, its loaded A1, C
+}
+
+TEST_F(Demo, AFailedLoadReachesTheErrorReportAndLeavesTheStatusText)
+{
+    form->mnuCountFoldesChecked->trigger();
+    dialogs.queueFileName(SelectionDir + "/missing.vsl");
+    EXPECT_THROW(form->mnuLoadCheckesFromDisk->trigger(), EInOutError);
+    EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
 }
 
 TEST(DefaultExt, IsAddedOnlyToANameWithoutExtension)
