@@ -4,6 +4,8 @@
 #include "Dialogs.h"
 #include "FileListBox.h"
 #include "Image.h"
+#include "PrnPlace.h"
+#include "Printer.h"
 #include "Screen.h"
 #include "ScreenSaver.h"
 #include "SysUtils.h"
@@ -68,28 +70,36 @@ TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm
     ShowTimer->setObjectName(QStringLiteral("ShowTimer"));
     connect(ShowTimer, &QTimer::timeout, this, &TFullForm::ShowTimerTimer);
 
-    // The printer panel, filled when the window opens for printing.
+    // The printer panel, filled and shown when the window opens for printing.
     pnlPrinter = new QFrame(this);
     pnlPrinter->setObjectName(QStringLiteral("pnlPrinter"));
-    pnlPrinter->setFrameShape(QFrame::Box);
+    pnlPrinter->setAccessibleName(QStringLiteral("Printing"));
+    pnlPrinter->setFrameStyle(QFrame::Box | QFrame::Plain); // a single line, no bevel
+    pnlPrinter->setLineWidth(1);
     pnlPrinter->setAutoFillBackground(true);
-    pnlPrinter->setGeometry(20, 20, 320, 110);
+    pnlPrinter->setPalette(QApplication::palette());
+    pnlPrinter->setGeometry(24, 16, 258, 129);
     lblPrint = new QLabel(pnlPrinter);
     lblPrint->setObjectName(QStringLiteral("lblPrint"));
-    lblPrint->setGeometry(10, 8, 300, 18);
+    lblPrint->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    lblPrint->setGeometry(0, 11, 253, 18);
     cbxPrinters = new QComboBox(pnlPrinter);
     cbxPrinters->setObjectName(QStringLiteral("cbxPrinters"));
     cbxPrinters->setAccessibleName(QStringLiteral("Printer"));
-    cbxPrinters->setGeometry(10, 32, 300, 24);
+    cbxPrinters->setEditable(false);
+    cbxPrinters->setGeometry(28, 34, 198, cbxPrinters->sizeHint().height());
+    // The user's choice only: filling the list at activation must not choose a printer.
+    connect(cbxPrinters, &QComboBox::activated, this, [this](int) { cbxPrintersClick(); });
     btnPAccept = new QPushButton(QStringLiteral("&Print"), pnlPrinter);
     btnPAccept->setObjectName(QStringLiteral("btnPAccept"));
     btnPAccept->setAccessibleName(QStringLiteral("Print"));
-    btnPAccept->setGeometry(10, 70, 140, 28);
+    btnPAccept->setGeometry(26, 72, 100, 30);
     btnPCancel = new QPushButton(QStringLiteral("&Return"), pnlPrinter);
     btnPCancel->setObjectName(QStringLiteral("btnPCancel"));
     btnPCancel->setAccessibleName(QStringLiteral("Return"));
-    btnPCancel->setGeometry(170, 70, 140, 28);
-    connect(btnPCancel, &QPushButton::clicked, this, &QDialog::close);
+    btnPCancel->setGeometry(128, 72, 100, 30);
+    connect(btnPAccept, &QPushButton::clicked, this, [this] { btnPAcceptClick(btnPAccept); });
+    connect(btnPCancel, &QPushButton::clicked, this, [this] { btnPAcceptClick(btnPCancel); });
     pnlPrinter->hide();
     pnlPrinter->raise();
 
@@ -206,7 +216,7 @@ void TFullForm::FormActivate()
     }
     SetPointerPos(QPoint(width(), height()));
     if (PrintMode)
-        pnlPrinter->show();
+        ShowPrinterPanel();
 }
 
 void TFullForm::SetScrollRanges()
@@ -411,4 +421,115 @@ void TFullForm::closeEvent(QCloseEvent* event)
 {
     FormClose();
     QDialog::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+void TFullForm::ShowPrinterPanel()
+{
+    TPrinter& printer = Printer();
+    cbxPrinters->clear();
+    // Read again: a printer added or removed since the last print shows as it is now.
+    printer.Refresh();
+    cbxPrinters->addItems(printer.Printers());
+    cbxPrinters->setCurrentIndex(printer.PrinterIndex());
+    lblPrint->setText(FitToPage ? QStringLiteral("Print to fit in page") : QStringLiteral("Print As Is"));
+    pnlPrinter->show();
+    pnlPrinter->raise();
+    SetPointerPos(QPoint(125, 125)); // over the panel
+}
+
+void TFullForm::cbxPrintersClick()
+{
+    TPrinter& printer = Printer();
+    char device[TPrinter::kNameSize];
+    char driver[TPrinter::kNameSize];
+    char port[TPrinter::kNameSize];
+    uintptr_t deviceMode = 0;
+    printer.SetPrinterIndex(cbxPrinters->currentIndex());
+    printer.GetPrinter(device, driver, port, deviceMode);
+    if (deviceMode == 0) {
+        printer.SetPrinterIndex(cbxPrinters->currentIndex());
+        printer.GetPrinter(device, driver, port, deviceMode);
+    }
+    if (deviceMode == 0)
+        Dialogs().MessageBox(QStringLiteral(" Cannot load printer. "), QStringLiteral("Error"), TMsgDlgType::mtError);
+}
+
+void TFullForm::btnPAcceptClick(QObject* Sender)
+{
+    pnlPrinter->hide();
+    if (Sender == btnPAccept)
+        PrintImage();
+    else
+        close();
+}
+
+QSize TFullForm::OrientedPage() const
+{
+    return PrintMath::OrientedPage(PageWidth, PageHeight,
+                                   Printer().Orientation() == TPrinterOrientation::poLandscape);
+}
+
+void TFullForm::ScaleToPage()
+{
+    const QSize page = OrientedPage();
+    PrintMath::ScaleToPage(page.width(), page.height(), Printer().Orientation() == TPrinterOrientation::poLandscape,
+                           ImageWidth, ImageHeight, PrintRect);
+}
+
+void TFullForm::CentreOnPage()
+{
+    const QSize page = OrientedPage();
+    PrintMath::CentreOnPage(page.width(), page.height(), PrintRect);
+}
+
+void TFullForm::PrintImage()
+{
+    TPrinter& printer = Printer();
+    if (printer.PrinterIndex() < 0) {
+        ShowError(QStringLiteral("No printer is installed, so the picture cannot be printed."));
+        return;
+    }
+    TPicture& picture = imgFull->Picture();
+    if (picture.Empty()) {
+        ShowError(QStringLiteral("There is no picture to print."));
+        return;
+    }
+    // Every pixel, not the copy the size of the screen. Loaded before the job begins, so a
+    // picture that can no longer be read leaves no empty job behind.
+    const QImage image = picture.ToImage();
+
+    auto place = std::make_unique<TPrintPlace>();
+    PrintPlace = place.get();
+    struct Forget {
+        ~Forget() { PrintPlace = nullptr; }
+    } forget;
+    place->InitPrinter(10);
+    place->PreparePage(0, 0, 0, 0);
+    PageHeight = place->PageHeight;
+    PageWidth = place->PageWidth;
+    PrintRect = TPrintRect{0, 0, PageWidth, PageHeight};
+    if (PrintMath::PrintsLandscape(ImageWidth, ImageHeight))
+        printer.SetOrientation(TPrinterOrientation::poLandscape);
+
+    printer.Title = FileName;
+    printer.BeginDoc();
+    try {
+        if (FitToPage) {
+            ScaleToPage();
+            CentreOnPage();
+        } else {
+            PrintMath::AsIsSize(picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY,
+                                PrintRect);
+        }
+        printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
+        printer.EndDoc();
+    } catch (...) {
+        // The failure goes on to the default error report; the job must not stay open, or the
+        // next print would find the printer busy.
+        printer.Abort();
+        throw;
+    }
 }

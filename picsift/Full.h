@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "PrintMath.h"
 #include "Thumbnail.h"
 
 class QComboBox;
@@ -51,6 +52,12 @@ public:
     bool PrintMode = false;
     bool FitToPage = true;
 
+    // Printing: the printable page measured in portrait, and where the picture goes on it
+    // (printer pixels).
+    int PageHeight = 0;
+    int PageWidth = 0;
+    TPrintRect PrintRect;
+
     TImage* imgFull;
     QTimer* ShowTimer;
     QFrame* pnlPrinter;
@@ -66,6 +73,16 @@ public:
     void FormClose();
     void StepImage(bool forward);
     void SetScrollRanges();
+
+    // The printer panel.
+    void cbxPrintersClick();
+    // Both panel buttons: "&Print" prints and leaves the window open, "&Return" closes it.
+    void btnPAcceptClick(QObject* Sender);
+    // Prints the picture shown, full size, on the current printer as FitToPage says; the job is
+    // titled FileName. Failures of the printer reach the default error report.
+    void PrintImage();
+    void ScaleToPage();
+    void CentreOnPage();
 
     // The scroll ranges of full-size display: the picture's height / width where it is larger
     // than the screen, 0 where it fits (no scroll bar).
@@ -88,6 +105,10 @@ private:
     void LoadEntry(const QString& entry, bool fitted);
     void ReadAhead();
     void ParkPointer();
+    // Fills and shows the printer panel (activation in PrintMode).
+    void ShowPrinterPanel();
+    // The page in the printer's current orientation (PW x PH).
+    QSize OrientedPage() const;
     void SetCanvasSize(const QSize& size);
     // Fits the picture of ImageHeight x ImageWidth to the screen with the main window's rule.
     void FitToScreenBox();

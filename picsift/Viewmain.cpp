@@ -7,6 +7,7 @@
 #include "FileListBox.h"
 #include "About.h"
 #include "Full.h"
+#include "Save.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
@@ -897,9 +898,9 @@ void TViewForm::BuildPictureMenu()
     connect(mniPrintFullPage, &QAction::triggered, this, [this] { mniPrintClick(mniPrintFullPage); });
     connect(mniDetails, &QAction::triggered, this, [this] { mniDetailsClick(mniDetails); });
     connect(mniCopytoClipboard, &QAction::triggered, this, [this] { mniCopytoClipboardClick(mniCopytoClipboard); });
-    // Not built yet: saving and copying.
-    for (QAction* a : {mniSave, mniCopyto})
-        a->setEnabled(false);
+    connect(mniAsBitmap, &QAction::triggered, this, [this] { mniSaveAsClick(mniAsBitmap); });
+    connect(mniAsJpeg, &QAction::triggered, this, [this] { mniSaveAsClick(mniAsJpeg); });
+    connect(mniCopyto, &QAction::triggered, this, [this] { mniCopytoClick(mniCopyto); });
 }
 
 void TViewForm::AllImageClick(QObject* sender)
@@ -1051,6 +1052,19 @@ void TViewForm::mniFullScreenClick(QAction* sender)
     // Back over the middle of this window.
     const QRect frame = frameGeometry();
     SetPointerPos(frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void TViewForm::mniSaveAsClick(QAction* sender)
+{
+    if (ImageInfo.Ext == u".ico") {
+        ShowInformation(QStringLiteral("Cannot save icon."));
+        return;
+    }
+    TSaveForm save(this);
+    save.SourceExt = ImageInfo.Ext;
+    save.SaveKind = sender == mniAsBitmap ? 0 : 1;
+    save.CellNumber = PicList.Selected;
+    Dialogs().ExecModal(save);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1305,4 +1319,27 @@ void TViewForm::btnInfoClick(QObject*)
     // Centred over the main window.
     about.move(frameGeometry().center() - QPoint(about.width() / 2, about.height() / 2));
     Dialogs().ExecModal(about);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copying the file
+
+void TViewForm::mniCopytoClick(QObject*)
+{
+    TKeepCurrentDir keep; // whatever the dialog does to it
+    TSaveDialogRequest request;
+    request.DefaultExt = ExtractFileExt(ImageInfo.FileName);
+    request.OverwritePrompt = true;
+    QString source;
+    if (InSearch) {
+        source = ImageInfo.FileName;
+        request.FileName = ExtractFileName(ImageInfo.FileName);
+    } else {
+        request.FileName = ExtractFileName(ImageInfo.FileName);
+        source = IncludeTrailingPathDelimiter(PicList.Directory) + request.FileName;
+    }
+    if (!Dialogs().SaveFileName(request))
+        return;
+    if (!CopyFileReplacing(source, request.FileName))
+        ShowError(source + QStringLiteral(" not saved."));
 }

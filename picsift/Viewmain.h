@@ -115,10 +115,14 @@ public:
     bool ReadBitmapHeader(const QString& name);
     void mniFullScreenClick(QAction* sender);
     void mniPrintClick(QAction* sender);
+    // "As Bitmap" / "As Jpeg": the save window for the selected cell (icons are refused).
+    void mniSaveAsClick(QAction* sender);
 
     void mniDetailsClick(QObject* sender = nullptr);
     void btnDetailOKClick(QObject* sender = nullptr);
     void mniCopytoClipboardClick(QObject* sender = nullptr);
+    // Copies the selected file to a place the user chooses, replacing a file there.
+    void mniCopytoClick(QObject* sender = nullptr);
 
     // Help and about.
     void HelpPopup(QObject* sender = nullptr);

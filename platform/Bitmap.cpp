@@ -1,5 +1,7 @@
 #include "Bitmap.h"
 
+#include <algorithm>
+
 #include "BmpFile.h"
 #include "QtImageReading.h"
 
@@ -24,6 +26,25 @@ void TBitmap::LoadFromData(const QByteArray& data)
     QImage image = ReadQtImage(data, "bmp", &reason);
     if (image.isNull())
         throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid (%1)").arg(reason));
+    if ((header.Compression == 1 || header.Compression == 2) && image.format() == QImage::Format_Indexed8) {
+        // Pixels the run-length data skips are left to chance by Qt's reader; they take the
+        // first colour of the palette, as on a freshly made bitmap.
+        const auto spans = RleDrawnSpans(data, header);
+        const bool topDown = header.Height < 0;
+        for (int y = 0; y < image.height() && y < int(spans.size()); ++y) {
+            uchar* line = image.scanLine(topDown ? y : image.height() - 1 - y);
+            int x = 0;
+            std::vector<std::pair<int, int>> drawn = spans[size_t(y)];
+            std::sort(drawn.begin(), drawn.end());
+            for (const auto& [from, to] : drawn) {
+                if (from > x)
+                    std::fill(line + x, line + from, uchar(0));
+                x = std::max(x, to);
+            }
+            if (x < image.width())
+                std::fill(line + x, line + image.width(), uchar(0));
+        }
+    }
     if (image.format() == QImage::Format_Indexed8) {
         // Qt keeps indices past the palette as they are; drawing them would be guesswork.
         const int colors = int(image.colorCount());

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -118,6 +119,32 @@ QString TDialogs::FileDialog(const TFileDialogRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+bool TDialogs::SaveFileName(TSaveDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.Title);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAccessibleName(request.Title.isEmpty() ? QStringLiteral("Save As") : request.Title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+    QString suffix = request.DefaultExt;
+    if (suffix.startsWith(u'.'))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!request.Filter.isEmpty())
+        dialog.setNameFilters(request.Filter.split(QStringLiteral(";;")));
+    dialog.setDirectory(request.InitialDir.isEmpty() ? QDir::currentPath() : request.InitialDir);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return false;
+    request.FileName = QDir::cleanPath(QDir::current().absoluteFilePath(chosen.first()));
+    return true;
 }
 
 TDialogs& Dialogs()

@@ -51,6 +51,17 @@ struct TFileDialogRequest {
     QString fileName;
 };
 
+// What a save-file dialog is asked and what it answers. FileName goes in as the suggested
+// name (a bare name is offered in the dialog's folder) and comes back as the chosen path.
+struct TSaveDialogRequest {
+    QString Title;            // empty: the toolkit's own "Save As" title
+    QString DefaultExt;       // added when the chosen name has no extension; with or without dot
+    QString Filter;           // name filters in Qt's form, "Bitmaps (*.bmp);;All (*)"
+    QString FileName;
+    QString InitialDir;       // empty: the process's current folder
+    bool OverwritePrompt = false; // ask before an existing file is chosen
+};
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -66,6 +77,11 @@ public:
     // Asks the user for a file; returns the full name chosen, empty when cancelled. A save
     // dialog asks before replacing an existing file.
     virtual QString FileDialog(const TFileDialogRequest& request);
+
+    // Asks for the name of a file to write; true when the user accepted, request.FileName then
+    // holds the chosen absolute path. Not pure, so doubles written before it existed still
+    // build: the base shows the real dialog.
+    virtual bool SaveFileName(TSaveDialogRequest& request);
 };
 
 // The filter of the class library's form ("Text (*.txt)|*.txt;*.text|All|*") as Qt's name

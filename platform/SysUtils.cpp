@@ -2,6 +2,8 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -554,4 +556,37 @@ QString FormatDateTime(const QString& format, TDateTime value)
         i += k;
     }
     return out;
+}
+
+bool CopyFileReplacing(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+TKeepCurrentDir::TKeepCurrentDir() : FSaved(QDir::currentPath()) {}
+
+TKeepCurrentDir::~TKeepCurrentDir()
+{
+    if (!FSaved.isEmpty())
+        QDir::setCurrent(FSaved);
 }

@@ -148,3 +148,19 @@ QString DateToStr(TDateTime value);
 // Formats with the run-time library's date-time specifiers: d dd m mm yy yyyy h hh n nn s ss;
 // everything else is copied as it stands.
 QString FormatDateTime(const QString& format, TDateTime value);
+
+// Copies a file over target (replacing one that is there), written beside it and renamed over
+// it, so a failed copy leaves target as it was. False on any failure.
+bool CopyFileReplacing(const QString& source, const QString& target);
+
+// Restores the process's current folder when it goes out of scope.
+class TKeepCurrentDir {
+public:
+    TKeepCurrentDir();
+    ~TKeepCurrentDir();
+    TKeepCurrentDir(const TKeepCurrentDir&) = delete;
+    TKeepCurrentDir& operator=(const TKeepCurrentDir&) = delete;
+
+private:
+    QString FSaved;
+};

@@ -4,6 +4,7 @@
 #   scripts/test.sh --sanitize    also an AddressSanitizer + UndefinedBehaviorSanitizer build
 #                                 (build-asan/) running the whole suite, and a ThreadSanitizer
 #                                 build (build-tsan/) running the tests labelled "threads"
+# Starts CUPS with a cups-pdf queue first (scripts/cups.sh) for the tests that print.
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -26,6 +27,15 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     chmod 700 "$XDG_RUNTIME_DIR"
 fi
 JOBS="$(nproc)"
+
+echo "== printer (CUPS with the cups-pdf queue PDF)"
+if ! bash "$ROOT/scripts/cups.sh"; then
+    if [[ "${CI:-}" == "true" ]]; then
+        echo "test.sh: the printing tests need the CUPS queue in CI" >&2
+        exit 1
+    fi
+    echo "test.sh: no CUPS queue: the tests that print on it will skip" >&2
+fi
 
 echo "== build (build/)"
 configure_build "$ROOT/build" RelWithDebInfo -DSUITE_WERROR=$WERROR

@@ -533,8 +533,17 @@ class Desktop:
         r = control.extents
         check(control.showing and r.width > 0 and r.height > 0, f"{control} is not on screen to be clicked")
         x, y = r.center
-        self._xdotool("mousemove", "--sync", x, y)
+        # --sync waits for the pointer to move, and would wait for ever where it already is.
+        if self.pointer() != (x, y):
+            self._xdotool("mousemove", "--sync", x, y)
         self._xdotool("click", "1")
+
+    def pointer(self):
+        """The pointer's screen position."""
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True, text=True,
+                             timeout=10).stdout
+        vals = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(vals.get("X", -1)), int(vals.get("Y", -1))
 
     def key(self, *keys):
         """Keys to the window that has the keyboard focus (xdotool names: Return, space, Tab)."""

@@ -49,3 +49,26 @@ QString DialogDouble::FileDialog(const TFileDialogRequest& request)
     fileNames.pop_front();
     return name;
 }
+
+bool DialogDouble::SaveFileName(TSaveDialogRequest& request)
+{
+    saveRequests.push_back(request);
+    if (saveHandlers.empty())
+        return false;
+    SaveHandler h = std::move(saveHandlers.front());
+    saveHandlers.pop_front();
+    return h(request);
+}
+
+void DialogDouble::queueSaveName(const QString& path)
+{
+    onSave([path](TSaveDialogRequest& request) {
+        request.FileName = path;
+        return true;
+    });
+}
+
+void DialogDouble::queueSaveCancel()
+{
+    onSave([](TSaveDialogRequest&) { return false; });
+}
