@@ -1,6 +1,7 @@
 // The checkable folder tree: toggling a check on a folder with 10,000 loaded descendants (collapsed,
 // and expanded in a shown window, where every row is on screen), and loading a folder of 5,000
-// sub-folders (each with one sub-folder of its own, so every node asks whether it has some).
+// sub-folders (each with one sub-folder of its own, so every node asks whether it has some), and
+// listing the checked folders below a checked folder with 10,100 folders on disk.
 //
 // Run: build/bench/bench_tree [--benchmark_filter=...]
 
@@ -138,6 +139,29 @@ void BM_LoadFolderOf5000SubFoldersIntoAnExpandedRow(benchmark::State& state)
     Load(state, true);
 }
 BENCHMARK(BM_LoadFolderOf5000SubFoldersIntoAnExpandedRow)->Unit(benchmark::kMillisecond);
+
+// The checked-folder list of a checked folder with 10,100 folders below it on disk (none of
+// them loaded): a disk walk, then one sort.
+void BM_CheckedFolderListOf10100Folders(benchmark::State& state)
+{
+    const QString wide = MakeFolders() + "/wide";
+    auto tree = std::make_unique<TVelCheckFolder>();
+    tree->HandleNeeded();
+    tree->ExpandToPath(wide, false);
+    TTreeNode* top = NodeOf(*tree, wide);
+    if (!top) {
+        state.SkipWithError("folder not found");
+        return;
+    }
+    tree->ToggleCheck(top);
+    int lines = 0;
+    for (auto _ : state)
+        lines = tree->CheckedFolderList().Count();
+    if (lines != 1 + kBranches + kBranches * kBranches)
+        state.SkipWithError("wrong count");
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_CheckedFolderListOf10100Folders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "CheckFolderResources.h"
+#include "Dialogs.h"
+#include "FileSearch.h"
 #include "FolderNodeDelegate.h"
 #include "Screen.h"
 #include "ShellConstants.h"
@@ -11,11 +13,14 @@
 #include "Volumes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QProxyStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -401,6 +406,178 @@ void TVelCheckFolder::ResetChecks()
             n->SetStateIndex(1);
     FItems->EndStateBatch();
     Recount();
+}
+
+// --- Checked folders and selection files ---
+
+namespace {
+
+const QLatin1String kAllFiles("*.*");
+
+// The update of the tree's nodes for the life of a scope: no repaint until its end.
+class TNodesUpdate {
+public:
+    explicit TNodesUpdate(TTreeNodes& items)
+        : FItems(items)
+    {
+        FItems.BeginUpdate();
+    }
+    ~TNodesUpdate() { FItems.EndUpdate(); }
+    TNodesUpdate(const TNodesUpdate&) = delete;
+    TNodesUpdate& operator=(const TNodesUpdate&) = delete;
+
+private:
+    TTreeNodes& FItems;
+};
+
+bool FileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+} // namespace
+
+QString TVelCheckFolder::SelectionLine(const QString& folder)
+{
+    return IncludeTrailingPathDelimiter(folder) + kAllFiles;
+}
+
+QString TVelCheckFolder::SelectionLineFolder(const QString& line)
+{
+    const qsizetype pos = line.indexOf(QLatin1Char('/') + kAllFiles);
+    if (pos < 0)
+        return {};
+    // The root keeps its only separator.
+    return pos == 0 ? QStringLiteral("/") : line.left(pos);
+}
+
+void TVelCheckFolder::AddSubFolders(const QString& path, QStringList& lines)
+{
+    TFileSearch walk;
+    // Links are never followed and system folders never entered (the walk's own rules); every
+    // other folder is, hidden ones included.
+    walk.EnterFolder = [](const QString&, const TWalkEntry&) { return true; };
+    walk.OnEntry = [&lines](const QString& folder, const TWalkEntry& entry) {
+        if (entry.IsFolder && !entry.IsSymlink && !entry.IsSystem)
+            lines << folder + entry.Name + QLatin1Char('/') + kAllFiles;
+    };
+    walk.Walk(path);
+}
+
+TStringList& TVelCheckFolder::CheckedFolderList()
+{
+    QStringList lines;
+    if (FItems->Count() >= 2) {
+        for (TTreeNode* n = FItems->Item(1); n; n = n->GetNext()) {
+            if (n->StateIndex() != 2 || (n->Parent() && n->Parent()->StateIndex() == 2))
+                continue;
+            const QString path = GetNodePath(n);
+            lines << SelectionLine(path);
+            AddSubFolders(path, lines);
+        }
+    }
+    // Sorted once here, so the sorted list appends each line instead of inserting it: a walk
+    // over tens of thousands of folders stays linear.
+    std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) { return AnsiCompareText(a, b) < 0; });
+    FCheckedFolderList.Assign(lines);
+    return FCheckedFolderList;
+}
+
+void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
+{
+    TStringList lines;
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext()) {
+        if (n->Level() < 1 || n->StateIndex() != 2)
+            continue;
+        const TTreeNode* first = n->getFirstChild();
+        if (!first || first->StateIndex() != 2)
+            lines.Add(SelectionLine(GetNodePath(n)));
+    }
+    lines.SaveToFile(fileName); // beside the file, then renamed over it
+    if (FLinkedList)
+        FLinkedList->SaveFileChecks(fileName);
+}
+
+void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
+{
+    bool networkFailure = false;
+    TStringList lines;
+    {
+        TLoadingCursor cursor;
+        ResetChecks();
+        lines.LoadFromFile(fileName);
+        ProcessMessages();
+        {
+            TNodesUpdate update(*FItems);
+            // First pass: load the chain of folders above each listed folder.
+            bool networkLoaded = false;
+            QString previous;
+            for (int k = 0; k < lines.Count() && !networkFailure; ++k) {
+                const QString& line = lines[k];
+                if (FileExists(line))
+                    continue; // a file line: the file list's
+                const QString folder = SelectionLineFolder(line);
+                if (folder.isEmpty())
+                    continue;
+                if ((IsNetworkPath(folder) || IsUncStylePath(folder)) && !networkLoaded) {
+                    if (LoadNetwork())
+                        networkLoaded = true;
+                    else
+                        networkFailure = true;
+                }
+                QStringList prefixes;
+                SplitPathPrefixes(folder, prefixes);
+                for (const QString& prefix : prefixes) {
+                    if (networkFailure)
+                        break;
+                    if (prefix != previous)
+                        LoadChildrenByPath(prefix, false);
+                    previous = prefix;
+                }
+            }
+            // Second pass: check each folder; its ancestors follow by propagation.
+            if (!networkFailure) {
+                const QString desktop = GetNodePath(FItems->GetFirstNode());
+                for (int k = 0; k < lines.Count(); ++k) {
+                    const QString folder = SelectionLineFolder(lines[k]);
+                    if (folder.isEmpty())
+                        continue;
+                    const int i = FindNodeIndex(FItems->GetFirstNode(), folder);
+                    if (i > 0)
+                        CheckNode(FItems->Item(i));
+                    // The root's path is the Desktop folder's: a folder there is found again
+                    // under its drive, and checked there too.
+                    if (i >= 0 && !desktop.isEmpty() && folder.contains(desktop, Qt::CaseInsensitive)) {
+                        const int j = FindNodeIndex(FItems->Item(i)->GetNext(), folder);
+                        if (j > 0)
+                            CheckNode(FItems->Item(j));
+                    }
+                }
+            }
+        }
+        ProcessMessages();
+        if (lines.Count() > 0)
+            RevealSelectionDrive(lines[0]);
+    }
+    if (networkFailure) {
+        MessageBeep(TBeepKind::Asterisk);
+        Dialogs().MessageBox(QStringLiteral("There is no Network !"), QStringLiteral("Error"), TMsgDlgType::mtError, mbOK);
+    }
+    if (FLinkedList)
+        FLinkedList->LoadFileChecks(fileName);
+}
+
+void TVelCheckFolder::RevealSelectionDrive(const QString& firstLine)
+{
+    FAllowChange = true;
+    // The drive a person finds the line's folder under (a volume shown under the Computer).
+    const QString drive = VolumeRootOf(firstLine);
+    if (drive.isEmpty())
+        return;
+    const int i = FindNodeIndex(FItems->GetFirstNode(), drive);
+    if (i > 0)
+        FItems->Item(i)->MakeVisible();
 }
 
 // --- Shell helpers ---

@@ -123,8 +123,13 @@ public:
     const QString& StartDirectory() const { return FStartDirectory; }
     // Captions of the documents, Computer and Network nodes (index 1..3; empty when absent).
     QString SpecialName(int index) const;
-    // The checked-folder list (sorted, duplicates ignored); ResetChecks empties it.
-    TStringList& CheckedFolderList() { return FCheckedFolderList; }
+    // The checked folders with every folder below them on disk, one line each, the folder's
+    // path followed by "/*.*" (IncludeTrailingPathDelimiter(path) + "*.*": the root gives
+    // "/*.*"), sorted ignoring case, duplicates dropped. Reading rebuilds it (a disk walk below
+    // each topmost checked folder); the tree owns it. ResetChecks empties it.
+    TStringList& CheckedFolderList();
+    // Replaces the lines of the list the tree holds (the next reading rebuilds it).
+    void SetCheckedFolderList(const TStringList& list) { FCheckedFolderList.Assign(list); }
 
     // What the pointer's last move found (read by the click handling; public for embedders).
     TTreeNode* HotNode() const { return FHotNode; }
@@ -161,6 +166,30 @@ public:
     // The first state of a node just added, from its shell attribute bits and its parent.
     void InitNodeState(TTreeNode* node, std::uint32_t attributes);
     static bool IsExcludedFolder(const QString& path);
+
+    // --- Selection files ---
+    // The selection file's line of a folder: "/usr" gives "/usr/*.*", "/" gives "/*.*".
+    static QString SelectionLine(const QString& folder);
+    // The folder a selection file's line names: the text before its first "/*.*" ("/" for the
+    // root's line); empty for a line without "*.*" after a separator.
+    static QString SelectionLineFolder(const QString& line);
+    // Appends to lines every folder below path on disk (hidden ones included), each as its
+    // selection line. Never follows a symbolic link and never enters a system folder (one of a
+    // pseudo file system); a folder that cannot be read adds nothing.
+    static void AddSubFolders(const QString& path, QStringList& lines);
+    // Writes the deepest checked folders (a checked folder whose first child is checked is
+    // represented by its checked descendants) to the file, replacing it atomically (written
+    // beside it, then renamed over it: a failed write leaves the old file whole); then a linked
+    // file list appends its checked files. Raises EInOutError when the file cannot be written.
+    void SaveChecksToDisk(const QString& fileName);
+    // Resets the checks, reads the file (CR, LF or CR LF end a line), loads the folders its
+    // lines name into the tree and checks them (their ancestors follow by propagation), shows
+    // the first line's drive; then a linked file list reads its file lines. A line on the
+    // network while no network can be reached: nothing is checked and "There is no Network !"
+    // is shown. Raises EInOutError when the file cannot be read (the checks are reset by then).
+    void LoadChecksFromDisk(const QString& fileName);
+    // Scrolls the drive of the selection's first line into view.
+    void RevealSelectionDrive(const QString& firstLine);
 
     // --- Filling ---
     // Rebuilds the tree: root, the special nodes, the volumes; then ShowDirectory of the start

@@ -81,6 +81,46 @@ TDialogs* gCurrent = &gReal;
 
 } // namespace
 
+QStringList QtNameFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses of the description.
+        if (description.contains(QLatin1Char('(')) && description.endsWith(QLatin1Char(')')))
+            out << description;
+        else
+            out << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+    return out;
+}
+
+QString TDialogs::FileDialog(const TFileDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
+    dialog.setObjectName(request.kind == TFileDialogKind::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    // Qt's own dialog on every desktop, so its controls answer to the accessibility bus alike.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (request.kind == TFileDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    const QStringList filters = QtNameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 bool TDialogs::SaveFileName(TSaveDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.Title);

@@ -3,6 +3,7 @@
 // install a double (SetDialogs) that answers without a modal loop and records what was asked.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,20 @@ enum TMsgDlgButton : unsigned {
     mbIgnore = 1u << 6,
 };
 
+enum class TFileDialogKind { Open, Save };
+
+// What a file dialog asks: its kind, title, the folder it opens in, its filter in the class
+// library's form ("Text files (*.txt)|*.txt|All files|*"), the extension added to a name typed
+// without one (no dot), and the name it proposes.
+struct TFileDialogRequest {
+    TFileDialogKind kind = TFileDialogKind::Open;
+    QString title;
+    QString initialDir;
+    QString filter;
+    QString defaultExt;
+    QString fileName;
+};
+
 // What a save-file dialog is asked and what it answers. FileName goes in as the suggested
 // name (a bare name is offered in the dialog's folder) and comes back as the chosen path.
 struct TSaveDialogRequest {
@@ -59,11 +74,19 @@ public:
     // Shows a dialog modally and returns its result.
     virtual int ExecModal(QDialog& dialog) = 0;
 
+    // Asks the user for a file; returns the full name chosen, empty when cancelled. A save
+    // dialog asks before replacing an existing file.
+    virtual QString FileDialog(const TFileDialogRequest& request);
+
     // Asks for the name of a file to write; true when the user accepted, request.FileName then
     // holds the chosen absolute path. Not pure, so doubles written before it existed still
     // build: the base shows the real dialog.
     virtual bool SaveFileName(TSaveDialogRequest& request);
 };
+
+// The filter of the class library's form ("Text (*.txt)|*.txt;*.text|All|*") as Qt's name
+// filters ("Text (*.txt)", "All (*)"): a description that names no pattern gets them appended.
+QStringList QtNameFilters(const QString& filter);
 
 // The installed implementation (the real one unless a test installed a double).
 TDialogs& Dialogs();

@@ -420,6 +420,11 @@ bool IsNetworkPath(const QString& path)
     return m && m->volume.network;
 }
 
+bool IsUncStylePath(const QString& path)
+{
+    return path.startsWith(QLatin1String("//")) || path.startsWith(QLatin1String("\\\\"));
+}
+
 bool IsPseudoFileSystemPath(const QString& path)
 {
     const QString clean = CleanAbsolute(path);

@@ -77,6 +77,9 @@ QString ExtractFileDrive(const QString& path);
 QString VolumeRootOf(const QString& path);
 // The path lies on a network volume.
 bool IsNetworkPath(const QString& path);
+// The path is written as a network share's name, \\server\share or //server/share, as
+// selection files from other systems hold them: only the network could reach it.
+bool IsUncStylePath(const QString& path);
 // The path is a pseudo file system's mount point or lies below one (/proc, /sys, /dev, /run...).
 bool IsPseudoFileSystemPath(const QString& path);
 // The mount point itself is a pseudo file system's (a system folder, never entered by walks).

@@ -115,6 +115,18 @@ TEST_F(Link, KeyReleaseAsksForAReadAfterTheListsDelay)
     EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P/A later 1"}));
 }
 
+TEST_F(Link, AKeyReleaseWithThePointerOnACheckBoxStillAsksForARead)
+{
+    tree->SetSelected(P);
+    tree->setFocus();
+    tree->SetLinkToCheckFiles(&list);
+    QTest::mouseMove(tree->viewport(), tree->StateBoxRect(A).center());
+    ASSERT_FALSE(tree->AllowChange()) << "the pointer rests on a box";
+    QTest::keyClick(tree.get(), Qt::Key_Down); // the press gives the selection back its freedom
+    ASSERT_EQ(tree->Selected(), A);
+    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P/A later 1"}));
+}
+
 TEST_F(Link, AutoExpandOpensTheSelectedNodeAndClosesThePreviousOne)
 {
     tree->LoadChildren(A, false);

@@ -520,6 +520,10 @@ class Desktop:
 
     # Input through the X server, as a person gives it.
 
+    def xdotool(self, *args):
+        """Any xdotool command on this desktop (pointer moves, typing)."""
+        self._xdotool(*args)
+
     def _xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=10,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -40,6 +40,16 @@ int DialogDouble::ExecModal(QDialog& dialog)
     return dialog.result();
 }
 
+QString DialogDouble::FileDialog(const TFileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    if (fileNames.empty())
+        return {};
+    QString name = std::move(fileNames.front());
+    fileNames.pop_front();
+    return name;
+}
+
 bool DialogDouble::SaveFileName(TSaveDialogRequest& request)
 {
     saveRequests.push_back(request);

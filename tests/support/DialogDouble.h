@@ -32,6 +32,8 @@ public:
     int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
                    unsigned buttons) override;
     int ExecModal(QDialog& dialog) override;
+    // Records the request and answers the next queued file name ("" cancels; cancel when none).
+    QString FileDialog(const TFileDialogRequest& request) override;
     bool SaveFileName(TSaveDialogRequest& request) override;
 
     // Answers for the next message boxes, in order.
@@ -39,6 +41,8 @@ public:
     // Handlers for the next modal dialogs, in order. With none left, a dialog is closed with
     // its close box.
     void onModal(ModalHandler handler) { handlers.push_back(std::move(handler)); }
+    // The answer of the next file dialog: the name the user chose, or "" for Cancel.
+    void queueFileName(const QString& name) { fileNames.push_back(name); }
     // The next save-file dialog: a handler, or a chosen path (accepted), or cancelled.
     void onSave(SaveHandler handler) { saveHandlers.push_back(std::move(handler)); }
     void queueSaveName(const QString& path);
@@ -48,6 +52,8 @@ public:
     std::vector<QString> modalTitles; // window titles of the modal dialogs, in order
     std::deque<int> answers;
     std::deque<ModalHandler> handlers;
+    std::vector<TFileDialogRequest> fileRequests;
+    std::deque<QString> fileNames;
     std::vector<TSaveDialogRequest> saveRequests; // as asked, before the answer
     std::deque<SaveHandler> saveHandlers;
 };

@@ -1,0 +1,215 @@
+#include "TestVelCheckFolder10.h"
+
+#include "Screen.h"
+#include "SysUtils.h"
+#include "VelCheckFolder12.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+
+QString SelectionDir;
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(" TestVelCheckFolder 2.0"));
+    resize(956, 747);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(14);
+    setFont(f);
+
+    Men1 = menuBar()->addMenu(QStringLiteral("&Menu"));
+    Men1->setObjectName(QStringLiteral("Men1"));
+    mnuSaveCheckes = AddItem(Men1, "mnuSaveCheckes", QStringLiteral("&SaveChecksToDisk"));
+    mnuLoadCheckesFromDisk = AddItem(Men1, "mnuLoadCheckesFromDisk", QStringLiteral("&LoadChecksFromDisk"));
+    mnuCancel = AddItem(Men1, "mnuCancel", QStringLiteral("C&ancel")); // closes the menu, nothing more
+    Tools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+    Tools1->setObjectName(QStringLiteral("Tools1"));
+    mnuCountFoldesChecked = AddItem(Tools1, "mnuCountFoldesChecked", QStringLiteral("&CountFolderChecked"));
+    mnuShowDirectory = AddItem(Tools1, "mnuShowDirectory", QStringLiteral("&ChooseDirectory"));
+    mnuCreateList = AddItem(Tools1, "mnuCreateList", QStringLiteral("&CreateFolderList"));
+    Reset1 = AddItem(Tools1, "Reset1", QStringLiteral("Reset"));
+    connect(mnuSaveCheckes, &QAction::triggered, this, &TForm1::mnuSaveCheckesClick);
+    connect(mnuLoadCheckesFromDisk, &QAction::triggered, this, &TForm1::mnuLoadCheckesFromDiskClick);
+    connect(mnuCountFoldesChecked, &QAction::triggered, this, &TForm1::mnuCountFoldesCheckedClick);
+    connect(mnuShowDirectory, &QAction::triggered, this, &TForm1::mnuShowDirectoryClick);
+    connect(mnuCreateList, &QAction::triggered, this, &TForm1::mnuCreateListClick);
+    connect(Reset1, &QAction::triggered, this, &TForm1::Reset1Click);
+
+    // The tree and the list box side by side, with a 6-pixel bar between them to move.
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(6);
+    Splitter1->setChildrenCollapsible(false);
+    setCentralWidget(Splitter1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(24);
+    StatusBar1->setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        auto* panel = new QLabel(QStringLiteral(" "), StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setAccessibleName(QStringLiteral("Status %1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        FPanels[i] = panel;
+    }
+    FPanels[0]->setFixedWidth(700);
+    StatusBar1->addWidget(FPanels[0]);
+    StatusBar1->addWidget(FPanels[1], 1); // the last panel reaches the right edge
+    StatusBar1->installEventFilter(this);
+    setStatusBar(StatusBar1);
+
+    // Centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StatusBar1 && event->type() == QEvent::Resize)
+        StatusBar1Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString TForm1::PanelText(int panel) const
+{
+    return FPanels[panel]->text();
+}
+
+void TForm1::SetPanelText(int panel, const QString& text)
+{
+    FPanels[panel]->setText(text);
+    FPanels[panel]->setAccessibleDescription(text);
+}
+
+int TForm1::PanelWidth(int panel) const
+{
+    return FPanels[panel]->width();
+}
+
+void TForm1::FormCreate()
+{
+    CreateCheckFolder();
+    CreateFolderListBox();
+    SelectionDir = QDir::currentPath();
+}
+
+void TForm1::FormDestroy()
+{
+    // The tree and the list box are the window's children and go with it.
+}
+
+void TForm1::CreateCheckFolder()
+{
+    CheckFolder = new TVelCheckFolder(Splitter1);
+    CheckFolder->setObjectName(QStringLiteral("CheckFolder"));
+    Splitter1->addWidget(CheckFolder);
+    CheckFolder->SetOnChangeFolder([this](const QString& path) { ShowFolderPath(path); });
+}
+
+void TForm1::CreateFolderListBox()
+{
+    FolderListBox = new QListWidget(Splitter1);
+    FolderListBox->setObjectName(QStringLiteral("FolderListBox"));
+    FolderListBox->setAccessibleName(QStringLiteral("Checked folders"));
+    // The button face, as the window's own background, behind the lines too.
+    QPalette palette = FolderListBox->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    FolderListBox->setPalette(palette);
+    Splitter1->addWidget(FolderListBox);
+    // The tree takes half the window's width, the list box the rest.
+    const int half = width() / 2;
+    Splitter1->setSizes({half, width() - half - Splitter1->handleWidth()});
+    Splitter1->setStretchFactor(1, 1);
+}
+
+void TForm1::ShowFolderPath(const QString& path)
+{
+    SetPanelText(0, QStringLiteral(" ") + path);
+}
+
+void TForm1::StatusBar1Resize()
+{
+    FPanels[0]->setFixedWidth(static_cast<int>(Round(width() * 0.71)));
+}
+
+void TForm1::mnuSaveCheckesClick()
+{
+    SaveDialog1.InitialDir = SelectionDir;
+    SaveDialog1.DefaultExt = QStringLiteral("vsl");
+    SaveDialog1.Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)|*.vsl");
+    if (SaveDialog1.Execute())
+        CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
+}
+
+void TForm1::mnuLoadCheckesFromDiskClick()
+{
+    FolderListBox->clear();
+    OpenDialog1.InitialDir = SelectionDir;
+    OpenDialog1.DefaultExt = QStringLiteral("vsl");
+    OpenDialog1.Filter = QStringLiteral("Tidewell-Selection (*.vsl)|*.vsl");
+    if (OpenDialog1.Execute())
+        CheckFolder->LoadChecksFromDisk(OpenDialog1.FileName);
+    SetPanelText(1, QStringLiteral(" Checked Folder(recursiv) = ") + QString::number(CheckFolder->CheckedFolderCount()));
+}
+
+void TForm1::mnuCountFoldesCheckedClick()
+{
+    SetPanelText(1, QStringLiteral(" Folder checked: ") + QString::number(CheckFolder->CheckedFolderCount()));
+}
+
+void TForm1::mnuShowDirectoryClick()
+{
+    CheckFolder->ShowDirectory(QStringLiteral("/usr"));
+}
+
+void TForm1::mnuCreateListClick()
+{
+    FolderListBox->clear();
+    FolderListBox->repaint();
+    {
+        THourGlass hourglass;
+        TStringList& list = CheckFolder->CheckedFolderList();
+        list.Sort();
+        FolderListBox->addItems(list.Lines());
+    }
+    SetPanelText(1, QStringLiteral(" SUM = ") + QString::number(FolderListBox->count()));
+}
+
+void TForm1::Reset1Click()
+{
+    CheckFolder->ResetChecks();
+    SetPanelText(1, QStringLiteral(" "));
+    FolderListBox->clear();
+}

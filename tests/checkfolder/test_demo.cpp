@@ -1,0 +1,168 @@
+// The window of TestVelCheckFolder: its start, the status texts of its commands, the selection
+// dialogs and the file they save.
+#include "DialogDouble.h"
+#include "Sandbox.h"
+#include "Screen.h"
+#include "SysUtils.h"
+#include "ShellSandbox.h"
+#include "TestVelCheckFolder10.h"
+#include "VelCheckFolder12.h"
+
+#include <QListWidget>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class Demo : public ShellSandbox {
+protected:
+    void SetUp() override
+    {
+        ShellSandbox::SetUp();
+        for (const char* folder : {"disk/A/A1", "disk/B", "disk/C", "work"})
+            box.mkdir(folder);
+        QDir::setCurrent(box.path() + "/work");
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        tree = form->CheckFolder;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ShellSandbox::TearDown();
+    }
+    TTreeNode* Node(const QString& path) const
+    {
+        return tree->Items().Item(tree->FindNodeIndex(tree->Items().GetFirstNode(), path));
+    }
+    QStringList ListLines() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->FolderListBox->count(); ++i)
+            out << form->FolderListBox->item(i)->text();
+        return out;
+    }
+
+    CurrentDirGuard dirGuard;
+    DialogDouble dialogs;
+    std::unique_ptr<TForm1> form;
+    TVelCheckFolder* tree = nullptr;
+};
+
+TEST_F(Demo, OpensWithTheTreeOnTheLeftAndTheSystemDriveSelected)
+{
+    EXPECT_EQ(form->windowTitle(), " TestVelCheckFolder 2.0");
+    EXPECT_EQ(SelectionDir, box.path() + "/work");
+    ASSERT_TRUE(tree->Selected());
+    EXPECT_EQ(tree->CurrentPath(), "/");
+    EXPECT_EQ(form->PanelText(0), " /");
+    EXPECT_EQ(form->Splitter1->widget(0), tree);
+    EXPECT_EQ(form->Splitter1->widget(1), form->FolderListBox);
+    EXPECT_NEAR(tree->width(), form->width() / 2, 8);
+    EXPECT_EQ(form->StatusBar1->height(), 24);
+    // The first panel takes 0.71 of the window's width, halves to the even neighbour.
+    form->resize(1000, 700);
+    QTRY_COMPARE(form->PanelWidth(0), 710);
+    form->resize(950, 700);
+    QTRY_COMPARE(form->PanelWidth(0), 674); // 674.5
+}
+
+TEST_F(Demo, ChooseDirectorySelectsUsrAndShowsItsPath)
+{
+    if (!QDir("/usr").exists())
+        GTEST_SKIP() << "no /usr here";
+    form->mnuShowDirectory->trigger();
+    EXPECT_EQ(tree->CurrentPath(), "/usr");
+    EXPECT_EQ(form->PanelText(0), " /usr");
+}
+
+TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
+{
+    tree->ExpandToPath(disk, false);
+    tree->ToggleCheck(Node(disk + "/B"));
+    form->FolderListBox->addItem("old line");
+    form->mnuLoadCheckesFromDisk->trigger(); // no answer queued: cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const TFileDialogRequest& r = dialogs.fileRequests[0];
+    EXPECT_EQ(r.kind, TFileDialogKind::Open);
+    EXPECT_EQ(r.initialDir, SelectionDir);
+    EXPECT_EQ(r.filter, "Tidewell-Selection (*.vsl)|*.vsl");
+    EXPECT_EQ(r.defaultExt, "vsl");
+    EXPECT_EQ(form->FolderListBox->count(), 0);
+    EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 1");
+    EXPECT_EQ(Node(disk + "/B")->StateIndex(), 2) << "a cancelled load changes no check";
+}
+
+TEST_F(Demo, CountListAndResetShowTheirResults)
+{
+    form->mnuCreateList->trigger();
+    EXPECT_EQ(form->PanelText(1), " SUM = 0");
+    EXPECT_EQ(form->FolderListBox->count(), 0);
+
+    tree->ExpandToPath(disk, false);
+    tree->ToggleCheck(Node(disk + "/A"));
+    tree->ToggleCheck(Node(disk + "/C"));
+    form->mnuCountFoldesChecked->trigger();
+    EXPECT_EQ(form->PanelText(1), " Folder checked: 2");
+    form->mnuCreateList->trigger();
+    EXPECT_EQ(ListLines(), QStringList({disk + "/A/*.*", disk + "/A/A1/*.*", disk + "/C/*.*"}));
+    EXPECT_EQ(form->PanelText(1), " SUM = 3");
+    EXPECT_EQ(ScreenCursor(), crDefault);
+
+    form->Reset1->trigger();
+    EXPECT_EQ(form->PanelText(1), " ");
+    EXPECT_EQ(form->FolderListBox->count(), 0);
+    form->mnuCountFoldesChecked->trigger();
+    EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
+}
+
+TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
+{
+    tree->ExpandToPath(disk, false);
+    tree->ToggleCheck(Node(disk + "/C"));
+    tree->ToggleCheck(Node(disk + "/A"));
+    const QString before = form->PanelText(1);
+    dialogs.queueFileName(SelectionDir + "/mine");
+    form->mnuSaveCheckes->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].kind, TFileDialogKind::Save);
+    EXPECT_EQ(dialogs.fileRequests[0].initialDir, SelectionDir);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "VelCheckExplorer-Selection (*.vsl)|*.vsl");
+    EXPECT_EQ(form->PanelText(1), before) << "saving shows nothing";
+    QFile f(SelectionDir + "/mine.vsl");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), (disk + "/A/*.*\r\n" + disk + "/C/*.*\r\n").toLocal8Bit());
+
+    form->Reset1->trigger();
+    ASSERT_EQ(tree->CheckedFolderCount(), 0);
+    dialogs.queueFileName(SelectionDir + "/mine.vsl");
+    form->mnuLoadCheckesFromDisk->trigger();
+    EXPECT_EQ(Node(disk + "/A")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/C")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/B")->StateIndex(), 1);
+    EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 3"); // A, its loaded A1, C
+}
+
+TEST_F(Demo, AFailedLoadReachesTheErrorReportAndLeavesTheStatusText)
+{
+    form->mnuCountFoldesChecked->trigger();
+    dialogs.queueFileName(SelectionDir + "/missing.vsl");
+    EXPECT_THROW(form->mnuLoadCheckesFromDisk->trigger(), EInOutError);
+    EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
+}
+
+TEST(DefaultExt, IsAddedOnlyToANameWithoutExtension)
+{
+    EXPECT_EQ(ApplyDefaultExt("/x/mine", "vsl"), "/x/mine.vsl");
+    EXPECT_EQ(ApplyDefaultExt("/x/mine.txt", "vsl"), "/x/mine.txt");
+    EXPECT_EQ(ApplyDefaultExt("/x.d/mine", "vsl"), "/x.d/mine.vsl");
+    EXPECT_EQ(ApplyDefaultExt("/x/mine", ""), "/x/mine");
+    EXPECT_EQ(QtNameFilters("VelCheckExplorer-Selection (*.vsl)|*.vsl"), QStringList({"VelCheckExplorer-Selection (*.vsl)"}));
+    EXPECT_EQ(QtNameFilters("Text|*.txt;*.text|All|*"), QStringList({"Text (*.txt *.text)", "All (*)"}));
+}
+
+} // namespace
