@@ -1,0 +1,230 @@
+#include "ReadFilesThread.h"
+
+#include "Screen.h"
+#include "ShellConstants.h"
+#include "VelCheckFiles12.h"
+#include "Volumes.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include <sys/stat.h>
+
+namespace {
+std::atomic<int> liveWorkers{0};
+std::function<void(TReadFilesThread*)> executeHook;
+
+// The pieces of a mask as the filter walks them: "<mask>; " is cut at each ";", and the one
+// character after every ";" (the blank of "*.txt; *.doc") is dropped with it.
+QStringList MaskPieces(const QString& mask)
+{
+    QStringList pieces;
+    QString rest = mask + QStringLiteral("; ");
+    for (qsizetype p = rest.indexOf(u';'); p >= 0; p = rest.indexOf(u';')) {
+        pieces.append(rest.left(p).toLower());
+        rest.remove(0, p + 2);
+    }
+    return pieces;
+}
+
+QString ExtensionOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot).toLower();
+}
+} // namespace
+
+TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
+    : FCheckFiles(checkFiles), FFolderState(folderState)
+{
+    liveWorkers.fetch_add(1);
+    // Copies, so the worker reads nothing the window thread may change while it runs.
+    FFolderId = CopyIdList(checkFiles->FFolderId);
+    FFolderPath = checkFiles->FFolderPath;
+    FFileMask = checkFiles->FFileMask;
+    FShowFolder = checkFiles->FShowFolder;
+    FViewList = checkFiles->FViewStyle == TViewStyle::vsList;
+    if (folderState == 3)
+        for (const QString& path : checkFiles->FCheckedFiles.Lines())
+            FCheckedFiles.insert(path.toCaseFolded());
+    start();
+}
+
+TReadFilesThread::~TReadFilesThread()
+{
+    wait();
+    // Records never handed to the list (a failure before ShowFiles) are still ours.
+    if (!FShown)
+        for (TFileRec* rec : FRecs)
+            delete rec;
+    liveWorkers.fetch_sub(1);
+}
+
+int TReadFilesThread::LiveCount()
+{
+    return liveWorkers.load();
+}
+
+void TReadFilesThread::SetExecuteHook(std::function<void(TReadFilesThread*)> hook)
+{
+    executeHook = std::move(hook);
+}
+
+void TReadFilesThread::run()
+{
+    try {
+        Execute();
+    } catch (...) {
+        // A failure ends this read; what was handed to the list stays shown.
+    }
+    DoTerminate();
+}
+
+void TReadFilesThread::OnWindowThread(const std::function<void()>& function)
+{
+    QMetaObject::invokeMethod(FCheckFiles, function, Qt::BlockingQueuedConnection);
+}
+
+void TReadFilesThread::ShowFiles(TFileRecList& list)
+{
+    OnWindowThread([&] { FCheckFiles->ShowFiles(list); });
+    FShown = true;
+}
+
+void TReadFilesThread::Execute()
+{
+    if (executeHook)
+        executeHook(this);
+    OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crHourGlass); });
+
+    std::unique_ptr<TShellFolder> folder;
+    if (FFolderId)
+        folder = SHGetDesktopFolder()->BindToObject(FFolderId.get());
+    QString longest;
+    if (folder)
+        longest = EnumerateFolder(folder.get(), FRecs);
+    int n = -1;
+    OnWindowThread([&] { n = FCheckFiles->FirstScreenCount(longest); });
+
+    // Details, in display order; the list is shown once a first screen has them.
+    const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
+    for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
+        TFileRec* rec = FRecs[i];
+        const PCItemIdList item = rec->ItemId.get();
+        const std::uint32_t attributes = folder->GetAttributesOf(item, wanted);
+        const bool link = (attributes & SFGAO_LINK) != 0;
+        int icon = -1;
+        if (!(attributes & SFGAO_FILESYSTEM) || link || (attributes & SFGAO_FOLDER)) {
+            const TIdListPtr absolute = TVelCheckFiles::ConcatIdLists(FFolderId.get(), item);
+            icon = TVelCheckFiles::GetSmallIconIndex(absolute.get());
+        } else {
+            // A plain file: the icon of its type, from its name alone.
+            icon = folder->GetIconOf(item, false).value_or(-1);
+        }
+        // One look at the disk for both size and date.
+        const std::optional<TFindData> data = folder->GetFindData(item);
+        const std::int64_t sizeKB = data ? SizeToKB(data->size) : 0;
+        const TDateTime date = data ? TVelCheckFiles::LocalDate(data->lastWriteTime) : 0.0;
+        if (link)
+            rec->IsLink.store(true, std::memory_order_release);
+        rec->IconIndex.store(icon, std::memory_order_release);
+        rec->SizeKB.store(sizeKB, std::memory_order_release);
+        rec->Date.store(date, std::memory_order_release);
+        if (rec->IsFolder.load(std::memory_order_relaxed) && sizeKB > 0)
+            rec->IsFolder.store(false, std::memory_order_release);
+        if (n >= 0 && i == static_cast<std::size_t>(n)) {
+            ShowFiles(FRecs);
+            OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
+        }
+        if (Terminated())
+            break;
+    }
+    if (!FShown)
+        ShowFiles(FRecs);
+    const QString path = FFolderPath;
+    OnWindowThread([&] { FCheckFiles->FReadPath = path; });
+}
+
+void TReadFilesThread::DoTerminate()
+{
+    OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
+    FDone.store(true, std::memory_order_release);
+}
+
+QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecList& list)
+{
+    int d = 1;
+    bool lookUp = false;
+    if (FFolderState == 2)
+        d = 2;
+    else if (FFolderState == 4)
+        d = 4;
+    else if (FFolderState == 3)
+        lookUp = true;
+
+    std::uint32_t flags = SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
+    if (FShowFolder)
+        flags |= SHCONTF_FOLDERS;
+    const bool filter = FFileMask != QStringLiteral("*.*");
+    const QStringList pieces = MaskPieces(FFileMask);
+    const QString prefix = IncludeTrailingPathDelimiter(FFolderPath);
+    QString longest;
+
+    if (const std::unique_ptr<TEnumIdList> items = folder->EnumObjects(flags)) {
+        while (TIdListPtr item = items->Next()) {
+            bool isFolder = false;
+            bool system = false;
+            QString name = TVelCheckFiles::GetItemName(*folder, item.get(), SHGDN_NORMAL);
+            if (!name.contains(u'.')) {
+                // A display name without its extension: take it from the parsing name.
+                const QString parsing = TVelCheckFiles::GetItemName(*folder, item.get(), SHGDN_FORPARSING);
+                const QString part = parsing.mid(parsing.lastIndexOf(u'/') + 1);
+                name += ExtensionOf(part);
+            }
+            const QString ext = ExtensionOf(name);
+            if (filter) {
+                // The extension filter: a piece matches where it occurs inside "*" + ext, so
+                // "*.t" matches ".txt" and ".tmp"; an entry without extension never passes.
+                bool excluded = true;
+                const QString star = QStringLiteral("*") + ext;
+                for (const QString& piece : pieces)
+                    if (star.contains(piece)) {
+                        excluded = false;
+                        break;
+                    }
+                if (ext.isEmpty() || excluded)
+                    continue;
+            }
+            const QString full = prefix + name;
+            if (FShowFolder) {
+                struct stat st {};
+                const QByteArray native = QFile::encodeName(full);
+                if (::stat(native.constData(), &st) != 0) {
+                    // Not found under that name: taken as a system folder.
+                    isFolder = true;
+                    system = true;
+                } else if (S_ISDIR(st.st_mode)) {
+                    isFolder = true;
+                    system = IsPseudoMountPoint(full);
+                }
+            }
+            if (lookUp && !system)
+                d = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
+            auto* rec = new TFileRec;
+            rec->ItemId = std::move(item);
+            rec->IsFolder.store(isFolder, std::memory_order_relaxed);
+            rec->State = system ? 4 : d;
+            rec->Name = name;
+            rec->SortKey = NameSortKey(name);
+            list.push_back(rec);
+            if (Terminated())
+                return {};
+            if (name.size() > longest.size())
+                longest = name;
+        }
+    }
+    SortFileRecs(list, 0, TVelCheckFiles::SortAscending());
+    if (FViewList)
+        OnWindowThread([&] { FCheckFiles->SetListColumnWidth(longest, 26); });
+    return longest;
+}
