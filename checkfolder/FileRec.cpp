@@ -57,7 +57,8 @@ std::int64_t SizeToKB(std::int64_t bytes)
 
 QCollatorSortKey NameSortKey(const QString& name)
 {
-    return Collator().sortKey(name);
+    // The key of the lower-case name: not every collation back end applies the case rule to keys.
+    return Collator().sortKey(name.toLower());
 }
 
 std::uint32_t PackFatDateTime(TDateTime value)

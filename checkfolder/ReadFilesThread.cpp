@@ -44,6 +44,7 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
     FFileMask = checkFiles->FFileMask;
     FShowFolder = checkFiles->FShowFolder;
     FViewList = checkFiles->FViewStyle == TViewStyle::vsList;
+    FExecuteHook = executeHook;
     if (folderState == 3)
         for (const QString& path : checkFiles->FCheckedFiles.Lines())
             FCheckedFiles.insert(path.toCaseFolded());
@@ -93,9 +94,10 @@ void TReadFilesThread::ShowFiles(TFileRecList& list)
 
 void TReadFilesThread::Execute()
 {
-    if (executeHook)
-        executeHook(this);
-    OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crHourGlass); });
+    if (FExecuteHook)
+        FExecuteHook(this);
+    if (!Terminated())
+        OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crHourGlass); });
 
     std::unique_ptr<TShellFolder> folder;
     if (FFolderId)
@@ -104,7 +106,8 @@ void TReadFilesThread::Execute()
     if (folder)
         longest = EnumerateFolder(folder.get(), FRecs);
     int n = -1;
-    OnWindowThread([&] { n = FCheckFiles->FirstScreenCount(longest); });
+    if (!Terminated())
+        OnWindowThread([&] { n = FCheckFiles->FirstScreenCount(longest); });
 
     // Details, in display order; the list is shown once a first screen has them.
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
@@ -137,12 +140,17 @@ void TReadFilesThread::Execute()
             OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
         }
         if (Terminated())
-            break;
+            return;
     }
+    // Stopped before the list was shown: the records would be freed at once by the request that
+    // stopped this read, so they are freed here (the destructor) and never handed over.
+    if (Terminated())
+        return;
     if (!FShown)
         ShowFiles(FRecs);
     const QString path = FFolderPath;
     OnWindowThread([&] { FCheckFiles->FReadPath = path; });
+    FCompleted = true;
 }
 
 void TReadFilesThread::DoTerminate()

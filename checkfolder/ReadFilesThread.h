@@ -69,6 +69,8 @@ private:
     bool FViewList = false; // the list style: set the name column's width
     TFileRecList FRecs; // the records, in the order the details are filled in
     std::atomic<bool> FDone{false};
+    bool FCompleted = false; // the read ended without being stopped (read after the thread ended)
+    std::function<void(TReadFilesThread*)> FExecuteHook;
     bool FStopping = false; // window thread only: a StopReading is waiting for this worker
     friend class TVelCheckFiles;
 };

@@ -12,6 +12,7 @@
 #include "Volumes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -285,15 +286,19 @@ void TVelCheckFiles::StopReading()
     const bool owner = !worker->FStopping;
     worker->FStopping = true;
     worker->Terminate();
-    worker->setPriority(QThread::HighPriority);
+    if (worker->isRunning())
+        worker->setPriority(QThread::HighPriority);
     QThread::yieldCurrentThread();
-    int count = 0;
+    // About two seconds (the class library's 200 waits of 10 ms), watched in short slices so a
+    // worker that ends at once is not waited for longer.
+    QElapsedTimer clock;
+    clock.start();
     bool timedOut = false;
     while (!worker->Done()) {
         // The worker hands its records and cursor changes to this thread and waits for them.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(10);
-        if (++count >= 200) {
+        worker->wait(1);
+        if (clock.elapsed() >= 2000 && !worker->Done()) {
             timedOut = true;
             break;
         }
@@ -301,6 +306,9 @@ void TVelCheckFiles::StopReading()
     if (owner) {
         while (!worker->wait(10))
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A read that was stopped before its end shows no folder completely.
+        if (!worker->FCompleted)
+            FReadPath.clear();
         if (FReadThread == worker)
             FReadThread = nullptr;
         delete worker;
