@@ -39,7 +39,7 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
 {
     liveWorkers.fetch_add(1);
     // Copies, so the worker reads nothing the window thread may change while it runs.
-    FFolderId = CopyIdList(checkFiles->FFolderId);
+    FFolderId = CopyIdList(checkFiles->FFolderId.get());
     FFolderPath = checkFiles->FFolderPath;
     FFileMask = checkFiles->FFileMask;
     FShowFolder = checkFiles->FShowFolder;

@@ -215,12 +215,12 @@ void TVelCheckFiles::ReadFolder(PCItemIdList folder, const QString& path, bool r
     StopReading();
     FFolderPath = path;
     FFolderState = state;
-    FFolderId = nullptr;
+    FFolderId.reset();
     if (readNow) {
         if (!path.isEmpty() && FolderHasEntries(path)) {
             SetScreenCursor(crHourGlass);
             FreeFileRecs();
-            FFolderId = folder;
+            FFolderId = CopyIdList(folder);
             FFilesReady = false;
             StartWorker(state);
         } else {
@@ -230,7 +230,7 @@ void TVelCheckFiles::ReadFolder(PCItemIdList folder, const QString& path, bool r
     }
     // Deferred: the entries shown so far stay until the delay ends; a larger folder (whose
     // reading takes longer) gets the shorter delay.
-    FFolderId = folder;
+    FFolderId = CopyIdList(folder);
     int interval = FDelayKeyUpShow;
     if (IsLargeFolder(path))
         interval = std::max(0, interval - 100);
@@ -257,7 +257,7 @@ void TVelCheckFiles::DelayedRead()
 void TVelCheckFiles::RereadFolder()
 {
     if (FCheckFolder)
-        FFolderId = FCheckFolder->CurrentFolderId();
+        FFolderId = CopyIdList(FCheckFolder->CurrentFolderId());
     if (!FFolderPath.isEmpty() && QFileInfo(FFolderPath).isDir() && FFolderId) {
         SetScreenCursor(crHourGlass);
         FreeFileRecs();

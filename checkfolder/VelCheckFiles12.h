@@ -32,10 +32,12 @@
 #include "ShellIdList.h"
 #include "StringList.h"
 #include "SysUtils.h"
+#include "VelCheckFolder12.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QTreeView>
@@ -46,7 +48,6 @@
 
 class TReadFilesThread;
 class TShellFolder;
-class TVelCheckFolder;
 class TFileListModel;
 
 // Raised by StopReading when a worker does not end within about two seconds.
@@ -188,7 +189,9 @@ private:
     QString FFileMask = QStringLiteral("*.*");
     QString FFolderPath;
     QString FReadPath;
-    PCItemIdList FFolderId = nullptr; // the tree's; never freed here
+    // A copy of the folder's list the tree passed: the tree may free its own (when it is filled
+    // anew) while a deferred read waits.
+    TIdListPtr FFolderId;
     int FFolderState = 1;
     QTimer* FDelayTimer;
     TReadFilesThread* FReadThread = nullptr;
@@ -201,7 +204,7 @@ private:
     std::uint16_t FDelayKeyUpShow = 600;
     TViewStyle FViewStyle = TViewStyle::vsReport;
     int FCountCheckedFiles = 0;
-    TVelCheckFolder* FCheckFolder = nullptr;
+    QPointer<TVelCheckFolder> FCheckFolder; // nulled when the tree goes first
     TOnReadFilesReady FOnReadFilesReady;
     TOnCheckFilesReady FOnCheckFilesReady;
 };
