@@ -1,23 +1,12 @@
 #include "FileRec.h"
 
-#include <QCollator>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 std::atomic<int> liveRecords{0};
-
-QCollator& Collator()
-{
-    // One per thread: the worker makes keys while the window thread may sort.
-    static thread_local QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
 
 // The civil date of a day count since 1970-01-01 (Howard Hinnant's days_from_civil inverse).
 void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
@@ -55,10 +44,19 @@ std::int64_t SizeToKB(std::int64_t bytes)
     return bytes <= 0 ? bytes : bytes / 1024 + 1;
 }
 
-QCollatorSortKey NameSortKey(const QString& name)
+std::string NameSortKey(const QString& name)
 {
-    // The key of the lower-case name: not every collation back end applies the case rule to keys.
-    return Collator().sortKey(name.toLower());
+    // The C library's collation key (the locale's LC_COLLATE) of the lower-case name: keys
+    // compare as plain bytes, which makes sorting 100,000 names a matter of milliseconds.
+    const QByteArray text = name.toLower().toUtf8();
+    std::string key(text.size() * 2 + 16, '\0');
+    std::size_t n = std::strxfrm(key.data(), text.constData(), key.size());
+    if (n >= key.size()) {
+        key.assign(n + 1, '\0');
+        n = std::strxfrm(key.data(), text.constData(), key.size());
+    }
+    key.resize(n);
+    return key;
 }
 
 std::uint32_t PackFatDateTime(TDateTime value)
@@ -89,11 +87,7 @@ std::uint32_t PackFatDateTime(TDateTime value)
 
 int CompareNames(const TFileRec& a, const TFileRec& b)
 {
-    int r = 0;
-    if (a.SortKey && b.SortKey)
-        r = a.SortKey->compare(*b.SortKey);
-    else
-        r = Collator().compare(a.Name, b.Name);
+    int r = a.SortKey.compare(b.SortKey);
     if (r != 0)
         return r < 0 ? -1 : 1;
     // The collation may call distinct names equal (it passes over some punctuation).
@@ -115,7 +109,11 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
     keys.reserve(list.size());
     for (TFileRec* rec : list) {
         std::uint64_t value = 0;
-        if (column == 1)
+        if (column == 0) {
+            // The key's first eight bytes, big-endian: most comparisons end here.
+            for (std::size_t i = 0; i < 8; ++i)
+                value = (value << 8) | (i < rec->SortKey.size() ? static_cast<unsigned char>(rec->SortKey[i]) : 0u);
+        } else if (column == 1)
             value = static_cast<std::uint64_t>(rec->SizeKB.load(std::memory_order_acquire)) ^ (1ull << 63);
         else if (column == 2)
             value = PackFatDateTime(rec->Date.load(std::memory_order_acquire));
@@ -129,8 +127,11 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
             // keep the folders first in both directions.
             return column == 0 ? folderFirst * sign : folderFirst;
         }
-        if (column == 0)
+        if (column == 0) {
+            if (a.value != b.value)
+                return (a.value < b.value ? -1 : 1) * sign;
             return CompareNames(*a.rec, *b.rec) * sign;
+        }
         // Sizes as signed 64-bit numbers (flipped sign bit), dates as unsigned packed values, so
         // years from 2044 on sort after the earlier ones.
         const int r = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);

@@ -10,12 +10,11 @@
 #include "ShellIdList.h"
 #include "SysUtils.h"
 
-#include <QCollatorSortKey>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <vector>
 
 struct TFileRec {
@@ -27,7 +26,7 @@ struct TFileRec {
     TIdListPtr ItemId;             // one-element list relative to the folder; none for the initial read
     std::atomic<bool> IsFolder{false};
     QString Name;                  // the text of the first column
-    std::optional<QCollatorSortKey> SortKey; // the locale's case-insensitive collation key of Name
+    std::string SortKey;           // the locale's collation key of the lower-case Name (strxfrm)
     int State = 1;                 // check state = state picture: 1, 2, 4 (3 never)
     std::atomic<int> IconIndex{-1};        // system image list; -1 until filled in
     std::atomic<std::int64_t> SizeKB{-1};  // -1 until filled in (64-bit: files of 2 GiB and more)
@@ -44,7 +43,7 @@ using TFileRecList = std::vector<TFileRec*>;
 std::int64_t SizeToKB(std::int64_t bytes);
 
 // The collation key CompareByName orders by (made once per record, on the worker).
-QCollatorSortKey NameSortKey(const QString& name);
+std::string NameSortKey(const QString& name);
 
 // A date-time packed as a FAT date and time of the same clock (year - 1980 in the top 7 bits,
 // then month, day, hours, minutes, seconds / 2); 0 before 1980 and after 2107.

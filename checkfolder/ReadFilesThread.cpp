@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include <QHash>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::atomic<int> liveWorkers{0};
@@ -109,7 +113,11 @@ void TReadFilesThread::Execute()
     if (!Terminated())
         OnWindowThread([&] { n = FCheckFiles->FirstScreenCount(longest); });
 
-    // Details, in display order; the list is shown once a first screen has them.
+    // Details, in display order; the list is shown once a first screen has them. Sizes and dates
+    // come from one fstatat per entry relative to the open folder (no path walk per file), and a
+    // plain file's icon, which depends on its name's type only, once per file-name suffix.
+    const int dirFd = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    QHash<QString, int> iconOfSuffix;
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
         TFileRec* rec = FRecs[i];
@@ -122,12 +130,34 @@ void TReadFilesThread::Execute()
             icon = TVelCheckFiles::GetSmallIconIndex(absolute.get());
         } else {
             // A plain file: the icon of its type, from its name alone.
-            icon = folder->GetIconOf(item, false).value_or(-1);
+            const qsizetype dot = rec->Name.indexOf(u'.');
+            if (dot > 0) {
+                const QString suffix = rec->Name.mid(dot).toLower();
+                const auto cached = iconOfSuffix.constFind(suffix);
+                if (cached != iconOfSuffix.constEnd()) {
+                    icon = *cached;
+                } else {
+                    icon = folder->GetIconOf(item, false).value_or(-1);
+                    iconOfSuffix.insert(suffix, icon);
+                }
+            } else {
+                icon = folder->GetIconOf(item, false).value_or(-1);
+            }
         }
-        // One look at the disk for both size and date.
-        const std::optional<TFindData> data = folder->GetFindData(item);
-        const std::int64_t sizeKB = data ? SizeToKB(data->size) : 0;
-        const TDateTime date = data ? TVelCheckFiles::LocalDate(data->lastWriteTime) : 0.0;
+        std::int64_t sizeKB = 0;
+        TDateTime date = 0.0;
+        const std::optional<TShellItem> own = ReadItem(item);
+        struct stat st {};
+        if (dirFd >= 0 && own && own->kind == TShellItemKind::Entry
+            && (::fstatat(dirFd, own->data.constData(), &st, 0) == 0
+                || ::fstatat(dirFd, own->data.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
+            // What the find data says: a folder has no size, a link reports what it points at.
+            sizeKB = S_ISDIR(st.st_mode) ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size));
+            date = TVelCheckFiles::LocalDateOfSeconds(st.st_mtim.tv_sec);
+        } else if (const std::optional<TFindData> data = folder->GetFindData(item)) {
+            sizeKB = SizeToKB(data->size);
+            date = TVelCheckFiles::LocalDate(data->lastWriteTime);
+        }
         if (link)
             rec->IsLink.store(true, std::memory_order_release);
         rec->IconIndex.store(icon, std::memory_order_release);
@@ -140,12 +170,14 @@ void TReadFilesThread::Execute()
             OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
         }
         if (Terminated())
-            return;
+            break;
     }
-    // Stopped before the list was shown: the records would be freed at once by the request that
-    // stopped this read, so they are freed here (the destructor) and never handed over.
+    if (dirFd >= 0)
+        ::close(dirFd);
     if (Terminated())
         return;
+    // Stopped before the list was shown: the records would be freed at once by the request that
+    // stopped this read, so they are freed here (the destructor) and never handed over.
     if (!FShown)
         ShowFiles(FRecs);
     const QString path = FFolderPath;

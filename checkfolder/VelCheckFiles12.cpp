@@ -502,6 +502,11 @@ TDateTime TVelCheckFiles::GetItemDate(const TShellFolder& folder, PCItemIdList i
     return LocalDateTime(data->lastWriteTime.toSecsSinceEpoch());
 }
 
+TDateTime TVelCheckFiles::LocalDateOfSeconds(std::int64_t secondsUtc)
+{
+    return LocalDateTime(secondsUtc);
+}
+
 TDateTime TVelCheckFiles::LocalDate(const QDateTime& utc)
 {
     return utc.isValid() ? LocalDateTime(utc.toSecsSinceEpoch()) : 0.0;

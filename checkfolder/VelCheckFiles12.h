@@ -156,6 +156,7 @@ public:
     static int GetSmallIconIndex(PCItemIdList absolute);
     // A UTC time as a local date-time value.
     static TDateTime LocalDate(const QDateTime& utc);
+    static TDateTime LocalDateOfSeconds(std::int64_t secondsUtc);
     static TIdListPtr ConcatIdLists(PCItemIdList first, PCItemIdList second);
 
 protected:
