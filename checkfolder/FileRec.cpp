@@ -1,6 +1,7 @@
 #include "FileRec.h"
 
 #include <cstring>
+#include <thread>
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +138,27 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
         const int r = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
         return r * sign;
     };
-    std::sort(keys.begin(), keys.end(), [&](const TKey& a, const TKey& b) { return compare(a, b) < 0; });
+    const auto less = [&](const TKey& a, const TKey& b) { return compare(a, b) < 0; };
+    // Large lists: four parts sorted at once, then merged.
+    constexpr std::size_t kParts = 4;
+    if (keys.size() >= 20000) {
+        const std::size_t part = (keys.size() + kParts - 1) / kParts;
+        std::vector<std::thread> threads;
+        for (std::size_t p = 0; p < kParts; ++p) {
+            const auto first = keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part));
+            const auto last = keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), (p + 1) * part));
+            threads.emplace_back([first, last, &less] { std::sort(first, last, less); });
+        }
+        for (std::thread& t : threads)
+            t.join();
+        const auto at = [&](std::size_t p) { return keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part)); };
+        std::thread left([&] { std::inplace_merge(at(0), at(1), at(2), less); });
+        std::inplace_merge(at(2), at(3), at(4), less);
+        left.join();
+        std::inplace_merge(at(0), at(2), at(4), less);
+    } else {
+        std::sort(keys.begin(), keys.end(), less);
+    }
     for (std::size_t i = 0; i < keys.size(); ++i)
         list[i] = keys[i].rec;
 }

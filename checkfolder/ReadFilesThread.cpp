@@ -12,6 +12,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -208,23 +211,36 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     const bool filter = FFileMask != QStringLiteral("*.*");
     const QStringList pieces = MaskPieces(FFileMask);
     const QString prefix = IncludeTrailingPathDelimiter(FFolderPath);
-    QString longest;
 
-    if (const std::unique_ptr<TEnumIdList> items = folder->EnumObjects(flags)) {
-        while (TIdListPtr item = items->Next()) {
+    // The items first (reading the folder is sequential), then their names, filter and records
+    // on a few threads, each writing only its own made; the order stays the folder's.
+    std::vector<TIdListPtr> items;
+    if (const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags)) {
+        while (TIdListPtr item = enumerator->Next()) {
+            items.push_back(std::move(item));
+            if ((items.size() & 1023) == 0 && Terminated())
+                return {};
+        }
+    }
+    std::vector<TFileRec*> made(items.size(), nullptr);
+    auto process = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            if ((i & 255) == 0 && Terminated())
+                return;
+            const PCItemIdList item = items[i].get();
             bool isFolder = false;
             bool system = false;
-            QString name = TVelCheckFiles::GetItemName(*folder, item.get(), SHGDN_NORMAL);
+            QString name = TVelCheckFiles::GetItemName(*folder, item, SHGDN_NORMAL);
             if (!name.contains(u'.')) {
                 // A display name without its extension: take it from the parsing name.
-                const QString parsing = TVelCheckFiles::GetItemName(*folder, item.get(), SHGDN_FORPARSING);
+                const QString parsing = TVelCheckFiles::GetItemName(*folder, item, SHGDN_FORPARSING);
                 const QString part = parsing.mid(parsing.lastIndexOf(u'/') + 1);
                 name += ExtensionOf(part);
             }
-            const QString ext = ExtensionOf(name);
             if (filter) {
                 // The extension filter: a piece matches where it occurs inside "*" + ext, so
                 // "*.t" matches ".txt" and ".tmp"; an entry without extension never passes.
+                const QString ext = ExtensionOf(name);
                 bool excluded = true;
                 const QString star = QStringLiteral("*") + ext;
                 for (const QString& piece : pieces)
@@ -235,34 +251,52 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                 if (ext.isEmpty() || excluded)
                     continue;
             }
-            const QString full = prefix + name;
-            if (FShowFolder) {
-                struct stat st {};
-                const QByteArray native = QFile::encodeName(full);
-                if (::stat(native.constData(), &st) != 0) {
-                    // Not found under that name: taken as a system folder.
-                    isFolder = true;
-                    system = true;
-                } else if (S_ISDIR(st.st_mode)) {
-                    isFolder = true;
-                    system = IsPseudoMountPoint(full);
+            int state = d;
+            if (FShowFolder || lookUp) {
+                const QString full = prefix + name;
+                if (FShowFolder) {
+                    struct stat st {};
+                    if (::stat(QFile::encodeName(full).constData(), &st) != 0) {
+                        // Not found under that name: taken as a system folder.
+                        isFolder = true;
+                        system = true;
+                    } else if (S_ISDIR(st.st_mode)) {
+                        isFolder = true;
+                        system = IsPseudoMountPoint(full);
+                    }
                 }
+                if (lookUp && !system)
+                    state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
             }
-            if (lookUp && !system)
-                d = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
             auto* rec = new TFileRec;
-            rec->ItemId = std::move(item);
+            rec->ItemId = std::move(items[i]);
             rec->IsFolder.store(isFolder, std::memory_order_relaxed);
-            rec->State = system ? 4 : d;
-            rec->Name = name;
+            rec->State = system ? 4 : state;
             rec->SortKey = NameSortKey(name);
-            list.push_back(rec);
-            if (Terminated())
-                return {};
-            if (name.size() > longest.size())
-                longest = name;
+            rec->Name = std::move(name);
+            made[i] = rec;
         }
+    };
+    const std::size_t threads = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t chunk = (items.size() + threads - 1) / std::max<std::size_t>(threads, 1);
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(process, std::min(items.size(), t * chunk), std::min(items.size(), (t + 1) * chunk));
+    process(0, std::min(items.size(), chunk));
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    QString longest;
+    list.reserve(list.size() + made.size());
+    for (TFileRec* rec : made) {
+        if (!rec)
+            continue;
+        list.push_back(rec);
+        if (rec->Name.size() > longest.size())
+            longest = rec->Name;
     }
+    if (Terminated())
+        return {}; // the records are freed with the worker
     SortFileRecs(list, 0, TVelCheckFiles::SortAscending());
     if (FViewList)
         OnWindowThread([&] { FCheckFiles->SetListColumnWidth(longest, 26); });
