@@ -1,0 +1,304 @@
+#include "ReadFilesThread.h"
+
+#include "Screen.h"
+#include "ShellConstants.h"
+#include "VelCheckFiles12.h"
+#include "Volumes.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include <QHash>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+std::atomic<int> liveWorkers{0};
+std::function<void(TReadFilesThread*)> executeHook;
+
+// The pieces of a mask as the filter walks them: "<mask>; " is cut at each ";", and the one
+// character after every ";" (the blank of "*.txt; *.doc") is dropped with it.
+QStringList MaskPieces(const QString& mask)
+{
+    QStringList pieces;
+    QString rest = mask + QStringLiteral("; ");
+    for (qsizetype p = rest.indexOf(u';'); p >= 0; p = rest.indexOf(u';')) {
+        pieces.append(rest.left(p).toLower());
+        rest.remove(0, p + 2);
+    }
+    return pieces;
+}
+
+QString ExtensionOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot).toLower();
+}
+} // namespace
+
+TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
+    : FCheckFiles(checkFiles), FFolderState(folderState)
+{
+    liveWorkers.fetch_add(1);
+    // Copies, so the worker reads nothing the window thread may change while it runs.
+    FFolderId = CopyIdList(checkFiles->FFolderId.get());
+    FFolderPath = checkFiles->FFolderPath;
+    FFileMask = checkFiles->FFileMask;
+    FShowFolder = checkFiles->FShowFolder;
+    FViewList = checkFiles->FViewStyle == TViewStyle::vsList;
+    FExecuteHook = executeHook;
+    if (folderState == 3)
+        for (const QString& path : checkFiles->FCheckedFiles.Lines())
+            FCheckedFiles.insert(path.toCaseFolded());
+    start();
+}
+
+TReadFilesThread::~TReadFilesThread()
+{
+    wait();
+    // Records never handed to the list (a failure before ShowFiles) are still ours.
+    if (!FShown)
+        for (TFileRec* rec : FRecs)
+            delete rec;
+    liveWorkers.fetch_sub(1);
+}
+
+int TReadFilesThread::LiveCount()
+{
+    return liveWorkers.load();
+}
+
+void TReadFilesThread::SetExecuteHook(std::function<void(TReadFilesThread*)> hook)
+{
+    executeHook = std::move(hook);
+}
+
+void TReadFilesThread::run()
+{
+    try {
+        Execute();
+    } catch (...) {
+        // A failure ends this read; what was handed to the list stays shown.
+    }
+    DoTerminate();
+}
+
+void TReadFilesThread::OnWindowThread(const std::function<void()>& function)
+{
+    QMetaObject::invokeMethod(FCheckFiles, function, Qt::BlockingQueuedConnection);
+}
+
+void TReadFilesThread::ShowFiles(TFileRecList& list)
+{
+    OnWindowThread([&] { FCheckFiles->ShowFiles(list); });
+    FShown = true;
+}
+
+void TReadFilesThread::Execute()
+{
+    if (FExecuteHook)
+        FExecuteHook(this);
+    if (!Terminated())
+        OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crHourGlass); });
+
+    std::unique_ptr<TShellFolder> folder;
+    if (FFolderId)
+        folder = SHGetDesktopFolder()->BindToObject(FFolderId.get());
+    QString longest;
+    if (folder)
+        longest = EnumerateFolder(folder.get(), FRecs);
+    int n = -1;
+    if (!Terminated())
+        OnWindowThread([&] { n = FCheckFiles->FirstScreenCount(longest); });
+
+    // Details, in display order; the list is shown once a first screen has them. Sizes and dates
+    // come from one fstatat per entry relative to the open folder (no path walk per file), and a
+    // plain file's icon, which depends on its name's type only, once per file-name suffix.
+    const int dirFd = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    QHash<QString, int> iconOfSuffix;
+    const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
+    for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
+        TFileRec* rec = FRecs[i];
+        const PCItemIdList item = rec->ItemId.get();
+        const std::uint32_t attributes = folder->GetAttributesOf(item, wanted);
+        const bool link = (attributes & SFGAO_LINK) != 0;
+        int icon = -1;
+        if (!(attributes & SFGAO_FILESYSTEM) || link || (attributes & SFGAO_FOLDER)) {
+            const TIdListPtr absolute = TVelCheckFiles::ConcatIdLists(FFolderId.get(), item);
+            icon = TVelCheckFiles::GetSmallIconIndex(absolute.get());
+        } else {
+            // A plain file: the icon of its type, from its name alone.
+            const qsizetype dot = rec->Name.indexOf(u'.');
+            if (dot > 0) {
+                const QString suffix = rec->Name.mid(dot).toLower();
+                const auto cached = iconOfSuffix.constFind(suffix);
+                if (cached != iconOfSuffix.constEnd()) {
+                    icon = *cached;
+                } else {
+                    icon = folder->GetIconOf(item, false).value_or(-1);
+                    iconOfSuffix.insert(suffix, icon);
+                }
+            } else {
+                icon = folder->GetIconOf(item, false).value_or(-1);
+            }
+        }
+        std::int64_t sizeKB = 0;
+        TDateTime date = 0.0;
+        const std::optional<TShellItem> own = ReadItem(item);
+        struct stat st {};
+        if (dirFd >= 0 && own && own->kind == TShellItemKind::Entry
+            && (::fstatat(dirFd, own->data.constData(), &st, 0) == 0
+                || ::fstatat(dirFd, own->data.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
+            // What the find data says: a folder has no size, a link reports what it points at.
+            sizeKB = S_ISDIR(st.st_mode) ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size));
+            date = TVelCheckFiles::LocalDateOfSeconds(st.st_mtim.tv_sec);
+        } else if (const std::optional<TFindData> data = folder->GetFindData(item)) {
+            sizeKB = SizeToKB(data->size);
+            date = TVelCheckFiles::LocalDate(data->lastWriteTime);
+        }
+        if (link)
+            rec->IsLink.store(true, std::memory_order_release);
+        rec->IconIndex.store(icon, std::memory_order_release);
+        rec->SizeKB.store(sizeKB, std::memory_order_release);
+        rec->Date.store(date, std::memory_order_release);
+        if (rec->IsFolder.load(std::memory_order_relaxed) && sizeKB > 0)
+            rec->IsFolder.store(false, std::memory_order_release);
+        if (n >= 0 && i == static_cast<std::size_t>(n)) {
+            ShowFiles(FRecs);
+            OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
+        }
+        if (Terminated())
+            break;
+    }
+    if (dirFd >= 0)
+        ::close(dirFd);
+    if (Terminated())
+        return;
+    // Stopped before the list was shown: the records would be freed at once by the request that
+    // stopped this read, so they are freed here (the destructor) and never handed over.
+    if (!FShown)
+        ShowFiles(FRecs);
+    const QString path = FFolderPath;
+    OnWindowThread([&] { FCheckFiles->FReadPath = path; });
+    FCompleted = true;
+}
+
+void TReadFilesThread::DoTerminate()
+{
+    OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
+    FDone.store(true, std::memory_order_release);
+}
+
+QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecList& list)
+{
+    int d = 1;
+    bool lookUp = false;
+    if (FFolderState == 2)
+        d = 2;
+    else if (FFolderState == 4)
+        d = 4;
+    else if (FFolderState == 3)
+        lookUp = true;
+
+    std::uint32_t flags = SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
+    if (FShowFolder)
+        flags |= SHCONTF_FOLDERS;
+    const bool filter = FFileMask != QStringLiteral("*.*");
+    const QStringList pieces = MaskPieces(FFileMask);
+    const QString prefix = IncludeTrailingPathDelimiter(FFolderPath);
+
+    // The items first (reading the folder is sequential), then their names, filter and records
+    // on a few threads, each writing only its own made; the order stays the folder's.
+    std::vector<TIdListPtr> items;
+    if (const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags)) {
+        while (TIdListPtr item = enumerator->Next()) {
+            items.push_back(std::move(item));
+            if ((items.size() & 1023) == 0 && Terminated())
+                return {};
+        }
+    }
+    std::vector<TFileRec*> made(items.size(), nullptr);
+    auto process = [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            if ((i & 255) == 0 && Terminated())
+                return;
+            const PCItemIdList item = items[i].get();
+            bool isFolder = false;
+            bool system = false;
+            QString name = TVelCheckFiles::GetItemName(*folder, item, SHGDN_NORMAL);
+            if (!name.contains(u'.')) {
+                // A display name without its extension: take it from the parsing name.
+                const QString parsing = TVelCheckFiles::GetItemName(*folder, item, SHGDN_FORPARSING);
+                const QString part = parsing.mid(parsing.lastIndexOf(u'/') + 1);
+                name += ExtensionOf(part);
+            }
+            if (filter) {
+                // The extension filter: a piece matches where it occurs inside "*" + ext, so
+                // "*.t" matches ".txt" and ".tmp"; an entry without extension never passes.
+                const QString ext = ExtensionOf(name);
+                bool excluded = true;
+                const QString star = QStringLiteral("*") + ext;
+                for (const QString& piece : pieces)
+                    if (star.contains(piece)) {
+                        excluded = false;
+                        break;
+                    }
+                if (ext.isEmpty() || excluded)
+                    continue;
+            }
+            int state = d;
+            if (FShowFolder || lookUp) {
+                const QString full = prefix + name;
+                if (FShowFolder) {
+                    struct stat st {};
+                    if (::stat(QFile::encodeName(full).constData(), &st) != 0) {
+                        // Not found under that name: taken as a system folder.
+                        isFolder = true;
+                        system = true;
+                    } else if (S_ISDIR(st.st_mode)) {
+                        isFolder = true;
+                        system = IsPseudoMountPoint(full);
+                    }
+                }
+                if (lookUp && !system)
+                    state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
+            }
+            auto* rec = new TFileRec;
+            rec->ItemId = std::move(items[i]);
+            rec->IsFolder.store(isFolder, std::memory_order_relaxed);
+            rec->State = system ? 4 : state;
+            rec->SortKey = NameSortKey(name);
+            rec->Name = std::move(name);
+            made[i] = rec;
+        }
+    };
+    const std::size_t threads = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t chunk = (items.size() + threads - 1) / std::max<std::size_t>(threads, 1);
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(process, std::min(items.size(), t * chunk), std::min(items.size(), (t + 1) * chunk));
+    process(0, std::min(items.size(), chunk));
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    QString longest;
+    list.reserve(list.size() + made.size());
+    for (TFileRec* rec : made) {
+        if (!rec)
+            continue;
+        list.push_back(rec);
+        if (rec->Name.size() > longest.size())
+            longest = rec->Name;
+    }
+    if (Terminated())
+        return {}; // the records are freed with the worker
+    SortFileRecs(list, 0, TVelCheckFiles::SortAscending());
+    if (FViewList)
+        OnWindowThread([&] { FCheckFiles->SetListColumnWidth(longest, 26); });
+    return longest;
+}

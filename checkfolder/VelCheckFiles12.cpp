@@ -1,0 +1,777 @@
+#include "VelCheckFiles12.h"
+
+#include "CheckFolderResources.h"
+#include "FileListModel.h"
+#include "FileRecDelegate.h"
+#include "ReadFilesThread.h"
+#include "Screen.h"
+#include "ShellFileInfo.h"
+#include "ShellFolder.h"
+#include "ShellImageList.h"
+#include "VelCheckFolder12.h"
+#include "Volumes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QThread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace {
+// The one direction of every list in the program (true: ascending).
+std::atomic<bool> sortAscending{true};
+
+// Days from 1970-01-01 of a civil date (Howard Hinnant's days_from_civil).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+// Seconds since the epoch (UTC) as a local date-time value, by the C library's time zone rules
+// (cheaper per entry than QDateTime's conversion, which matters for 100,000 files).
+TDateTime LocalDateTime(std::int64_t secondsUtc)
+{
+    const time_t t = static_cast<time_t>(secondsUtc);
+    struct tm local {};
+    if (!localtime_r(&t, &local))
+        return 0.0;
+    const std::int64_t days = DaysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
+                                            static_cast<unsigned>(local.tm_mday));
+    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    return static_cast<double>(days + 25569) + seconds / 86400.0;
+}
+
+bool SameAsciiText(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= u'A' && x <= u'Z')
+            x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = static_cast<char16_t>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+TVelCheckFiles::TVelCheckFiles(QWidget* parent) : QTreeView(parent)
+{
+    setObjectName(QStringLiteral("VelCheckFiles"));
+    setAccessibleName(QStringLiteral("Files"));
+    FModel = new TFileListModel(this);
+    setModel(FModel);
+    setItemDelegate(new TFileRecDelegate(this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true); // 100,000 rows need no per-row measuring
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false); // a column click sorts the records themselves (ColClick)
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setIconSize(QSize(TSystemImageList::kIconSize, TSystemImageList::kIconSize));
+    setMouseTracking(true);
+    header()->setSectionsClickable(true);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { ColClick(section); });
+
+    QFont f(QStringLiteral("arial"));
+    f.setPointSize(8);
+    setFont(f);
+    resize(260, 180);
+    FCheckedFiles.SetSorted(true);
+    FCheckedFiles.SetDuplicates(TDuplicates::dupIgnore);
+    FFolderPath = SystemDriveRoot();
+    RegisterCursor(crPencil, LoadResourceCursor(QStringLiteral("LV_PENCIL"), QPoint(19, 25)));
+    CreateStateImages();
+    if (FDelayKeyUpShow == 0)
+        FDelayKeyUpShow = 600;
+    FDelayTimer = new QTimer(this);
+    FDelayTimer->setSingleShot(false);
+    connect(FDelayTimer, &QTimer::timeout, this, &TVelCheckFiles::DelayedRead);
+    sortAscending.store(true);
+}
+
+TVelCheckFiles::~TVelCheckFiles()
+{
+    if (FCheckFolder && FCheckFolder->LinkToCheckFiles() == this)
+        FCheckFolder->SetLinkToCheckFiles(nullptr);
+    try {
+        StopReading();
+    } catch (const Exception&) {
+        // The worker was freed all the same; a destructor has no one to tell.
+    }
+    FreeFileRecs();
+}
+
+void TVelCheckFiles::CreateStateImages()
+{
+    for (int n = 1; n <= 4; ++n)
+        FStateImageList.append(LoadResourceBitmap(QStringLiteral("LV_STATUS") + QString::number(n)));
+}
+
+QPixmap TVelCheckFiles::StatePicture(int state) const
+{
+    if (!FCheckBoxes || state < 1 || state > FStateImageList.size())
+        return {};
+    return FStateImageList.at(state - 1);
+}
+
+void TVelCheckFiles::HandleNeeded()
+{
+    if (!FWndCreated)
+        CreateWnd();
+}
+
+void TVelCheckFiles::showEvent(QShowEvent* event)
+{
+    HandleNeeded();
+    QTreeView::showEvent(event);
+}
+
+void TVelCheckFiles::CreateWnd()
+{
+    FWndCreated = true;
+    if (FLoading)
+        return;
+    CreateColumns();
+    ReadInitialFolder();
+}
+
+void TVelCheckFiles::CreateColumns()
+{
+    if (!FModel->ColumnTitles().isEmpty())
+        return;
+    FModel->SetColumnTitles({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});
+    setColumnWidth(0, 250);
+    setColumnWidth(1, 60);
+    setColumnWidth(2, 120);
+}
+
+void TVelCheckFiles::SetCheckBoxes(bool value)
+{
+    FCheckBoxes = value;
+    viewport()->update();
+}
+
+void TVelCheckFiles::SetViewStyle(TViewStyle value)
+{
+    if (value != FViewStyle) {
+        FViewStyle = value;
+        // The list style shows the names only.
+        const bool list = value == TViewStyle::vsList;
+        header()->setVisible(!list);
+        setColumnHidden(1, list);
+        setColumnHidden(2, list);
+    }
+    if (value == TViewStyle::vsList) {
+        StopReading();
+        sortAscending.store(true);
+        SortFileRecs(FFileList, 0, true);
+    }
+}
+
+bool TVelCheckFiles::SortAscending()
+{
+    return sortAscending.load();
+}
+
+void TVelCheckFiles::SetSortAscending(bool value)
+{
+    sortAscending.store(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void TVelCheckFiles::ReadFolder(PCItemIdList folder, const QString& path, bool readNow, int state)
+{
+    FDelayTimer->stop();
+    StopReading();
+    FFolderPath = path;
+    FFolderState = state;
+    FFolderId.reset();
+    if (readNow) {
+        if (!path.isEmpty() && FolderHasEntries(path)) {
+            SetScreenCursor(crHourGlass);
+            FreeFileRecs();
+            FFolderId = CopyIdList(folder);
+            FFilesReady = false;
+            StartWorker(state);
+        } else {
+            ClearFiles();
+        }
+        return;
+    }
+    // Deferred: the entries shown so far stay until the delay ends; a larger folder (whose
+    // reading takes longer) gets the shorter delay.
+    FFolderId = CopyIdList(folder);
+    int interval = FDelayKeyUpShow;
+    if (IsLargeFolder(path))
+        interval = std::max(0, interval - 100);
+    FDelayTimer->setInterval(interval);
+    FDelayTimer->start();
+}
+
+void TVelCheckFiles::DelayedRead()
+{
+    FDelayTimer->stop();
+    if (FFolderPath.isEmpty()) {
+        FReadPath.clear();
+        ClearFiles();
+        return;
+    }
+    if (FFolderPath == FReadPath)
+        return; // the folder shown is the one asked for
+    StopReading();
+    FreeFileRecs();
+    FFilesReady = false;
+    StartWorker(FFolderState);
+}
+
+void TVelCheckFiles::RereadFolder()
+{
+    if (FCheckFolder)
+        FFolderId = CopyIdList(FCheckFolder->CurrentFolderId());
+    if (!FFolderPath.isEmpty() && QFileInfo(FFolderPath).isDir() && FFolderId) {
+        SetScreenCursor(crHourGlass);
+        FreeFileRecs();
+        FFilesReady = false;
+        StartWorker(FFolderState);
+        SetScreenCursor(crDefault);
+    } else {
+        ClearFiles();
+    }
+}
+
+void TVelCheckFiles::StartWorker(int folderState)
+{
+    // A request that arrived while an earlier one waited may have started a worker meanwhile.
+    StopReading();
+    FReadThread = new TReadFilesThread(this, folderState);
+}
+
+void TVelCheckFiles::StopReading()
+{
+    if (!FReadThread)
+        return;
+    TReadFilesThread* worker = FReadThread;
+    // Only the first of nested calls (a request handled while this one waits) frees the worker;
+    // the others wait for it to end and leave freeing to the first.
+    const bool owner = !worker->FStopping;
+    worker->FStopping = true;
+    worker->Terminate();
+    if (worker->isRunning())
+        worker->setPriority(QThread::HighPriority);
+    QThread::yieldCurrentThread();
+    // About two seconds (the class library's 200 waits of 10 ms), watched in short slices so a
+    // worker that ends at once is not waited for longer.
+    QElapsedTimer clock;
+    clock.start();
+    bool timedOut = false;
+    while (!worker->Done()) {
+        // The worker hands its records and cursor changes to this thread and waits for them.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        worker->wait(1);
+        if (clock.elapsed() >= 2000 && !worker->Done()) {
+            timedOut = true;
+            break;
+        }
+    }
+    if (owner) {
+        while (!worker->wait(10))
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A read that was stopped before its end shows no folder completely.
+        if (!worker->FCompleted)
+            FReadPath.clear();
+        if (FReadThread == worker)
+            FReadThread = nullptr;
+        delete worker;
+    }
+    if (timedOut)
+        throw ExceptionThread(QStringLiteral("Can't terminate \"ReadFilesThread\" !"));
+}
+
+bool TVelCheckFiles::ThreadDone() const
+{
+    return !FReadThread || FReadThread->Done();
+}
+
+void TVelCheckFiles::ClearFiles()
+{
+    FreeFileRecs();
+    SetItemCount(0);
+    if (FOnReadFilesReady)
+        FOnReadFilesReady(static_cast<int>(FFileList.size()));
+}
+
+void TVelCheckFiles::FreeFileRecs()
+{
+    StopReading();
+    const TFileRecList old = std::move(FFileList);
+    FFileList.clear();
+    for (TFileRec* rec : old)
+        delete rec; // frees its item identifier with the shell allocator
+}
+
+void TVelCheckFiles::ShowFiles(TFileRecList& list)
+{
+    // Records still held (the system root read while this worker ran) are not the worker's.
+    for (TFileRec* rec : FFileList)
+        if (std::find(list.begin(), list.end(), rec) == list.end())
+            delete rec;
+    FFileList = list;
+    FFilesReady = true;
+    SetItemCount(static_cast<int>(FFileList.size()));
+    if (FOnReadFilesReady)
+        FOnReadFilesReady(static_cast<int>(FFileList.size()));
+}
+
+void TVelCheckFiles::SetItemCount(int count)
+{
+    FModel->SetCount(count);
+}
+
+void TVelCheckFiles::RefreshView()
+{
+    FModel->RowsChanged(0, FModel->Count() - 1);
+    viewport()->update();
+}
+
+TFileRec* TVelCheckFiles::RecordAtRow(int row) const
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= FFileList.size())
+        return nullptr;
+    return FFileList[static_cast<std::size_t>(row)];
+}
+
+int TVelCheckFiles::FirstScreenCount(const QString& longest) const
+{
+    const QSize area = viewport()->size();
+    const int nameWidth = longest.isEmpty() ? 124 : std::max(1, fontMetrics().horizontalAdvance(longest));
+    const int rows = area.height() / TSystemImageList::kIconSize - 1;
+    const int columns = area.width() / nameWidth + 1;
+    return rows * columns;
+}
+
+void TVelCheckFiles::SetListColumnWidth(const QString& longest, int extra)
+{
+    setColumnWidth(0, std::max(124, fontMetrics().horizontalAdvance(longest) + extra));
+}
+
+void TVelCheckFiles::ReadInitialFolder()
+{
+    StopReading();
+    const QString path = SystemDriveRoot();
+    const QString prefix = IncludeTrailingPathDelimiter(path);
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    QString longest;
+    if (dir) {
+        const int fd = ::dirfd(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray raw(entry->d_name);
+            if (raw == "." || raw == "..")
+                continue;
+            struct stat own {}, st {};
+            if (::fstatat(fd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (::fstatat(fd, entry->d_name, &st, 0) != 0)
+                st = own; // a dangling link: itself
+            const bool folder = S_ISDIR(st.st_mode);
+            if (folder && !FShowFolder)
+                continue;
+            const QString name = QFile::decodeName(raw);
+            const QString full = prefix + name;
+            TShFileInfo info;
+            SHGetFileInfo(full, 0, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME, info);
+            auto* rec = new TFileRec;
+            rec->IsLink.store(S_ISLNK(own.st_mode));
+            rec->IsFolder.store(folder);
+            rec->State = folder && IsPseudoMountPoint(full) ? 4 : 1;
+            rec->SizeKB.store(folder ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size)));
+            rec->Date.store(LocalDateTime(st.st_mtim.tv_sec));
+            rec->Name = S_ISLNK(own.st_mode) || info.szDisplayName.isEmpty() ? name : info.szDisplayName;
+            rec->SortKey = NameSortKey(rec->Name);
+            rec->IconIndex.store(info.iIcon);
+            FFileList.push_back(rec);
+            if (rec->Name.size() > longest.size())
+                longest = rec->Name;
+        }
+        ::closedir(dir);
+    }
+    SortFileRecs(FFileList, 0, sortAscending.load());
+    if (FViewStyle == TViewStyle::vsList)
+        SetListColumnWidth(longest, 24);
+    FReadPath = path;
+    FFilesReady = true;
+    SetItemCount(static_cast<int>(FFileList.size()));
+    RefreshView();
+    if (FOnReadFilesReady)
+        FOnReadFilesReady(static_cast<int>(FFileList.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plain helpers
+
+bool TVelCheckFiles::FolderHasEntries(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return false;
+    const bool any = ::readdir(dir) != nullptr; // "." counts
+    ::closedir(dir);
+    return any;
+}
+
+bool TVelCheckFiles::IsLargeFolder(const QString& path)
+{
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return false;
+    const int fd = ::dirfd(dir);
+    int count = 0;
+    bool large = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat st {};
+            folder = ::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (folder)
+            continue;
+        if (count > kLargeFolder) {
+            large = true; // the 302nd file
+            break;
+        }
+        ++count;
+    }
+    ::closedir(dir);
+    return large;
+}
+
+void TVelCheckFiles::SetScreenCursor(int cursor)
+{
+    ::SetScreenCursor(cursor);
+    // Moving the pointer to where it is makes the new shape show at once.
+    SetPointerPos(PointerPos());
+}
+
+QString TVelCheckFiles::GetItemName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags)
+{
+    return folder.GetDisplayNameOf(item, flags).value_or(QString());
+}
+
+std::int64_t TVelCheckFiles::GetItemSizeKB(const TShellFolder& folder, PCItemIdList item)
+{
+    const std::optional<TFindData> data = folder.GetFindData(item);
+    return data ? SizeToKB(data->size) : 0;
+}
+
+TDateTime TVelCheckFiles::GetItemDate(const TShellFolder& folder, PCItemIdList item)
+{
+    const std::optional<TFindData> data = folder.GetFindData(item);
+    if (!data || !data->lastWriteTime.isValid())
+        return 0.0;
+    return LocalDateTime(data->lastWriteTime.toSecsSinceEpoch());
+}
+
+TDateTime TVelCheckFiles::LocalDateOfSeconds(std::int64_t secondsUtc)
+{
+    return LocalDateTime(secondsUtc);
+}
+
+TDateTime TVelCheckFiles::LocalDate(const QDateTime& utc)
+{
+    return utc.isValid() ? LocalDateTime(utc.toSecsSinceEpoch()) : 0.0;
+}
+
+int TVelCheckFiles::GetSmallIconIndex(PCItemIdList absolute)
+{
+    TShFileInfo info;
+    SHGetFileInfo(absolute, SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON, info);
+    return info.iIcon;
+}
+
+TIdListPtr TVelCheckFiles::ConcatIdLists(PCItemIdList first, PCItemIdList second)
+{
+    const TIdListPtr head = CopyFirstItem(second);
+    return ::ConcatIdLists(first, head.get());
+}
+
+QString TVelCheckFiles::FullPathOf(const TFileRec& rec) const
+{
+    return IncludeTrailingPathDelimiter(FFolderPath) + rec.Name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// View: pointer, keys, columns
+
+QRect TVelCheckFiles::StateBoxRect(int row) const
+{
+    if (!FCheckBoxes || row < 0 || row >= FModel->Count())
+        return {};
+    const QRect cell = visualRect(FModel->index(row, 0));
+    if (!cell.isValid())
+        return {};
+    return QRect(cell.left(), cell.top(), TFileRecDelegate::kStateWidth, cell.height());
+}
+
+void TVelCheckFiles::mouseMoveEvent(QMouseEvent* event)
+{
+    QTreeView::mouseMoveEvent(event);
+    const QPoint p = event->position().toPoint();
+    MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TVelCheckFiles::MouseMove(Qt::KeyboardModifiers, int x, int y)
+{
+    if (ScreenCursor() == crHourGlass)
+        return;
+    const int row = indexAt(QPoint(x, y)).row();
+    const bool onBox = row >= 0 && StateBoxRect(row).contains(x, y);
+    ::SetScreenCursor(onBox ? crPencil : crDefault);
+}
+
+void TVelCheckFiles::mousePressEvent(QMouseEvent* event)
+{
+    QTreeView::mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TVelCheckFiles::MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+{
+    if (!FCheckBoxes)
+        return;
+    const int row = indexAt(QPoint(x, y)).row();
+    if (row >= 0 && StateBoxRect(row).contains(x, y))
+        ToggleFileCheck(row);
+}
+
+void TVelCheckFiles::keyPressEvent(QKeyEvent* event)
+{
+    QTreeView::keyPressEvent(event);
+    KeyDown(event->key(), event->modifiers());
+}
+
+void TVelCheckFiles::KeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F5)
+        RereadFolder();
+}
+
+void TVelCheckFiles::ColClick(int column)
+{
+    sortAscending.store(!sortAscending.load());
+    if (!FFilesReady)
+        return; // the worker's records are not the view's yet
+    SortFileRecs(FFileList, column, sortAscending.load());
+    RefreshView();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+void TVelCheckFiles::RepaintStateBox(int row)
+{
+    const QRect box = StateBoxRect(row);
+    if (!box.isEmpty())
+        viewport()->update(box);
+}
+
+void TVelCheckFiles::ToggleFileCheck(int row)
+{
+    TFileRec* rec = RecordAtRow(row);
+    if (!rec)
+        return;
+    if (rec->State == 1) {
+        rec->State = 2;
+        FCheckedFiles.Add(FullPathOf(*rec));
+    } else if (rec->State == 2) {
+        rec->State = 1;
+        const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
+        if (at >= 0)
+            FCheckedFiles.Delete(at);
+        // The folder was checked as a whole: its other checked files become single checks.
+        for (const TFileRec* other : FFileList)
+            if (other->State == 2)
+                FCheckedFiles.Add(FullPathOf(*other)); // duplicates are ignored
+    }
+    RepaintStateBox(row);
+    FCountCheckedFiles = FCheckedFiles.Count();
+    QCoreApplication::processEvents();
+    QThread::yieldCurrentThread();
+    UpdateFolderCheck(FChecksLoaded);
+}
+
+void TVelCheckFiles::CheckAllFiles(int state, bool remember)
+{
+    for (TFileRec* rec : FFileList) {
+        if (rec->State == 4)
+            continue;
+        if (state == 2) {
+            rec->State = 2;
+            if (remember)
+                FCheckedFiles.Add(FullPathOf(*rec));
+        } else if (state == 1) {
+            rec->State = 1;
+            const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
+            if (at >= 0)
+                FCheckedFiles.Delete(at);
+        }
+    }
+    RefreshView();
+    FCountCheckedFiles = FCheckedFiles.Count();
+    if (hasFocus())
+        UpdateFolderCheck(FChecksLoaded);
+}
+
+void TVelCheckFiles::ClearChecks()
+{
+    FCheckedFiles.Clear();
+    CheckAllFiles(1, false);
+}
+
+int TVelCheckFiles::FilesCheckState() const
+{
+    bool unchecked = false, checked = false;
+    for (const TFileRec* rec : FFileList) {
+        unchecked = unchecked || rec->State == 1;
+        checked = checked || rec->State == 2;
+    }
+    if (!unchecked)
+        return 2;
+    return checked ? 3 : 1;
+}
+
+void TVelCheckFiles::UpdateFolderCheck(bool loading)
+{
+    if (!FCheckFolder)
+        return;
+    TTreeNode* node = FCheckFolder->Selected();
+    if (!node)
+        return;
+    if (loading && node->StateIndex() == 2)
+        return;
+    switch (FilesCheckState()) {
+    case 2:
+        FCheckFolder->SetNodeChecked(node->HasChildren() ? 3 : 2);
+        break;
+    case 3:
+        FCheckFolder->SetNodeChecked(3);
+        FCheckFolder->UpdateParents(node);
+        break;
+    default:
+        if (FCheckFolder->HasCheckedDescendant(node)) {
+            FCheckFolder->SetNodeChecked(3);
+        } else {
+            FCheckFolder->SetNodeChecked(1);
+            FCheckFolder->UpdateParents(node);
+        }
+        break;
+    }
+}
+
+int TVelCheckFiles::IndexOfName(const QString& name) const
+{
+    for (std::size_t i = 0; i < FFileList.size(); ++i)
+        if (SameAsciiText(FFileList[i]->Name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+TStringList& TVelCheckFiles::ListCheckedFiles()
+{
+    for (int i = FCheckedFiles.Count() - 1; i >= 0; --i)
+        if (!FileExists(FCheckedFiles[i]))
+            FCheckedFiles.Delete(i);
+    return FCheckedFiles;
+}
+
+void TVelCheckFiles::SaveFileChecks(const QString& fileName)
+{
+    FChecksLoaded = false;
+    TStringList lines;
+    if (QFileInfo::exists(fileName)) {
+        lines.LoadFromFile(fileName);
+        for (const QString& line : FCheckedFiles.Lines())
+            if (FileExists(line))
+                lines.Add(line);
+    }
+    lines.SaveToFile(fileName);
+}
+
+void TVelCheckFiles::LoadFileChecks(const QString& fileName)
+{
+    TStringList lines;
+    lines.LoadFromFile(fileName);
+    FChecksLoaded = true;
+    ClearChecks();
+    if (!FCheckFolder)
+        return;
+    TTreeNodes& nodes = FCheckFolder->Items();
+    QString previous;
+    int count = 0;
+    for (const QString& line : lines.Lines()) {
+        const QString drive = VolumeRootOf(line);
+        if (!FileExists(line)) {
+            if (line == FFolderPath)
+                CheckAllFiles(2, false);
+            continue;
+        }
+        ++count;
+        const QString folder = ExtractFileDir(line);
+        if (StripTrailingBackslash(folder) == FFolderPath) {
+            const int i = IndexOfName(ExtractFileName(line));
+            if (i >= 0) {
+                FFileList[static_cast<std::size_t>(i)]->State = 2;
+                RepaintStateBox(i);
+            }
+        }
+        if (folder != previous) {
+            if (FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder) < 0) {
+                const int d = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), drive);
+                if (d > 0)
+                    FCheckFolder->ExpandToPath(folder, false);
+            }
+            const int i = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder);
+            if (i > 0) {
+                TTreeNode* node = nodes.Item(i);
+                node->SetStateIndex(3);
+                FCheckFolder->UpdateParents(node);
+            }
+            previous = folder;
+        }
+    }
+    FCheckedFiles.Clear();
+    FCheckedFiles.AddStrings(lines.Lines());
+    FCountCheckedFiles = count;
+    RefreshView();
+}

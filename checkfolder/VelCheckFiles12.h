@@ -1,0 +1,211 @@
+#pragma once
+// TVelCheckFiles: the files of one folder with a check box each, for linking to a folder tree
+// (TVelCheckFolder::SetLinkToCheckFiles).
+//
+// Reading: ReadFolder (called by the tree) reads a folder on a worker thread (TReadFilesThread):
+// at once after a mouse selection, or after DelayKeyUpShow ms after a key (100 ms less for a
+// folder of more than 300 files), so walking the tree by keyboard reads only where the user
+// stops. The worker lists the entries that pass FileMask (the extension filter: "*.*" lists all;
+// otherwise each ";"-separated piece, lower-cased, must occur inside "*" + the entry's extension),
+// sorted by name, and shows them as soon as a first screen has its icon, size and date; the rest
+// follow. Every operation that frees the entries or starts a new read first stops a running one.
+//
+// Columns "Name", "Size" (KB: 0 for an empty file, else bytes div 1024 + 1) and "Date"
+// ("dd.mm yyyy   hh:nn"). A click on a column header flips the one direction shared by all lists
+// of the program and sorts by that column (folders first; for names the whole order turns round).
+// F5 reads the folder again.
+//
+// Checks: states 1 unchecked, 2 checked, 4 locked (state N shows LV_STATUS<N>). The first state
+// comes from the folder's state in the tree (2, 1, 4; a partly checked folder restores its files
+// from the remembered checked files). A click on a box checks or unchecks one file, remembers it
+// in FCheckedFiles (full paths, surviving moves from folder to folder) and pushes the folder's
+// resulting state back to the tree. SaveFileChecks / LoadFileChecks add the remembered files to a
+// selection file and read them back.
+//
+// Paths: FFolderPath + "/" + Name (the root "/" gives "/name").
+//
+// Threads: every public operation runs on the window (GUI) thread. The view never waits for the
+// worker: cells whose details are not read yet stay empty.
+
+#include "CheckFilesLink.h"
+#include "FileRec.h"
+#include "ShellIdList.h"
+#include "StringList.h"
+#include "SysUtils.h"
+#include "VelCheckFolder12.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QTreeView>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class TReadFilesThread;
+class TShellFolder;
+class TFileListModel;
+
+// Raised by StopReading when a worker does not end within about two seconds.
+class ExceptionThread : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+
+class TVelCheckFiles : public QTreeView, public TCheckFilesLink {
+    Q_OBJECT
+public:
+    using TOnReadFilesReady = std::function<void(int count)>;
+    using TOnCheckFilesReady = std::function<void(int count)>;
+
+    static constexpr int crPencil = 5;
+    // A folder with more files than this gets the shorter delay.
+    static constexpr int kLargeFolder = 300;
+
+    explicit TVelCheckFiles(QWidget* parent = nullptr);
+    ~TVelCheckFiles() override;
+
+    // Makes the window now (columns and the system drive's root) if the first show has not.
+    void HandleNeeded();
+    // For a list restored from a stored form: window creation then adds no columns and reads no
+    // folder. Set before the window is made.
+    void SetLoading(bool loading) { FLoading = loading; }
+
+    // --- Properties ---
+    const QString& FileMask() const { return FFileMask; }
+    void SetFileMask(const QString& mask) { FFileMask = mask; } // no new read
+    bool ShowFolder() const { return FShowFolder; }
+    void SetShowFolder(bool value) { FShowFolder = value; }
+    std::uint16_t DelayKeyUpShow() const { return FDelayKeyUpShow; }
+    void SetDelayKeyUpShow(std::uint16_t ms) { FDelayKeyUpShow = ms; }
+    bool CheckBoxes() const { return FCheckBoxes; }
+    void SetCheckBoxes(bool value);
+    TViewStyle ViewStyle() const { return FViewStyle; }
+    void SetViewStyle(TViewStyle value);
+    int CountCheckedFiles() const { return FCountCheckedFiles; }
+    int CountFiles() const { return 0; } // kept for programs that read it; never counted
+    // The remembered checked files, after dropping those that no longer exist (owned here).
+    TStringList& ListCheckedFiles();
+    void SetOnReadFilesReady(TOnReadFilesReady handler) { FOnReadFilesReady = std::move(handler); }
+    void SetOnCheckFilesReady(TOnCheckFilesReady handler) { FOnCheckFilesReady = std::move(handler); }
+    // The direction of the next name sort; shared by every list.
+    static bool SortAscending();
+    static void SetSortAscending(bool value);
+
+    // --- Reading ---
+    void ReadFolder(PCItemIdList folder, const QString& path, bool readNow, int state) override;
+    void DelayedRead();
+    void RereadFolder();
+    // Stops the running worker and frees it; ExceptionThread when it did not end in time (it is
+    // freed all the same).
+    void StopReading();
+    void ClearFiles() override;
+    void FreeFileRecs();
+    // Hands the records of a read to the view (window thread; called for the worker).
+    void ShowFiles(TFileRecList& list);
+    // Entries that fill the view's client area for names as wide as longest.
+    int FirstScreenCount(const QString& longest) const;
+    void ReadInitialFolder();
+    // The list view's width of column 0 in the list style, for a longest name.
+    void SetListColumnWidth(const QString& longest, int extra);
+
+    // --- State, read by programs and tests ---
+    const TFileRecList& FileList() const { return FFileList; }
+    bool FilesReady() const { return FFilesReady; }
+    // No worker, or the worker has ended (its very last step).
+    bool ThreadDone() const;
+    bool Reading() const { return FReadThread != nullptr; }
+    bool DelayPending() const { return FDelayTimer->isActive(); }
+    int DelayInterval() const { return FDelayTimer->interval(); }
+    const QString& FolderPath() const { return FFolderPath; }
+    const QString& ReadPath() const { return FReadPath; }
+    QString FullPathOf(const TFileRec& rec) const;
+    // The state picture of a row in the viewport (empty without check boxes or row).
+    QRect StateBoxRect(int row) const;
+    QPixmap StatePicture(int state) const;
+
+    // --- Checks ---
+    void CheckAllFiles(int state, bool remember) override;
+    void ClearChecks();
+    int FilesCheckState() const;
+    void UpdateFolderCheck(bool loading);
+    int IndexOfName(const QString& name) const;
+    void SaveFileChecks(const QString& fileName) override;
+    void LoadFileChecks(const QString& fileName) override;
+    bool ChecksLoaded() const { return FChecksLoaded; }
+    // A click on a row's check box (what MouseDown does on a state picture).
+    void ToggleFileCheck(int row);
+
+    // TCheckFilesLink
+    void SetCheckFolder(TVelCheckFolder* tree) override { FCheckFolder = tree; }
+    TVelCheckFolder* CheckFolder() const { return FCheckFolder; }
+
+    // Plain helpers of the unit.
+    static bool FolderHasEntries(const QString& path);
+    static bool IsLargeFolder(const QString& path);
+    static void SetScreenCursor(int cursor);
+    static QString GetItemName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags);
+    static std::int64_t GetItemSizeKB(const TShellFolder& folder, PCItemIdList item);
+    static TDateTime GetItemDate(const TShellFolder& folder, PCItemIdList item);
+    static int GetSmallIconIndex(PCItemIdList absolute);
+    // A UTC time as a local date-time value.
+    static TDateTime LocalDate(const QDateTime& utc);
+    static TDateTime LocalDateOfSeconds(std::int64_t secondsUtc);
+    static TIdListPtr ConcatIdLists(PCItemIdList first, PCItemIdList second);
+
+protected:
+    virtual void CreateWnd();
+    virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void KeyDown(int key, Qt::KeyboardModifiers shift);
+    virtual void ColClick(int column);
+
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class TReadFilesThread;
+    friend class TFileListModel;
+
+    void CreateColumns();
+    void CreateStateImages();
+    void StartWorker(int folderState);
+    void SetItemCount(int count);
+    void RepaintStateBox(int row);
+    void RefreshView();
+    TFileRec* RecordAtRow(int row) const;
+
+    TFileListModel* FModel;
+    QList<QPixmap> FStateImageList;
+    TFileRecList FFileList;
+    TStringList FCheckedFiles;
+    QString FFileMask = QStringLiteral("*.*");
+    QString FFolderPath;
+    QString FReadPath;
+    // A copy of the folder's list the tree passed: the tree may free its own (when it is filled
+    // anew) while a deferred read waits.
+    TIdListPtr FFolderId;
+    int FFolderState = 1;
+    QTimer* FDelayTimer;
+    TReadFilesThread* FReadThread = nullptr;
+    bool FFilesReady = false;
+    bool FShowFolder = false;
+    bool FCheckBoxes = true;
+    bool FChecksLoaded = false;
+    bool FLoading = false;
+    bool FWndCreated = false;
+    std::uint16_t FDelayKeyUpShow = 600;
+    TViewStyle FViewStyle = TViewStyle::vsReport;
+    int FCountCheckedFiles = 0;
+    QPointer<TVelCheckFolder> FCheckFolder; // nulled when the tree goes first
+    TOnReadFilesReady FOnReadFilesReady;
+    TOnCheckFilesReady FOnCheckFilesReady;
+};

@@ -1,0 +1,210 @@
+// File checks of a file list linked to a folder tree: single checks, checking all files, the
+// folder state pushed back to the tree, the remembered checked files across folders, and the
+// list's share of saving and loading a selection file.
+
+#include "FileRec.h"
+#include "ReadFilesThread.h"
+#include "TreeFixture.h"
+#include "VelCheckFiles12.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+class FilesChecks : public TreeFixture {
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            five << box.write(QStringLiteral("disk/Five/%1.txt").arg(name), "x");
+        kids << box.write("disk/Kids/k1.txt", "x") << box.write("disk/Kids/k2.txt", "x");
+        box.mkdir("disk/Kids/child");
+        box.write("disk/P/Temp/t1.txt", "x");
+        box.write("disk/mycache/m1.txt", "x");
+        box.mkdir("disk/Empty");
+        box.mkdir("disk/EmptyKids/child");
+        deepFile = box.write("disk/deep/x/y/z/note.txt", "x");
+        list = std::make_unique<TVelCheckFiles>();
+        list->SetLoading(true);
+        MakeTree(list.get());
+    }
+
+    void TearDown() override
+    {
+        list.reset();
+        EXPECT_EQ(TReadFilesThread::LiveCount(), 0);
+        TreeFixture::TearDown();
+    }
+
+    // Selects a folder's node (its children loaded) and reads it as a click would.
+    TTreeNode* Show(const QString& path)
+    {
+        TTreeNode* node = Open(path);
+        EXPECT_NE(node, nullptr) << path.toStdString();
+        if (!node)
+            return nullptr;
+        tree->SetSelected(node);
+        list->ReadFolder(tree->CurrentFolderId(), tree->CurrentPath(), true, node->StateIndex());
+        QElapsedTimer clock;
+        clock.start();
+        while (!list->ThreadDone() && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        EXPECT_TRUE(list->ThreadDone());
+        return node;
+    }
+
+    int Row(const QString& name) const
+    {
+        const TFileRecList& recs = list->FileList();
+        for (std::size_t i = 0; i < recs.size(); ++i)
+            if (recs[i]->Name == name)
+                return static_cast<int>(i);
+        return -1;
+    }
+    int StateOf(const QString& name) const { return list->FileList()[static_cast<std::size_t>(Row(name))]->State; }
+    QStringList Checked() { return list->ListCheckedFiles().Lines(); }
+
+    std::unique_ptr<TVelCheckFiles> list;
+    QStringList five, kids;
+    QString deepFile;
+};
+
+TEST_F(FilesChecks, UncheckingOneFileOfACheckedFolderRemembersTheOtherFour)
+{
+    TTreeNode* node = Open(disk + "/Five");
+    tree->ToggleCheck(node);
+    ASSERT_EQ(node->StateIndex(), 2);
+    Show(disk + "/Five");
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
+        EXPECT_EQ(StateOf(QString::fromUtf8(name)), 2) << name;
+    list->ToggleFileCheck(Row("c.txt"));
+    EXPECT_EQ(StateOf("c.txt"), 1);
+    EXPECT_EQ(Checked(), QStringList({five[0], five[1], five[3], five[4]}));
+    EXPECT_EQ(list->CountCheckedFiles(), 4);
+    EXPECT_EQ(node->StateIndex(), 3);
+    // Read again as a partly checked folder: the remembered files come back checked.
+    Show(disk + "/Five");
+    EXPECT_EQ(StateOf("a.txt"), 2);
+    EXPECT_EQ(StateOf("c.txt"), 1);
+    EXPECT_EQ(StateOf("e.txt"), 2);
+}
+
+TEST_F(FilesChecks, CheckingTheLastUncheckedFileChecksTheFolderOrPartlyWithSubFolders)
+{
+    TTreeNode* node = Show(disk + "/Five");
+    for (int i = 0; i < 4; ++i) {
+        list->ToggleFileCheck(i);
+        EXPECT_EQ(node->StateIndex(), 3);
+    }
+    list->ToggleFileCheck(4);
+    EXPECT_EQ(node->StateIndex(), 2);
+    list->ToggleFileCheck(0);
+    EXPECT_EQ(node->StateIndex(), 3);
+
+    TTreeNode* kidsNode = Show(disk + "/Kids");
+    list->ToggleFileCheck(Row("k1.txt"));
+    list->ToggleFileCheck(Row("k2.txt"));
+    EXPECT_EQ(kidsNode->StateIndex(), 3) << "a folder with sub-folders is only partly checked";
+    list->ToggleFileCheck(Row("k1.txt"));
+    list->ToggleFileCheck(Row("k2.txt"));
+    EXPECT_EQ(kidsNode->StateIndex(), 1);
+    EXPECT_EQ(list->CountCheckedFiles(), 4) << "Five's four checks stay remembered";
+}
+
+TEST_F(FilesChecks, AClickOnALockedEntryChangesNoEntryButRecomputesTheFolder)
+{
+    TTreeNode* temp = Show(disk + "/P/Temp");
+    ASSERT_EQ(temp->StateIndex(), 4);
+    ASSERT_EQ(StateOf("t1.txt"), 4);
+    list->ToggleFileCheck(0);
+    EXPECT_EQ(StateOf("t1.txt"), 4);
+    EXPECT_EQ(temp->StateIndex(), 3) << "all locked, with a sub-folder";
+    TTreeNode* cache = Show(disk + "/mycache");
+    ASSERT_EQ(cache->StateIndex(), 4);
+    list->ToggleFileCheck(0);
+    EXPECT_EQ(StateOf("m1.txt"), 4);
+    EXPECT_EQ(cache->StateIndex(), 2);
+    EXPECT_EQ(list->CountCheckedFiles(), 0);
+}
+
+TEST_F(FilesChecks, CheckingAllFilesOfAnEmptyListWithTheFocusChecksTheFolder)
+{
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    list->activateWindow();
+    list->setFocus();
+    TTreeNode* empty = Show(disk + "/Empty");
+    ASSERT_TRUE(list->FileList().empty());
+    if (!list->hasFocus())
+        GTEST_SKIP() << "the platform gives no focus";
+    list->CheckAllFiles(2, false);
+    EXPECT_EQ(empty->StateIndex(), 2);
+    TTreeNode* withKids = Show(disk + "/EmptyKids");
+    list->CheckAllFiles(2, false);
+    EXPECT_EQ(withKids->StateIndex(), 3);
+    // Without the focus the tree is left alone.
+    list->clearFocus();
+    tree->SetNodeChecked(1);
+    list->CheckAllFiles(2, false);
+    EXPECT_EQ(withKids->StateIndex(), 1);
+}
+
+TEST_F(FilesChecks, SingleChecksSurviveAFolderChangeAndAreSaved)
+{
+    Show(disk + "/Five");
+    list->ToggleFileCheck(Row("a.txt"));
+    TTreeNode* fiveNode = Node(disk + "/Five");
+    Show(disk + "/Kids");
+    // Folder Five checked and unchecked in the tree while Kids is shown.
+    tree->ToggleCheck(fiveNode);
+    tree->ToggleCheck(fiveNode);
+    EXPECT_EQ(Checked(), QStringList({five[0]}));
+
+    const QString selection = box.write("sel.vsl", QByteArray((disk + "/Kids\r\n").toUtf8()));
+    list->SaveFileChecks(selection);
+    TStringList saved;
+    saved.LoadFromFile(selection);
+    EXPECT_EQ(saved.Lines(), QStringList({disk + "/Kids", five[0]}));
+    EXPECT_FALSE(list->ChecksLoaded());
+    const QString fresh = box.file("none.vsl");
+    list->SaveFileChecks(fresh);
+    EXPECT_TRUE(QFileInfo(fresh).isFile());
+    EXPECT_EQ(QFileInfo(fresh).size(), 0);
+}
+
+TEST_F(FilesChecks, ReadingTheCheckedFilesDropsThoseDeletedOnDisk)
+{
+    Show(disk + "/Five");
+    list->ToggleFileCheck(Row("a.txt"));
+    list->ToggleFileCheck(Row("b.txt"));
+    ASSERT_TRUE(QFile::remove(five[0]));
+    EXPECT_EQ(Checked(), QStringList({five[1]}));
+}
+
+TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
+{
+    Show(disk + "/Five");
+    const QString gone = disk + "/Five/gone.txt";
+    const QString selection =
+        box.write("load.vsl", QStringList({five[1], deepFile, gone}).join("\r\n").toUtf8() + "\r\n");
+    ASSERT_LT(tree->FindNodeIndex(tree->Items().GetFirstNode(), disk + "/deep/x/y/z"), 0) << "not loaded yet";
+    list->LoadFileChecks(selection);
+    EXPECT_TRUE(list->ChecksLoaded());
+    EXPECT_EQ(StateOf("b.txt"), 2);
+    EXPECT_EQ(StateOf("a.txt"), 1);
+    TTreeNode* z = Node(disk + "/deep/x/y/z");
+    ASSERT_NE(z, nullptr) << "the folder chain was loaded";
+    EXPECT_EQ(z->StateIndex(), 3);
+    EXPECT_EQ(Node(disk + "/deep")->StateIndex(), 3) << "its parents follow";
+    EXPECT_EQ(list->CountCheckedFiles(), 2) << "the deleted file is not counted";
+    EXPECT_EQ(Checked(), QStringList({deepFile, five[1]})) << "sorted, the deleted file dropped on reading";
+
+    // Without a tree nothing is taken over.
+    tree->SetLinkToCheckFiles(nullptr);
+    list->LoadFileChecks(selection);
+    EXPECT_EQ(Checked(), QStringList());
+}

@@ -1,0 +1,260 @@
+// Reading folders through the file list's worker: the extension filter, sizes and dates, links
+// and locked entries, the key delay and deferred requests, stopping a worker that does not react,
+// and that many requests leave nothing behind. Runs under ThreadSanitizer too.
+
+#include "FilesFixture.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+
+#include <sys/stat.h>
+
+namespace {
+QSet<QString> AsSet(const QStringList& names)
+{
+    return QSet<QString>(names.begin(), names.end());
+}
+} // namespace
+
+class FilesReading : public FilesFixture { };
+
+TEST_F(FilesReading, TheMaskListsEntriesWhoseExtensionHoldsAPieceOfIt)
+{
+    const QString dir = box.mkdir("disk/masks");
+    for (const char* name : {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC"})
+        box.write(QStringLiteral("disk/masks/") + name, "x");
+    box.mkdir("disk/masks/Data");
+    box.mkdir("disk/masks/archive.txt");
+
+    struct Case {
+        const char* mask;
+        bool showFolder;
+        QSet<QString> expected;
+    };
+    const QList<Case> cases = {
+        {"*.*", false, {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC"}},
+        {"*.txt; *.doc", false, {"readme.txt", "letter.doc", "old.DOC"}},
+        // The character after each ";" is dropped, and ".doc" still occurs inside "*.doc".
+        {"*.txt;*.doc", false, {"readme.txt", "letter.doc", "old.DOC"}},
+        {"*.TXT", false, {"readme.txt"}},
+        {"*.t", false, {"readme.txt", "notes.tmp"}},
+        // "*.*" inside a longer mask matches nothing.
+        {"*.jpg; *.*", false, {"photo.jpg"}},
+        {"*.txt", true, {"readme.txt", "archive.txt"}},
+        {"*.*", true, {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC", "Data", "archive.txt"}},
+    };
+    for (const Case& c : cases) {
+        list->SetFileMask(QString::fromUtf8(c.mask));
+        list->SetShowFolder(c.showFolder);
+        Read(dir);
+        EXPECT_EQ(AsSet(Names()), c.expected) << c.mask << " showFolder " << c.showFolder;
+    }
+    // Folders first, then the names in the locale's order.
+    list->SetFileMask("*.*");
+    EXPECT_EQ(Names().mid(0, 2), QStringList({"archive.txt", "Data"}));
+    EXPECT_TRUE(Rec("Data")->IsFolder);
+    EXPECT_FALSE(Rec("readme.txt")->IsFolder);
+}
+
+TEST_F(FilesReading, SizesFollowTheKilobyteRuleAlsoBeyondTwoGigabytes)
+{
+    const QString dir = box.mkdir("disk/sizes");
+    const std::map<QString, qint64> sizes = {{"s0", 0},       {"s1", 1},    {"s1023", 1023}, {"s1024", 1024},
+                                             {"s1025", 1025}, {"big", 3LL << 30}, {"huge", (4LL << 30) + 1}};
+    for (const auto& [name, size] : sizes) {
+        QFile f(box.write("disk/sizes/" + name + ".bin"));
+        ASSERT_TRUE(f.resize(size)) << name.toStdString(); // sparse: no disk space used
+    }
+    Read(dir);
+    const std::map<QString, std::int64_t> expected = {{"s0", 0},       {"s1", 1},          {"s1023", 1},
+                                                      {"s1024", 2},    {"s1025", 2},       {"big", 3145729},
+                                                      {"huge", 4194305}};
+    for (const auto& [name, kb] : expected) {
+        const TFileRec* rec = Rec(name + ".bin");
+        ASSERT_NE(rec, nullptr) << name.toStdString();
+        EXPECT_EQ(rec->SizeKB.load(), kb) << name.toStdString();
+    }
+    const int row = static_cast<int>(std::find(list->FileList().begin(), list->FileList().end(), Rec("big.bin"))
+                                     - list->FileList().begin());
+    EXPECT_EQ(list->model()->index(row, 1).data().toString(), "3145729 KB");
+}
+
+TEST_F(FilesReading, DetailsCarryTheLocalDateTheIconAndTheLinkFlag)
+{
+    const QString dir = box.mkdir("disk/details");
+    const QString file = box.write("disk/details/a.txt", "hello");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2050, 6, 1), QTime(13, 45, 10)), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QFile::link(file, dir + "/shortcut.txt"));
+    Read(dir);
+    const TFileRec* rec = Rec("a.txt");
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(FormatDateTime("dd.mm yyyy   hh:nn", rec->Date), "01.06 2050   13:45");
+    EXPECT_GE(rec->IconIndex.load(), 0);
+    EXPECT_FALSE(rec->IsLink);
+    ASSERT_NE(Rec("shortcut.txt"), nullptr);
+    EXPECT_TRUE(Rec("shortcut.txt")->IsLink);
+    EXPECT_GE(Rec("shortcut.txt")->IconIndex.load(), 0);
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "01.06 2050   13:45");
+}
+
+TEST_F(FilesReading, TheFoldersStateGivesTheFirstStateAndSystemFoldersAreLocked)
+{
+    const QString dir = box.mkdir("disk/states");
+    box.write("disk/states/a.txt");
+    box.write("disk/states/b.txt");
+    box.mkdir("disk/states/sub");
+    box.mkdir("disk/states/proc");
+    MountTable(true, "60 27 0:5 / " + MountEscaped(dir + "/proc") + " rw - proc proc rw\n");
+    list->SetShowFolder(true);
+    for (int state : {1, 2, 4}) {
+        Read(dir, state);
+        EXPECT_EQ(Rec("a.txt")->State, state);
+        EXPECT_EQ(Rec("sub")->State, state);
+        EXPECT_EQ(Rec("proc")->State, 4) << "a pseudo file system's mount point is locked";
+    }
+}
+
+TEST_F(FilesReading, ALargeFolderWaitsAHundredMillisecondsLessAfterAKey)
+{
+    const QString small = box.mkdir("disk/f301");
+    const QString large = box.mkdir("disk/f302");
+    for (int i = 0; i < 302; ++i) {
+        if (i < 301)
+            box.write(QStringLiteral("disk/f301/%1.txt").arg(i));
+        box.write(QStringLiteral("disk/f302/%1.txt").arg(i));
+    }
+    for (int i = 0; i < 5; ++i) // folders do not count
+        box.mkdir(QStringLiteral("disk/f301/d%1").arg(i));
+    EXPECT_FALSE(TVelCheckFiles::IsLargeFolder(small));
+    EXPECT_TRUE(TVelCheckFiles::IsLargeFolder(large));
+
+    list->ReadFolder(IdOf(small), small, false, 1);
+    EXPECT_TRUE(list->DelayPending());
+    EXPECT_EQ(list->DelayInterval(), 600);
+    list->ReadFolder(IdOf(large), large, false, 1);
+    EXPECT_EQ(list->DelayInterval(), 500);
+    // A delay below 100 ms gives no negative interval.
+    list->SetDelayKeyUpShow(40);
+    list->ReadFolder(IdOf(large), large, false, 1);
+    EXPECT_EQ(list->DelayInterval(), 0);
+    ASSERT_TRUE(WaitFor([&] { return !list->DelayPending() && list->ThreadDone(); }));
+    EXPECT_EQ(list->FileList().size(), 302u);
+}
+
+TEST_F(FilesReading, QuickKeysReadOnlyTheLastFolderAndComingBackReadsNothing)
+{
+    QStringList dirs;
+    for (const char* name : {"A", "B", "C"}) {
+        dirs << box.mkdir(QStringLiteral("disk/keys/") + name);
+        box.write(QStringLiteral("disk/keys/%1/%1.txt").arg(name));
+    }
+    int ready = 0;
+    list->SetOnReadFilesReady([&](int) { ++ready; });
+    list->SetDelayKeyUpShow(150);
+    for (const QString& dir : dirs)
+        list->ReadFolder(IdOf(dir), dir, false, 1);
+    ASSERT_TRUE(WaitFor([&] { return !list->DelayPending() && list->ThreadDone() && ready > 0; }));
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(Names(), QStringList({"C.txt"}));
+    EXPECT_EQ(list->ReadPath(), dirs[2]);
+
+    // Passing through B and back to C: the delay ends on the folder read last.
+    const TFileRec* shown = list->FileList().front();
+    list->ReadFolder(IdOf(dirs[1]), dirs[1], false, 1);
+    list->ReadFolder(IdOf(dirs[2]), dirs[2], false, 1);
+    ASSERT_TRUE(WaitFor([&] { return !list->DelayPending(); }));
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(list->FileList().front(), shown) << "the records shown were kept";
+}
+
+TEST_F(FilesReading, AReadNowOfAMissingOrEmptyPathEmptiesTheList)
+{
+    const QString dir = box.mkdir("disk/one");
+    box.write("disk/one/x.txt");
+    Read(dir);
+    ASSERT_EQ(list->FileList().size(), 1u);
+    int last = -1;
+    list->SetOnReadFilesReady([&](int count) { last = count; });
+    list->ReadFolder(nullptr, dir + "/missing", true, 1);
+    EXPECT_TRUE(list->FileList().empty());
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_EQ(last, 0);
+    Read(dir);
+    list->ReadFolder(nullptr, QString(), true, 1);
+    EXPECT_TRUE(list->FileList().empty());
+}
+
+TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterAboutTwoSecondsAndFreesIt)
+{
+    const QString dir = box.mkdir("disk/slow");
+    box.write("disk/slow/x.txt");
+    TReadFilesThread::SetExecuteHook([](TReadFilesThread*) { QThread::msleep(2600); });
+    list->ReadFolder(IdOf(dir), dir, true, 1);
+    TReadFilesThread::SetExecuteHook(nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        list->StopReading();
+        ADD_FAILURE() << "no exception";
+    } catch (const ExceptionThread& e) {
+        EXPECT_EQ(e.Message(), "Can't terminate \"ReadFilesThread\" !");
+    }
+    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_FALSE(list->Reading());
+    EXPECT_EQ(TReadFilesThread::LiveCount(), 0) << "freed although it did not react";
+    // Stopping again frees nothing a second time; the list reads on.
+    list->StopReading();
+    Read(dir);
+    EXPECT_EQ(Names(), QStringList({"x.txt"}));
+}
+
+TEST_F(FilesReading, AThousandRequestsAcrossFoldersLeaveNothingBehind)
+{
+    QStringList dirs;
+    for (int d = 0; d < 4; ++d) {
+        dirs << box.mkdir(QStringLiteral("disk/many/%1").arg(d));
+        for (int i = 0; i < 40 * d; ++i)
+            box.write(QStringLiteral("disk/many/%1/f%2.txt").arg(d).arg(i));
+    }
+    list->SetDelayKeyUpShow(1);
+    for (int i = 0; i < 1000; ++i) {
+        const QString& dir = dirs[i % dirs.size()];
+        list->ReadFolder(IdOf(dir), dir, i % 3 != 0, i % 4 == 1 ? 3 : 1);
+        if (i % 7 == 0)
+            QCoreApplication::processEvents();
+    }
+    list->ReadFolder(IdOf(dirs[3]), dirs[3], true, 1);
+    ASSERT_TRUE(WaitFor([&] { return list->ThreadDone(); }));
+    EXPECT_EQ(list->FileList().size(), 120u);
+    EXPECT_LE(TReadFilesThread::LiveCount(), 1);
+    // TearDown: no worker, record or identifier list alive once the list is gone.
+}
+
+TEST_F(FilesReading, TheInitialFolderIsTheSystemDrivesRoot)
+{
+    list->SetShowFolder(true);
+    int count = -1;
+    list->SetOnReadFilesReady([&](int n) { count = n; });
+    list->HandleNeeded();
+    EXPECT_EQ(list->ReadPath(), "/");
+    EXPECT_TRUE(list->FilesReady());
+    EXPECT_EQ(count, static_cast<int>(list->FileList().size()));
+    ASSERT_NE(Rec("usr"), nullptr);
+    EXPECT_TRUE(Rec("usr")->IsFolder);
+    EXPECT_EQ(Rec("usr")->State, 1);
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+}
+
+TEST_F(FilesReading, AListRestoredFromAFormShowsNothingAtWindowCreation)
+{
+    list->SetLoading(true);
+    list->HandleNeeded();
+    EXPECT_TRUE(list->FileList().empty());
+    EXPECT_FALSE(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid());
+}
