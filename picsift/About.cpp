@@ -1,5 +1,7 @@
 #include "About.h"
 
+#include "Fonts.h"
+
 #include "Glyphs.h"
 
 #include <QEvent>
@@ -14,15 +16,6 @@ namespace {
 
 constexpr int kClientWidth = 320;
 const QColor kNameColour(192, 0, 32);
-
-QFont arial(int pixelSize, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 // A strip of three small photographs on a dark mount: the about window's banner.
 QPixmap banner(qreal ratio)
@@ -97,18 +90,18 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     imgLogo->setGeometry(16, 16, 32, 32);
     lblName = new QLabel(QStringLiteral("Lumenfind?"), this);
     lblName->setObjectName(QStringLiteral("lblName"));
-    lblName->setFont(arial(16, true));
+    lblName->setFont(ArialFont(16, true));
     QPalette red = lblName->palette();
     red.setColor(QPalette::WindowText, kNameColour);
     lblName->setPalette(red);
     lblName->setGeometry(64, 16, 200, 20);
     lblVersion = new QLabel(QStringLiteral("Version 1.10"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setFont(arial(13));
+    lblVersion->setFont(ArialFont(13));
     lblVersion->setGeometry(64, 40, 200, 17);
     lblWhat = new QLabel(QStringLiteral("Image file search and display"), this);
     lblWhat->setObjectName(QStringLiteral("lblWhat"));
-    lblWhat->setFont(arial(13));
+    lblWhat->setFont(ArialFont(13));
     lblWhat->setGeometry(64, 62, 210, 17);
     imgBanner = new QLabel(this);
     imgBanner->setObjectName(QStringLiteral("imgBanner"));
@@ -129,7 +122,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     mmoUser->setAccessibleName(QStringLiteral("User Agreement"));
     mmoUser->setReadOnly(true);
     mmoUser->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mmoUser->setFont(arial(11));
+    mmoUser->setFont(ArialFont(11));
     mmoUser->setPlainText(AgreementLines().join(u'\n'));
     mmoUser->setGeometry(8, 265, kClientWidth - 16, 440 - 265 - 8);
 

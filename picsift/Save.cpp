@@ -1,5 +1,7 @@
 #include "Save.h"
 
+#include "Fonts.h"
+
 #include "Bitmap.h"
 #include "Dialogs.h"
 #include "Image.h"
@@ -30,21 +32,12 @@ const char* const kPixelFormats[]
 constexpr int kIndex1Bit = 1;
 constexpr int kIndex24Bit = 6;
 
-QFont arial(int pixelSize, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* makeTitle(QWidget* page, const char* name, int left, int top)
 {
     auto* label = new QLabel(QStringLiteral("Change Properties"), page);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(label->text());
-    label->setFont(arial(13, true));
+    label->setFont(ArialFont(13, true));
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
     label->setPalette(pal);
@@ -148,7 +141,7 @@ TSaveForm::TSaveForm(TViewForm* viewForm)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     // The designed controls' small dialog font: the labels fit their designed places.
-    setFont(arial(11));
+    setFont(ArialFont(11));
 
     // A page control whose tabs are hidden: only the active page is ever seen.
     pgcImage = new QTabWidget(this);

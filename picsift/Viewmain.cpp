@@ -1,5 +1,7 @@
 #include "Viewmain.h"
 
+#include "Fonts.h"
+
 #include "Application.h"
 #include "DirectoryListBox.h"
 #include "Dialogs.h"
@@ -53,15 +55,6 @@ const char* const kTypeMasks[] = {
     "*.bmp",
     "*.ico",
 };
-
-QFont arial(int pixelSize = 11, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
 
 QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& hint, const QRect& place)
 {
@@ -137,7 +130,7 @@ void TViewForm::BuildControls()
     btnGo->setIconSize(QSize(22, 22));
     btnStop = makeToolButton(pnlControl, "btnStop", QStringLiteral("Loading "), QRect(7, 3, 79, 24));
     btnStop->setText(QStringLiteral("Loading "));
-    btnStop->setFont(arial(12, true));
+    btnStop->setFont(ArialFont(12, true));
     btnStop->setToolButtonStyle(Qt::ToolButtonTextOnly);
     btnStop->setAutoFillBackground(true);
     btnStop->hide();
@@ -198,7 +191,7 @@ void TViewForm::BuildControls()
     rdgType->setObjectName(QStringLiteral("rdgType"));
     rdgType->setTitle(QStringLiteral(" File Type"));
     rdgType->setAccessibleName(QStringLiteral("File Type"));
-    rdgType->setFont(arial());
+    rdgType->setFont(ArialFont());
     rdgType->setGeometry(6, 0, 93, 89);
     rdgType->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
                        QStringLiteral("Icon")});
@@ -206,14 +199,14 @@ void TViewForm::BuildControls()
     rdgCount->setObjectName(QStringLiteral("rdgCount"));
     rdgCount->setTitle(QStringLiteral(" Image Display  "));
     rdgCount->setAccessibleName(QStringLiteral("Image Display"));
-    rdgCount->setFont(arial());
+    rdgCount->setFont(ArialFont());
     rdgCount->setGeometry(108, 0, 93, 89);
     rdgCount->SetItems(
         {QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25")});
 
     lblTotImage = new QLabel(QStringLiteral("Total Image Files"), pnlImageControl);
     lblTotImage->setObjectName(QStringLiteral("lblTotImage"));
-    lblTotImage->setFont(arial(10));
+    lblTotImage->setFont(ArialFont(10));
     lblTotImage->move(7, 92);
     lblTotImage->adjustSize();
     edtImageCount = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"),
@@ -221,7 +214,7 @@ void TViewForm::BuildControls()
     lblTotImage->setBuddy(edtImageCount);
     lblLast = new QLabel(QStringLiteral("Last"), pnlImageControl);
     lblLast->setObjectName(QStringLiteral("lblLast"));
-    lblLast->setFont(arial(10));
+    lblLast->setFont(ArialFont(10));
     lblLast->move(138, 92);
     lblLast->adjustSize();
     edtCount = makeCounter(pnlImageControl, "edtCount", QStringLiteral("Last"), QRect(162, 92, 37, 16));
@@ -666,13 +659,13 @@ void TViewForm::BuildSearchPanel()
 
     auto* caption = new QLabel(QStringLiteral("Names beginning with"), pnlSearch);
     caption->setObjectName(QStringLiteral("lblSearchFor"));
-    caption->setFont(arial(11));
+    caption->setFont(ArialFont(11));
     caption->setGeometry(6, 4, 170, 16);
     btnSClose = new QPushButton(QStringLiteral("X"), pnlSearch);
     btnSClose->setObjectName(QStringLiteral("btnSClose"));
     btnSClose->setAccessibleName(QStringLiteral("Close search"));
     btnSClose->setToolTip(QStringLiteral("Close search"));
-    QFont bold = arial(12, true);
+    QFont bold = ArialFont(12, true);
     btnSClose->setFont(bold);
     btnSClose->setGeometry(kFilePanelWidth - 26, 2, 22, 20);
     edtSearch = new QLineEdit(pnlSearch);
@@ -684,7 +677,7 @@ void TViewForm::BuildSearchPanel()
     rdgExt->setObjectName(QStringLiteral("rdgExt"));
     rdgExt->setTitle(QStringLiteral(" File Type"));
     rdgExt->setAccessibleName(QStringLiteral("Search file type"));
-    rdgExt->setFont(arial());
+    rdgExt->setFont(ArialFont());
     rdgExt->setGeometry(6, 48, 104, 89);
     rdgExt->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
                       QStringLiteral("Icon")});
@@ -701,13 +694,13 @@ void TViewForm::BuildSearchPanel()
     btnFCancel->setEnabled(false);
     lblFound = new QLabel(QStringLiteral("Found : "), pnlSearch);
     lblFound->setObjectName(QStringLiteral("lblFound"));
-    lblFound->setFont(arial(12, true));
+    lblFound->setFont(ArialFont(12, true));
     lblFound->setGeometry(8, 142, 190, 18);
     lblFound->hide();
     lbxFileSearch = new QListWidget(pnlSearch);
     lbxFileSearch->setObjectName(QStringLiteral("lbxFileSearch"));
     lbxFileSearch->setAccessibleName(QStringLiteral("Found files"));
-    lbxFileSearch->setFont(arial(11));
+    lbxFileSearch->setFont(ArialFont(11));
     lbxFileSearch->setUniformItemSizes(true);
     lbxFileSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lbxFileSearch->setGeometry(4, 162, kFilePanelWidth - 8, 300);
@@ -1080,7 +1073,7 @@ void TViewForm::BuildSlidePanel()
     pnlSlide->hide();
     auto* title = new QLabel(QStringLiteral("Slide Show"), pnlSlide);
     title->setObjectName(QStringLiteral("lblSlideShow"));
-    title->setFont(arial(14, true));
+    title->setFont(ArialFont(14, true));
     title->setGeometry(8, 6, 190, 20);
     auto* show = new QLabel(QStringLiteral("Show"), pnlSlide);
     show->setObjectName(QStringLiteral("lblShow"));
@@ -1115,7 +1108,7 @@ void TViewForm::BuildSlidePanel()
     pnlWait = new QLabel(QStringLiteral("Searching for Images"), pnlSlide);
     pnlWait->setObjectName(QStringLiteral("pnlWait"));
     pnlWait->setAlignment(Qt::AlignCenter);
-    pnlWait->setFont(arial(12));
+    pnlWait->setFont(ArialFont(12));
     pnlWait->setAutoFillBackground(true);
     QPalette wait = pnlWait->palette();
     wait.setColor(QPalette::Window, wait.color(QPalette::ButtonText));

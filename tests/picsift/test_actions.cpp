@@ -2,6 +2,8 @@
 // and the help, about and goodbye windows.
 #include "ViewFixture.h"
 
+#include "Manifest.h"
+
 #include "About.h"
 #include "Full.h"
 #include "GoodBye.h"
@@ -27,29 +29,11 @@
 
 namespace {
 
-struct Row {
-    QHash<QString, QString> f;
-    int num(const char* c) const { return f.value(c).toInt(); }
-};
+using Row = TManifestRow;
 
 std::vector<Row> ManifestRows(const QString& folderPrefix)
 {
-    std::vector<Row> rows;
-    QFile file(TestDataDir() + "/MANIFEST.tsv");
-    if (!file.open(QIODevice::ReadOnly))
-        return rows;
-    const QStringList header = QString::fromUtf8(file.readLine()).trimmed().split('\t');
-    while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split('\t');
-        if (cells.size() < header.size())
-            continue;
-        Row r;
-        for (int i = 0; i < header.size(); ++i)
-            r.f.insert(header[i], cells[i]);
-        if (r.f.value("folder").startsWith(folderPrefix))
-            rows.push_back(r);
-    }
-    return rows;
+    return ManifestRowsIn(QRegularExpression::escape(folderPrefix) + ".*");
 }
 
 // Clicks a cell as the user does (the picture menu opens), then closes the menu.

@@ -3,6 +3,8 @@
 // and the cells after them still load.
 #include "ViewFixture.h"
 
+#include "Manifest.h"
+
 #include <QFile>
 #include <QHash>
 #include <QToolButton>
@@ -10,29 +12,7 @@
 
 namespace {
 
-struct Row {
-    QHash<QString, QString> f;
-    int num(const char* c) const { return f.value(c).toInt(); }
-};
-
-std::vector<Row> Manifest()
-{
-    std::vector<Row> rows;
-    QFile file(TestDataDir() + "/MANIFEST.tsv");
-    if (!file.open(QIODevice::ReadOnly))
-        return rows;
-    const QStringList header = QString::fromUtf8(file.readLine()).trimmed().split('\t');
-    while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split('\t');
-        if (cells.size() < header.size())
-            continue;
-        Row r;
-        for (int i = 0; i < header.size(); ++i)
-            r.f.insert(header[i], cells[i]);
-        rows.push_back(r);
-    }
-    return rows;
-}
+using Row = TManifestRow;
 
 enum class Expect { Shows, Refused, Either };
 

@@ -4,6 +4,7 @@
 #include "Graphics.h"
 #include "JpegCodec.h"
 #include "Picture.h"
+#include "Manifest.h"
 #include "Sandbox.h"
 #include "Thumbnail.h"
 
@@ -18,48 +19,11 @@
 
 namespace {
 
-struct Row {
-    QHash<QString, QString> f;
-    QString path;
-    QString folder() const { return f.value("folder"); }
-    QString name() const { return f.value("relpath"); }
-    int num(const char* column) const { return f.value(column).toInt(); }
-};
-
-std::vector<Row> ReadManifest()
-{
-    QFile file(TestDataDir() + "/MANIFEST.tsv");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList header = QString::fromUtf8(file.readLine()).trimmed().split('\t');
-    std::vector<Row> rows;
-    while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).chopped(1).split('\t');
-        if (cells.size() < header.size())
-            continue;
-        Row row;
-        for (int i = 0; i < header.size(); ++i)
-            row.f.insert(header[i], cells[i]);
-        row.path = TestDataDir() + "/" + row.f.value("relpath");
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-const std::vector<Row>& Manifest()
-{
-    static const std::vector<Row> rows = ReadManifest();
-    return rows;
-}
+using Row = TManifestRow;
 
 std::vector<Row> RowsIn(const QString& folderPattern)
 {
-    const QRegularExpression re("^" + folderPattern + "$");
-    std::vector<Row> out;
-    for (const Row& r : Manifest())
-        if (re.match(r.folder()).hasMatch())
-            out.push_back(r);
-    return out;
+    return ManifestRowsIn(folderPattern);
 }
 
 enum class Outcome { Loaded, Invalid, OtherFailure };
