@@ -52,6 +52,9 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
     FShowFolder = checkFiles->FShowFolder;
     FViewList = checkFiles->FViewStyle == TViewStyle::vsList;
     FExecuteHook = executeHook;
+    // The list's freed records: deleted on this thread after the first screen.
+    FGarbage = std::move(checkFiles->FGarbage);
+    checkFiles->FGarbage.clear();
     if (folderState == 3)
         for (const QString& path : checkFiles->FCheckedFiles.Lines())
             FCheckedFiles.insert(path.toCaseFolded());
@@ -65,6 +68,8 @@ TReadFilesThread::~TReadFilesThread()
     if (!FShown)
         for (TFileRec* rec : FRecs)
             delete rec;
+    for (TFileRec* rec : FGarbage)
+        delete rec;
     liveWorkers.fetch_sub(1);
 }
 
@@ -91,6 +96,13 @@ void TReadFilesThread::run()
 void TReadFilesThread::OnWindowThread(const std::function<void()>& function)
 {
     QMetaObject::invokeMethod(FCheckFiles, function, Qt::BlockingQueuedConnection);
+}
+
+void TReadFilesThread::FreeGarbage()
+{
+    for (TFileRec* rec : FGarbage)
+        delete rec;
+    FGarbage.clear();
 }
 
 void TReadFilesThread::ShowFiles(TFileRecList& list)
@@ -171,6 +183,7 @@ void TReadFilesThread::Execute()
         if (n >= 0 && i == static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
             OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
+            FreeGarbage();
         }
         if (Terminated())
             break;
@@ -183,6 +196,7 @@ void TReadFilesThread::Execute()
     // stopped this read, so they are freed here (the destructor) and never handed over.
     if (!FShown)
         ShowFiles(FRecs);
+    FreeGarbage();
     const QString path = FFolderPath;
     OnWindowThread([&] { FCheckFiles->FReadPath = path; });
     FCompleted = true;

@@ -127,6 +127,7 @@ TVelCheckFiles::~TVelCheckFiles()
         // The worker was freed all the same; a destructor has no one to tell.
     }
     FreeFileRecs();
+    FreeGarbage();
 }
 
 void TVelCheckFiles::CreateStateImages()
@@ -273,7 +274,7 @@ void TVelCheckFiles::StartWorker(int folderState)
 {
     // A request that arrived while an earlier one waited may have started a worker meanwhile.
     StopReading();
-    FReadThread = new TReadFilesThread(this, folderState);
+    FReadThread = new TReadFilesThread(this, folderState); // takes FGarbage along
 }
 
 void TVelCheckFiles::StopReading()
@@ -325,6 +326,7 @@ bool TVelCheckFiles::ThreadDone() const
 void TVelCheckFiles::ClearFiles()
 {
     FreeFileRecs();
+    FreeGarbage();
     SetItemCount(0);
     if (FOnReadFilesReady)
         FOnReadFilesReady(static_cast<int>(FFileList.size()));
@@ -333,10 +335,22 @@ void TVelCheckFiles::ClearFiles()
 void TVelCheckFiles::FreeFileRecs()
 {
     StopReading();
-    const TFileRecList old = std::move(FFileList);
+    TFileRecList old = std::move(FFileList);
     FFileList.clear();
-    for (TFileRec* rec : old)
+    for (TFileRec* rec : FGarbage)
+        delete rec;
+    // The records of a large folder are freed by the next worker once it has shown its first
+    // screen, not here while the user waits for the new folder; nothing refers to them any more.
+    FGarbage = std::move(old);
+    if (FGarbage.size() < 2048)
+        FreeGarbage();
+}
+
+void TVelCheckFiles::FreeGarbage()
+{
+    for (TFileRec* rec : FGarbage)
         delete rec; // frees its item identifier with the shell allocator
+    FGarbage.clear();
 }
 
 void TVelCheckFiles::ShowFiles(TFileRecList& list)
