@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-std::atomic<int> liveRecords{0};
+std::atomic<int> liveRecords {0};
 
 // The civil date of a day count since 1970-01-01 (Howard Hinnant's days_from_civil inverse).
 void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
@@ -81,7 +81,7 @@ std::uint32_t PackFatDateTime(TDateTime value)
     const auto minutes = static_cast<std::uint32_t>(rest / 60 % 60);
     const auto secs = static_cast<std::uint32_t>(rest % 60);
     const std::uint32_t date = (static_cast<std::uint32_t>(year - 1980) << 9) | (static_cast<std::uint32_t>(month) << 5)
-                               | static_cast<std::uint32_t>(day);
+        | static_cast<std::uint32_t>(day);
     const std::uint32_t time = (hours << 11) | (minutes << 5) | (secs / 2);
     return (date << 16) | time;
 }
@@ -151,7 +151,9 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
         }
         for (std::thread& t : threads)
             t.join();
-        const auto at = [&](std::size_t p) { return keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part)); };
+        const auto at = [&](std::size_t p) {
+            return keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part));
+        };
         std::thread left([&] { std::inplace_merge(at(0), at(1), at(2), less); });
         std::inplace_merge(at(2), at(3), at(4), less);
         left.join();

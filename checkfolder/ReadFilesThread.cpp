@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 namespace {
-std::atomic<int> liveWorkers{0};
+std::atomic<int> liveWorkers {0};
 std::function<void(TReadFilesThread*)> executeHook;
 
 // The pieces of a mask as the filter walks them: "<mask>; " is cut at each ";", and the one
@@ -42,7 +42,8 @@ QString ExtensionOf(const QString& name)
 } // namespace
 
 TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
-    : FCheckFiles(checkFiles), FFolderState(folderState)
+    : FCheckFiles(checkFiles)
+    , FFolderState(folderState)
 {
     liveWorkers.fetch_add(1);
     // Copies, so the worker reads nothing the window thread may change while it runs.
@@ -131,7 +132,8 @@ void TReadFilesThread::Execute()
     // Details, in display order; the list is shown once a first screen has them. Sizes and dates
     // come from one fstatat per entry relative to the open folder (no path walk per file), and a
     // plain file's icon, which depends on its name's type only, once per file-name suffix.
-    const int dirFd = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    const int dirFd
+        = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     QHash<QString, int> iconOfSuffix;
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
@@ -162,7 +164,7 @@ void TReadFilesThread::Execute()
         std::int64_t sizeKB = 0;
         TDateTime date = 0.0;
         const std::optional<TShellItem> own = ReadItem(item);
-        struct stat st {};
+        struct stat st { };
         if (dirFd >= 0 && own && own->kind == TShellItemKind::Entry
             && (::fstatat(dirFd, own->data.constData(), &st, 0) == 0
                 || ::fstatat(dirFd, own->data.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
@@ -269,7 +271,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             if (FShowFolder || lookUp) {
                 const QString full = prefix + name;
                 if (FShowFolder) {
-                    struct stat st {};
+                    struct stat st { };
                     if (::stat(QFile::encodeName(full).constData(), &st) != 0) {
                         // Not found under that name: taken as a system folder.
                         isFolder = true;
@@ -291,7 +293,8 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             made[i] = rec;
         }
     };
-    const std::size_t threads = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t threads
+        = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     const std::size_t chunk = (items.size() + threads - 1) / std::max<std::size_t>(threads, 1);
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t)

@@ -70,7 +70,7 @@ private:
     bool FViewList = false; // the list style: set the name column's width
     TFileRecList FGarbage; // records of the read before, deleted here after the first screen
     TFileRecList FRecs; // the records, in the order the details are filled in
-    std::atomic<bool> FDone{false};
+    std::atomic<bool> FDone {false};
     bool FCompleted = false; // the read ended without being stopped (read after the thread ended)
     std::function<void(TReadFilesThread*)> FExecuteHook;
     bool FStopping = false; // window thread only: a StopReading is waiting for this worker

@@ -29,7 +29,7 @@
 
 namespace {
 // The one direction of every list in the program (true: ascending).
-std::atomic<bool> sortAscending{true};
+std::atomic<bool> sortAscending {true};
 
 // Days from 1970-01-01 of a civil date (Howard Hinnant's days_from_civil).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
@@ -47,11 +47,11 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
 TDateTime LocalDateTime(std::int64_t secondsUtc)
 {
     const time_t t = static_cast<time_t>(secondsUtc);
-    struct tm local {};
+    struct tm local { };
     if (!localtime_r(&t, &local))
         return 0.0;
-    const std::int64_t days = DaysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
-                                            static_cast<unsigned>(local.tm_mday));
+    const std::int64_t days = DaysFromCivil(
+        local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
     const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
     return static_cast<double>(days + 25569) + seconds / 86400.0;
 }
@@ -81,7 +81,8 @@ bool FileExists(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Creation
 
-TVelCheckFiles::TVelCheckFiles(QWidget* parent) : QTreeView(parent)
+TVelCheckFiles::TVelCheckFiles(QWidget* parent)
+    : QTreeView(parent)
 {
     setObjectName(QStringLiteral("VelCheckFiles"));
     setAccessibleName(QStringLiteral("Files"));
@@ -411,7 +412,8 @@ void TVelCheckFiles::ReadInitialFolder()
             const QByteArray raw(entry->d_name);
             if (raw == "." || raw == "..")
                 continue;
-            struct stat own {}, st {};
+            struct stat own {
+            }, st {};
             if (::fstatat(fd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             if (::fstatat(fd, entry->d_name, &st, 0) != 0)
@@ -475,7 +477,7 @@ bool TVelCheckFiles::IsLargeFolder(const QString& path)
     while (const dirent* entry = ::readdir(dir)) {
         bool folder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat st {};
+            struct stat st { };
             folder = ::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (folder)
@@ -695,9 +697,7 @@ void TVelCheckFiles::UpdateFolderCheck(bool loading)
     if (loading && node->StateIndex() == 2)
         return;
     switch (FilesCheckState()) {
-    case 2:
-        FCheckFolder->SetNodeChecked(node->HasChildren() ? 3 : 2);
-        break;
+    case 2: FCheckFolder->SetNodeChecked(node->HasChildren() ? 3 : 2); break;
     case 3:
         FCheckFolder->SetNodeChecked(3);
         FCheckFolder->UpdateParents(node);

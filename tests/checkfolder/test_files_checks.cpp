@@ -189,8 +189,8 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
 {
     Show(disk + "/Five");
     const QString gone = disk + "/Five/gone.txt";
-    const QString selection =
-        box.write("load.vsl", QStringList({five[1], deepFile, gone}).join("\r\n").toUtf8() + "\r\n");
+    const QString selection
+        = box.write("load.vsl", QStringList({five[1], deepFile, gone}).join("\r\n").toUtf8() + "\r\n");
     ASSERT_LT(tree->FindNodeIndex(tree->Items().GetFirstNode(), disk + "/deep/x/y/z"), 0) << "not loaded yet";
     list->LoadFileChecks(selection);
     EXPECT_TRUE(list->ChecksLoaded());

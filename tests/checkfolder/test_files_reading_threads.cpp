@@ -41,7 +41,8 @@ TEST_F(FilesReading, TheMaskListsEntriesWhoseExtensionHoldsAPieceOfIt)
         // "*.*" inside a longer mask matches nothing.
         {"*.jpg; *.*", false, {"photo.jpg"}},
         {"*.txt", true, {"readme.txt", "archive.txt"}},
-        {"*.*", true, {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC", "Data", "archive.txt"}},
+        {"*.*", true,
+            {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC", "Data", "archive.txt"}},
     };
     for (const Case& c : cases) {
         list->SetFileMask(QString::fromUtf8(c.mask));
@@ -59,23 +60,22 @@ TEST_F(FilesReading, TheMaskListsEntriesWhoseExtensionHoldsAPieceOfIt)
 TEST_F(FilesReading, SizesFollowTheKilobyteRuleAlsoBeyondTwoGigabytes)
 {
     const QString dir = box.mkdir("disk/sizes");
-    const std::map<QString, qint64> sizes = {{"s0", 0},       {"s1", 1},    {"s1023", 1023}, {"s1024", 1024},
-                                             {"s1025", 1025}, {"big", 3LL << 30}, {"huge", (4LL << 30) + 1}};
+    const std::map<QString, qint64> sizes = {{"s0", 0}, {"s1", 1}, {"s1023", 1023}, {"s1024", 1024}, {"s1025", 1025},
+        {"big", 3LL << 30}, {"huge", (4LL << 30) + 1}};
     for (const auto& [name, size] : sizes) {
         QFile f(box.write("disk/sizes/" + name + ".bin"));
         ASSERT_TRUE(f.resize(size)) << name.toStdString(); // sparse: no disk space used
     }
     Read(dir);
-    const std::map<QString, std::int64_t> expected = {{"s0", 0},       {"s1", 1},          {"s1023", 1},
-                                                      {"s1024", 2},    {"s1025", 2},       {"big", 3145729},
-                                                      {"huge", 4194305}};
+    const std::map<QString, std::int64_t> expected
+        = {{"s0", 0}, {"s1", 1}, {"s1023", 1}, {"s1024", 2}, {"s1025", 2}, {"big", 3145729}, {"huge", 4194305}};
     for (const auto& [name, kb] : expected) {
         const TFileRec* rec = Rec(name + ".bin");
         ASSERT_NE(rec, nullptr) << name.toStdString();
         EXPECT_EQ(rec->SizeKB.load(), kb) << name.toStdString();
     }
-    const int row = static_cast<int>(std::find(list->FileList().begin(), list->FileList().end(), Rec("big.bin"))
-                                     - list->FileList().begin());
+    const int row = static_cast<int>(
+        std::find(list->FileList().begin(), list->FileList().end(), Rec("big.bin")) - list->FileList().begin());
     EXPECT_EQ(list->model()->index(row, 1).data().toString(), "3145729 KB");
 }
 
