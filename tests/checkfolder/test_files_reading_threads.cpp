@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <QTest>
+
+#include "Screen.h"
 
 #include <sys/stat.h>
 
@@ -257,4 +260,16 @@ TEST_F(FilesReading, AListRestoredFromAFormShowsNothingAtWindowCreation)
     list->HandleNeeded();
     EXPECT_TRUE(list->FileList().empty());
     EXPECT_FALSE(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid());
+}
+
+TEST_F(FilesReading, F5ReadsTheFolderAgain)
+{
+    const QString dir = box.mkdir("disk/again");
+    box.write("disk/again/one.txt");
+    Read(dir);
+    box.write("disk/again/two.txt");
+    QTest::keyClick(list.get(), Qt::Key_F5);
+    ASSERT_TRUE(WaitFor([&] { return list->ThreadDone() && list->FilesReady(); }));
+    EXPECT_EQ(Names(), QStringList({"one.txt", "two.txt"}));
+    EXPECT_EQ(ScreenCursor(), crDefault);
 }
