@@ -103,22 +103,29 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
     // Keys read once: the worker may be writing the details while this sorts.
     struct TKey {
         std::uint64_t value;
+        std::uint64_t value2;
         bool folder;
         TFileRec* rec;
     };
     std::vector<TKey> keys;
     keys.reserve(list.size());
     for (TFileRec* rec : list) {
-        std::uint64_t value = 0;
+        std::uint64_t value = 0, value2 = 0;
         if (column == 0) {
-            // The key's first eight bytes, big-endian: most comparisons end here.
-            for (std::size_t i = 0; i < 8; ++i)
-                value = (value << 8) | (i < rec->SortKey.size() ? static_cast<unsigned char>(rec->SortKey[i]) : 0u);
+            // The key's first sixteen bytes, big-endian: most comparisons end here, also for
+            // names that share a long beginning (IMG_000001.jpg, IMG_000002.jpg, ...).
+            const auto byte = [rec](std::size_t i) -> std::uint64_t {
+                return i < rec->SortKey.size() ? static_cast<unsigned char>(rec->SortKey[i]) : 0u;
+            };
+            for (std::size_t i = 0; i < 8; ++i) {
+                value = (value << 8) | byte(i);
+                value2 = (value2 << 8) | byte(i + 8);
+            }
         } else if (column == 1)
             value = static_cast<std::uint64_t>(rec->SizeKB.load(std::memory_order_acquire)) ^ (1ull << 63);
         else if (column == 2)
             value = PackFatDateTime(rec->Date.load(std::memory_order_acquire));
-        keys.push_back({value, rec->IsFolder.load(std::memory_order_acquire), rec});
+        keys.push_back({value, value2, rec->IsFolder.load(std::memory_order_acquire), rec});
     }
     const int sign = ascending ? 1 : -1;
     auto compare = [&](const TKey& a, const TKey& b) -> int {
@@ -131,6 +138,8 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
         if (column == 0) {
             if (a.value != b.value)
                 return (a.value < b.value ? -1 : 1) * sign;
+            if (a.value2 != b.value2)
+                return (a.value2 < b.value2 ? -1 : 1) * sign;
             return CompareNames(*a.rec, *b.rec) * sign;
         }
         // Sizes as signed 64-bit numbers (flipped sign bit), dates as unsigned packed values, so
