@@ -5,6 +5,7 @@
 #include "FilesFixture.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QSet>
 #include <QTest>
 
@@ -272,4 +273,23 @@ TEST_F(FilesReading, F5ReadsTheFolderAgain)
     ASSERT_TRUE(WaitFor([&] { return list->ThreadDone() && list->FilesReady(); }));
     EXPECT_EQ(Names(), QStringList({"one.txt", "two.txt"}));
     EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+TEST_F(FilesReading, ALargeFolderIsReadAndSortedOnSeveralThreadsInTheSameOrder)
+{
+    // Above the thresholds where names, records and sorting are shared among threads.
+    const QString dir = box.mkdir("disk/large");
+    QStringList expected;
+    for (int i = 0; i < 21000; ++i) {
+        const QString name = QStringLiteral("f%1.txt").arg((i * 7919) % 21000, 5, 10, QLatin1Char('0'));
+        QFile f(dir + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        expected << name;
+    }
+    std::sort(expected.begin(), expected.end());
+    Read(dir);
+    EXPECT_EQ(Names(), expected);
+    emit list->header()->sectionClicked(0); // descending
+    QStringList reversed(expected.rbegin(), expected.rend());
+    EXPECT_EQ(Names(), reversed);
 }
