@@ -3,6 +3,7 @@
 // - all details: until the worker has filled in the last record;
 // - `ls -l` on the same warm folder, side by side (ratio = details / ls -l);
 // - sorting the records by name, size and date (SortFileRecs, as a column click does);
+// - the request itself (it frees the records of the read before);
 // - a repaint of the view while the worker is still filling details (never waits for it).
 // Medians of several rounds; every line a script reads starts with "bench_files:".
 //
@@ -62,13 +63,14 @@ int main(int argc, char** argv)
     double shownAt = -1;
     list.SetOnReadFilesReady([&](int) { shownAt = clock.nsecsElapsed() / 1e6; });
 
-    std::vector<double> firstScreen, details, lsTimes, paints;
+    std::vector<double> firstScreen, details, lsTimes, paints, requests;
     std::size_t count = 0;
     LsMilliseconds(folder); // warm the cache
     for (int r = 0; r < rounds; ++r) {
         shownAt = -1;
         clock.start();
         list.ReadFolder(id.get(), folder, true, 1);
+        requests.push_back(clock.nsecsElapsed() / 1e6);
         bool painted = false;
         while (!list.ThreadDone()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -101,6 +103,7 @@ int main(int argc, char** argv)
 
     const double ratio = Median(details) / Median(lsTimes);
     std::printf("bench_files: folder %s, %zu entries, %d rounds (medians)\n", qPrintable(folder), count, rounds);
+    std::printf("bench_files: request returns (frees the last read) %8.1f ms\n", Median(requests));
     std::printf("bench_files: first screen shown      %8.1f ms\n", Median(firstScreen));
     std::printf("bench_files: all details             %8.1f ms\n", Median(details));
     std::printf("bench_files: ls -l                   %8.1f ms\n", Median(lsTimes));

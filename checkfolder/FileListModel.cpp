@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QPixmap>
 
-TFileListModel::TFileListModel(TVelCheckFiles* list) : QAbstractTableModel(list), FList(list) { }
+TFileListModel::TFileListModel(TVelCheckFiles* list)
+    : QAbstractTableModel(list)
+    , FList(list)
+{
+}
 
 int TFileListModel::rowCount(const QModelIndex& parent) const
 {
@@ -54,8 +58,7 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::UserRole: // the state picture the delegate paints
         return column == 0 ? rec->State : -1;
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace {
-std::atomic<int> liveRecords{0};
+std::atomic<int> liveRecords {0};
 
 // The civil date of a day count since 1970-01-01 (Howard Hinnant's days_from_civil inverse).
 void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
@@ -81,7 +81,7 @@ std::uint32_t PackFatDateTime(TDateTime value)
     const auto minutes = static_cast<std::uint32_t>(rest / 60 % 60);
     const auto secs = static_cast<std::uint32_t>(rest % 60);
     const std::uint32_t date = (static_cast<std::uint32_t>(year - 1980) << 9) | (static_cast<std::uint32_t>(month) << 5)
-                               | static_cast<std::uint32_t>(day);
+        | static_cast<std::uint32_t>(day);
     const std::uint32_t time = (hours << 11) | (minutes << 5) | (secs / 2);
     return (date << 16) | time;
 }
@@ -103,22 +103,29 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
     // Keys read once: the worker may be writing the details while this sorts.
     struct TKey {
         std::uint64_t value;
+        std::uint64_t value2;
         bool folder;
         TFileRec* rec;
     };
     std::vector<TKey> keys;
     keys.reserve(list.size());
     for (TFileRec* rec : list) {
-        std::uint64_t value = 0;
+        std::uint64_t value = 0, value2 = 0;
         if (column == 0) {
-            // The key's first eight bytes, big-endian: most comparisons end here.
-            for (std::size_t i = 0; i < 8; ++i)
-                value = (value << 8) | (i < rec->SortKey.size() ? static_cast<unsigned char>(rec->SortKey[i]) : 0u);
+            // The key's first sixteen bytes, big-endian: most comparisons end here, also for
+            // names that share a long beginning (IMG_000001.jpg, IMG_000002.jpg, ...).
+            const auto byte = [rec](std::size_t i) -> std::uint64_t {
+                return i < rec->SortKey.size() ? static_cast<unsigned char>(rec->SortKey[i]) : 0u;
+            };
+            for (std::size_t i = 0; i < 8; ++i) {
+                value = (value << 8) | byte(i);
+                value2 = (value2 << 8) | byte(i + 8);
+            }
         } else if (column == 1)
             value = static_cast<std::uint64_t>(rec->SizeKB.load(std::memory_order_acquire)) ^ (1ull << 63);
         else if (column == 2)
             value = PackFatDateTime(rec->Date.load(std::memory_order_acquire));
-        keys.push_back({value, rec->IsFolder.load(std::memory_order_acquire), rec});
+        keys.push_back({value, value2, rec->IsFolder.load(std::memory_order_acquire), rec});
     }
     const int sign = ascending ? 1 : -1;
     auto compare = [&](const TKey& a, const TKey& b) -> int {
@@ -131,6 +138,8 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
         if (column == 0) {
             if (a.value != b.value)
                 return (a.value < b.value ? -1 : 1) * sign;
+            if (a.value2 != b.value2)
+                return (a.value2 < b.value2 ? -1 : 1) * sign;
             return CompareNames(*a.rec, *b.rec) * sign;
         }
         // Sizes as signed 64-bit numbers (flipped sign bit), dates as unsigned packed values, so
@@ -151,7 +160,9 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
         }
         for (std::thread& t : threads)
             t.join();
-        const auto at = [&](std::size_t p) { return keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part)); };
+        const auto at = [&](std::size_t p) {
+            return keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part));
+        };
         std::thread left([&] { std::inplace_merge(at(0), at(1), at(2), less); });
         std::inplace_merge(at(2), at(3), at(4), less);
         left.join();

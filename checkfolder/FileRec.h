@@ -23,15 +23,15 @@ struct TFileRec {
     TFileRec(const TFileRec&) = delete;
     TFileRec& operator=(const TFileRec&) = delete;
 
-    TIdListPtr ItemId;             // one-element list relative to the folder; none for the initial read
-    std::atomic<bool> IsFolder{false};
-    QString Name;                  // the text of the first column
-    std::string SortKey;           // the locale's collation key of the lower-case Name (strxfrm)
-    int State = 1;                 // check state = state picture: 1, 2, 4 (3 never)
-    std::atomic<int> IconIndex{-1};        // system image list; -1 until filled in
-    std::atomic<std::int64_t> SizeKB{-1};  // -1 until filled in (64-bit: files of 2 GiB and more)
-    std::atomic<TDateTime> Date{-1.0};     // local last-write time; -1.0 until filled in
-    std::atomic<bool> IsLink{false};
+    TIdListPtr ItemId; // one-element list relative to the folder; none for the initial read
+    std::atomic<bool> IsFolder {false};
+    QString Name; // the text of the first column
+    std::string SortKey; // the locale's collation key of the lower-case Name (strxfrm)
+    int State = 1; // check state = state picture: 1, 2, 4 (3 never)
+    std::atomic<int> IconIndex {-1}; // system image list; -1 until filled in
+    std::atomic<std::int64_t> SizeKB {-1}; // -1 until filled in (64-bit: files of 2 GiB and more)
+    std::atomic<TDateTime> Date {-1.0}; // local last-write time; -1.0 until filled in
+    std::atomic<bool> IsLink {false};
 
     // Records alive in the program, so tests can prove that nothing is left behind.
     static int LiveCount();

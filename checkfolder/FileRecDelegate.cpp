@@ -4,7 +4,11 @@
 
 #include <QPainter>
 
-TFileRecDelegate::TFileRecDelegate(TVelCheckFiles* list) : QStyledItemDelegate(list), FList(list) { }
+TFileRecDelegate::TFileRecDelegate(TVelCheckFiles* list)
+    : QStyledItemDelegate(list)
+    , FList(list)
+{
+}
 
 void TFileRecDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 namespace {
-std::atomic<int> liveWorkers{0};
+std::atomic<int> liveWorkers {0};
 std::function<void(TReadFilesThread*)> executeHook;
 
 // The pieces of a mask as the filter walks them: "<mask>; " is cut at each ";", and the one
@@ -42,7 +42,8 @@ QString ExtensionOf(const QString& name)
 } // namespace
 
 TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
-    : FCheckFiles(checkFiles), FFolderState(folderState)
+    : FCheckFiles(checkFiles)
+    , FFolderState(folderState)
 {
     liveWorkers.fetch_add(1);
     // Copies, so the worker reads nothing the window thread may change while it runs.
@@ -52,6 +53,9 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
     FShowFolder = checkFiles->FShowFolder;
     FViewList = checkFiles->FViewStyle == TViewStyle::vsList;
     FExecuteHook = executeHook;
+    // The list's freed records: deleted on this thread after the first screen.
+    FGarbage = std::move(checkFiles->FGarbage);
+    checkFiles->FGarbage.clear();
     if (folderState == 3)
         for (const QString& path : checkFiles->FCheckedFiles.Lines())
             FCheckedFiles.insert(path.toCaseFolded());
@@ -65,6 +69,8 @@ TReadFilesThread::~TReadFilesThread()
     if (!FShown)
         for (TFileRec* rec : FRecs)
             delete rec;
+    for (TFileRec* rec : FGarbage)
+        delete rec;
     liveWorkers.fetch_sub(1);
 }
 
@@ -93,6 +99,13 @@ void TReadFilesThread::OnWindowThread(const std::function<void()>& function)
     QMetaObject::invokeMethod(FCheckFiles, function, Qt::BlockingQueuedConnection);
 }
 
+void TReadFilesThread::FreeGarbage()
+{
+    for (TFileRec* rec : FGarbage)
+        delete rec;
+    FGarbage.clear();
+}
+
 void TReadFilesThread::ShowFiles(TFileRecList& list)
 {
     OnWindowThread([&] { FCheckFiles->ShowFiles(list); });
@@ -119,7 +132,8 @@ void TReadFilesThread::Execute()
     // Details, in display order; the list is shown once a first screen has them. Sizes and dates
     // come from one fstatat per entry relative to the open folder (no path walk per file), and a
     // plain file's icon, which depends on its name's type only, once per file-name suffix.
-    const int dirFd = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    const int dirFd
+        = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     QHash<QString, int> iconOfSuffix;
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
@@ -150,7 +164,7 @@ void TReadFilesThread::Execute()
         std::int64_t sizeKB = 0;
         TDateTime date = 0.0;
         const std::optional<TShellItem> own = ReadItem(item);
-        struct stat st {};
+        struct stat st { };
         if (dirFd >= 0 && own && own->kind == TShellItemKind::Entry
             && (::fstatat(dirFd, own->data.constData(), &st, 0) == 0
                 || ::fstatat(dirFd, own->data.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
@@ -171,6 +185,7 @@ void TReadFilesThread::Execute()
         if (n >= 0 && i == static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
             OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
+            FreeGarbage();
         }
         if (Terminated())
             break;
@@ -183,6 +198,7 @@ void TReadFilesThread::Execute()
     // stopped this read, so they are freed here (the destructor) and never handed over.
     if (!FShown)
         ShowFiles(FRecs);
+    FreeGarbage();
     const QString path = FFolderPath;
     OnWindowThread([&] { FCheckFiles->FReadPath = path; });
     FCompleted = true;
@@ -255,7 +271,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             if (FShowFolder || lookUp) {
                 const QString full = prefix + name;
                 if (FShowFolder) {
-                    struct stat st {};
+                    struct stat st { };
                     if (::stat(QFile::encodeName(full).constData(), &st) != 0) {
                         // Not found under that name: taken as a system folder.
                         isFolder = true;
@@ -277,7 +293,8 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             made[i] = rec;
         }
     };
-    const std::size_t threads = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t threads
+        = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     const std::size_t chunk = (items.size() + threads - 1) / std::max<std::size_t>(threads, 1);
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t)

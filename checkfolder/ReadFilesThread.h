@@ -57,6 +57,7 @@ private:
     // Runs a function on the list's (window) thread and waits for it.
     void OnWindowThread(const std::function<void()>& function);
     void ShowFiles(TFileRecList& list);
+    void FreeGarbage();
 
     TVelCheckFiles* FCheckFiles;
     int FFolderState;
@@ -67,8 +68,9 @@ private:
     QSet<QString> FCheckedFiles; // case-folded full paths; for a partly checked folder only
     bool FShown = false;
     bool FViewList = false; // the list style: set the name column's width
+    TFileRecList FGarbage; // records of the read before, deleted here after the first screen
     TFileRecList FRecs; // the records, in the order the details are filled in
-    std::atomic<bool> FDone{false};
+    std::atomic<bool> FDone {false};
     bool FCompleted = false; // the read ended without being stopped (read after the thread ended)
     std::function<void(TReadFilesThread*)> FExecuteHook;
     bool FStopping = false; // window thread only: a StopReading is waiting for this worker

@@ -29,7 +29,7 @@
 
 namespace {
 // The one direction of every list in the program (true: ascending).
-std::atomic<bool> sortAscending{true};
+std::atomic<bool> sortAscending {true};
 
 // Days from 1970-01-01 of a civil date (Howard Hinnant's days_from_civil).
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
@@ -47,11 +47,11 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
 TDateTime LocalDateTime(std::int64_t secondsUtc)
 {
     const time_t t = static_cast<time_t>(secondsUtc);
-    struct tm local {};
+    struct tm local { };
     if (!localtime_r(&t, &local))
         return 0.0;
-    const std::int64_t days = DaysFromCivil(local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
-                                            static_cast<unsigned>(local.tm_mday));
+    const std::int64_t days = DaysFromCivil(
+        local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
     const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
     return static_cast<double>(days + 25569) + seconds / 86400.0;
 }
@@ -81,7 +81,8 @@ bool FileExists(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Creation
 
-TVelCheckFiles::TVelCheckFiles(QWidget* parent) : QTreeView(parent)
+TVelCheckFiles::TVelCheckFiles(QWidget* parent)
+    : QTreeView(parent)
 {
     setObjectName(QStringLiteral("VelCheckFiles"));
     setAccessibleName(QStringLiteral("Files"));
@@ -127,6 +128,7 @@ TVelCheckFiles::~TVelCheckFiles()
         // The worker was freed all the same; a destructor has no one to tell.
     }
     FreeFileRecs();
+    FreeGarbage();
 }
 
 void TVelCheckFiles::CreateStateImages()
@@ -273,7 +275,7 @@ void TVelCheckFiles::StartWorker(int folderState)
 {
     // A request that arrived while an earlier one waited may have started a worker meanwhile.
     StopReading();
-    FReadThread = new TReadFilesThread(this, folderState);
+    FReadThread = new TReadFilesThread(this, folderState); // takes FGarbage along
 }
 
 void TVelCheckFiles::StopReading()
@@ -325,6 +327,7 @@ bool TVelCheckFiles::ThreadDone() const
 void TVelCheckFiles::ClearFiles()
 {
     FreeFileRecs();
+    FreeGarbage();
     SetItemCount(0);
     if (FOnReadFilesReady)
         FOnReadFilesReady(static_cast<int>(FFileList.size()));
@@ -333,10 +336,22 @@ void TVelCheckFiles::ClearFiles()
 void TVelCheckFiles::FreeFileRecs()
 {
     StopReading();
-    const TFileRecList old = std::move(FFileList);
+    TFileRecList old = std::move(FFileList);
     FFileList.clear();
-    for (TFileRec* rec : old)
+    for (TFileRec* rec : FGarbage)
+        delete rec;
+    // The records of a large folder are freed by the next worker once it has shown its first
+    // screen, not here while the user waits for the new folder; nothing refers to them any more.
+    FGarbage = std::move(old);
+    if (FGarbage.size() < 2048)
+        FreeGarbage();
+}
+
+void TVelCheckFiles::FreeGarbage()
+{
+    for (TFileRec* rec : FGarbage)
         delete rec; // frees its item identifier with the shell allocator
+    FGarbage.clear();
 }
 
 void TVelCheckFiles::ShowFiles(TFileRecList& list)
@@ -397,7 +412,8 @@ void TVelCheckFiles::ReadInitialFolder()
             const QByteArray raw(entry->d_name);
             if (raw == "." || raw == "..")
                 continue;
-            struct stat own {}, st {};
+            struct stat own {
+            }, st {};
             if (::fstatat(fd, entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
             if (::fstatat(fd, entry->d_name, &st, 0) != 0)
@@ -461,7 +477,7 @@ bool TVelCheckFiles::IsLargeFolder(const QString& path)
     while (const dirent* entry = ::readdir(dir)) {
         bool folder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat st {};
+            struct stat st { };
             folder = ::fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (folder)
@@ -681,9 +697,7 @@ void TVelCheckFiles::UpdateFolderCheck(bool loading)
     if (loading && node->StateIndex() == 2)
         return;
     switch (FilesCheckState()) {
-    case 2:
-        FCheckFolder->SetNodeChecked(node->HasChildren() ? 3 : 2);
-        break;
+    case 2: FCheckFolder->SetNodeChecked(node->HasChildren() ? 3 : 2); break;
     case 3:
         FCheckFolder->SetNodeChecked(3);
         FCheckFolder->UpdateParents(node);

@@ -178,6 +178,7 @@ private:
     void CreateColumns();
     void CreateStateImages();
     void StartWorker(int folderState);
+    void FreeGarbage();
     void SetItemCount(int count);
     void RepaintStateBox(int row);
     void RefreshView();
@@ -186,6 +187,7 @@ private:
     TFileListModel* FModel;
     QList<QPixmap> FStateImageList;
     TFileRecList FFileList;
+    TFileRecList FGarbage; // freed records not yet deleted (see FreeFileRecs)
     TStringList FCheckedFiles;
     QString FFileMask = QStringLiteral("*.*");
     QString FFolderPath;

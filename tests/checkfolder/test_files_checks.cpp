@@ -189,8 +189,8 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
 {
     Show(disk + "/Five");
     const QString gone = disk + "/Five/gone.txt";
-    const QString selection =
-        box.write("load.vsl", QStringList({five[1], deepFile, gone}).join("\r\n").toUtf8() + "\r\n");
+    const QString selection
+        = box.write("load.vsl", QStringList({five[1], deepFile, gone}).join("\r\n").toUtf8() + "\r\n");
     ASSERT_LT(tree->FindNodeIndex(tree->Items().GetFirstNode(), disk + "/deep/x/y/z"), 0) << "not loaded yet";
     list->LoadFileChecks(selection);
     EXPECT_TRUE(list->ChecksLoaded());
@@ -207,4 +207,20 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
     tree->SetLinkToCheckFiles(nullptr);
     list->LoadFileChecks(selection);
     EXPECT_EQ(Checked(), QStringList());
+}
+
+TEST_F(FilesChecks, AMouseClickOnTheCheckBoxTogglesTheFileAndElsewhereDoesNot)
+{
+    list->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    TTreeNode* node = Show(disk + "/Five");
+    const int row = Row("b.txt");
+    const QRect box = list->StateBoxRect(row);
+    ASSERT_FALSE(box.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center() + QPoint(40, 0));
+    EXPECT_EQ(StateOf("b.txt"), 1) << "a click on the name selects only";
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, box.center());
+    EXPECT_EQ(StateOf("b.txt"), 2) << "any button toggles";
+    EXPECT_EQ(Checked(), QStringList({five[1]}));
+    EXPECT_EQ(node->StateIndex(), 3);
 }

@@ -5,7 +5,11 @@
 #include "FilesFixture.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QSet>
+#include <QTest>
+
+#include "Screen.h"
 
 #include <sys/stat.h>
 
@@ -41,7 +45,8 @@ TEST_F(FilesReading, TheMaskListsEntriesWhoseExtensionHoldsAPieceOfIt)
         // "*.*" inside a longer mask matches nothing.
         {"*.jpg; *.*", false, {"photo.jpg"}},
         {"*.txt", true, {"readme.txt", "archive.txt"}},
-        {"*.*", true, {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC", "Data", "archive.txt"}},
+        {"*.*", true,
+            {"readme.txt", "letter.doc", "notes.tmp", "photo.jpg", "README", "old.DOC", "Data", "archive.txt"}},
     };
     for (const Case& c : cases) {
         list->SetFileMask(QString::fromUtf8(c.mask));
@@ -59,23 +64,22 @@ TEST_F(FilesReading, TheMaskListsEntriesWhoseExtensionHoldsAPieceOfIt)
 TEST_F(FilesReading, SizesFollowTheKilobyteRuleAlsoBeyondTwoGigabytes)
 {
     const QString dir = box.mkdir("disk/sizes");
-    const std::map<QString, qint64> sizes = {{"s0", 0},       {"s1", 1},    {"s1023", 1023}, {"s1024", 1024},
-                                             {"s1025", 1025}, {"big", 3LL << 30}, {"huge", (4LL << 30) + 1}};
+    const std::map<QString, qint64> sizes = {{"s0", 0}, {"s1", 1}, {"s1023", 1023}, {"s1024", 1024}, {"s1025", 1025},
+        {"big", 3LL << 30}, {"huge", (4LL << 30) + 1}};
     for (const auto& [name, size] : sizes) {
         QFile f(box.write("disk/sizes/" + name + ".bin"));
         ASSERT_TRUE(f.resize(size)) << name.toStdString(); // sparse: no disk space used
     }
     Read(dir);
-    const std::map<QString, std::int64_t> expected = {{"s0", 0},       {"s1", 1},          {"s1023", 1},
-                                                      {"s1024", 2},    {"s1025", 2},       {"big", 3145729},
-                                                      {"huge", 4194305}};
+    const std::map<QString, std::int64_t> expected
+        = {{"s0", 0}, {"s1", 1}, {"s1023", 1}, {"s1024", 2}, {"s1025", 2}, {"big", 3145729}, {"huge", 4194305}};
     for (const auto& [name, kb] : expected) {
         const TFileRec* rec = Rec(name + ".bin");
         ASSERT_NE(rec, nullptr) << name.toStdString();
         EXPECT_EQ(rec->SizeKB.load(), kb) << name.toStdString();
     }
-    const int row = static_cast<int>(std::find(list->FileList().begin(), list->FileList().end(), Rec("big.bin"))
-                                     - list->FileList().begin());
+    const int row = static_cast<int>(
+        std::find(list->FileList().begin(), list->FileList().end(), Rec("big.bin")) - list->FileList().begin());
     EXPECT_EQ(list->model()->index(row, 1).data().toString(), "3145729 KB");
 }
 
@@ -257,4 +261,35 @@ TEST_F(FilesReading, AListRestoredFromAFormShowsNothingAtWindowCreation)
     list->HandleNeeded();
     EXPECT_TRUE(list->FileList().empty());
     EXPECT_FALSE(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid());
+}
+
+TEST_F(FilesReading, F5ReadsTheFolderAgain)
+{
+    const QString dir = box.mkdir("disk/again");
+    box.write("disk/again/one.txt");
+    Read(dir);
+    box.write("disk/again/two.txt");
+    QTest::keyClick(list.get(), Qt::Key_F5);
+    ASSERT_TRUE(WaitFor([&] { return list->ThreadDone() && list->FilesReady(); }));
+    EXPECT_EQ(Names(), QStringList({"one.txt", "two.txt"}));
+    EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+TEST_F(FilesReading, ALargeFolderIsReadAndSortedOnSeveralThreadsInTheSameOrder)
+{
+    // Above the thresholds where names, records and sorting are shared among threads.
+    const QString dir = box.mkdir("disk/large");
+    QStringList expected;
+    for (int i = 0; i < 21000; ++i) {
+        const QString name = QStringLiteral("f%1.txt").arg((i * 7919) % 21000, 5, 10, QLatin1Char('0'));
+        QFile f(dir + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        expected << name;
+    }
+    std::sort(expected.begin(), expected.end());
+    Read(dir);
+    EXPECT_EQ(Names(), expected);
+    emit list->header()->sectionClicked(0); // descending
+    QStringList reversed(expected.rbegin(), expected.rend());
+    EXPECT_EQ(Names(), reversed);
 }

@@ -89,7 +89,8 @@ TEST_F(FilesView, ClickingNameListsZToAWithFoldersLastThenDateSortsOldestFirstAl
 
 TEST_F(FilesView, CellsShowNameSizeAndDateAndNothingWhileUnknownOrNotReady)
 {
-    TFileRecList recs = {MakeRec("empty.txt", false, 0, Date(2024, 2, 29, 7, 5, 59)), MakeRec("new.txt", false, -1, -1.0)};
+    TFileRecList recs
+        = {MakeRec("empty.txt", false, 0, Date(2024, 2, 29, 7, 5, 59)), MakeRec("new.txt", false, -1, -1.0)};
     list->ShowFiles(recs);
     QAbstractItemModel* m = list->model();
     EXPECT_EQ(m->index(0, 0).data().toString(), "empty.txt");
@@ -130,7 +131,8 @@ TEST(FilesPictures, StatePicturesAreDrawnPixelByPixel)
                light = qRgb(0xC0, 0xC0, 0xC0);
     QImage pictures[5];
     for (int n = 1; n <= 4; ++n) {
-        pictures[n] = LoadResourceBitmap(QStringLiteral("LV_STATUS%1").arg(n)).toImage().convertToFormat(QImage::Format_RGB32);
+        pictures[n]
+            = LoadResourceBitmap(QStringLiteral("LV_STATUS%1").arg(n)).toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(pictures[n].size(), QSize(16, 16)) << n;
     }
     const auto px = [&](int n, int x, int y) { return pictures[n].pixel(x, y); };
@@ -142,8 +144,8 @@ TEST(FilesPictures, StatePicturesAreDrawnPixelByPixel)
         EXPECT_EQ(px(n, 4, 3), white);
     }
     // The tick, row by row.
-    const QList<QList<int>> tick = {{4, 11, 11}, {5, 10, 11}, {6, 5, 5}, {6, 9, 11}, {7, 5, 6}, {7, 8, 10},
-                                    {8, 5, 9},   {9, 6, 8},   {10, 7, 7}};
+    const QList<QList<int>> tick
+        = {{4, 11, 11}, {5, 10, 11}, {6, 5, 5}, {6, 9, 11}, {7, 5, 6}, {7, 8, 10}, {8, 5, 9}, {9, 6, 8}, {10, 7, 7}};
     int inked = 0;
     for (const QList<int>& run : tick)
         for (int x = run[1]; x <= run[2]; ++x) {
