@@ -950,7 +950,7 @@ bool TViewForm::ReadFileInfo(const QString& name, const QString&)
     if (!info.isFile() || !f.open(QIODevice::ReadOnly))
         return false;
     ImageInfo.Size = f.size();
-    // Last write time to two seconds, as the file system of the description keeps it.
+    // Last write time to two seconds, the granularity the details have always shown.
     QDateTime written = info.lastModified();
     written.setSecsSinceEpoch(written.toSecsSinceEpoch() & ~qint64(1));
     ImageInfo.Date = DateTimeFromQt(written);

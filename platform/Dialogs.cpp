@@ -88,7 +88,7 @@ QStringList QtNameFilters(const QString& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts.at(i).trimmed();
         const QString patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-        // Qt reads the patterns from the parentheses of the description.
+        // Qt reads the patterns from the parentheses of each filter's name.
         if (description.contains(QLatin1Char('(')) && description.endsWith(QLatin1Char(')')))
             out << description;
         else

@@ -238,26 +238,26 @@ class Control:
 
         return wait_until(one, timeout, f"a {role or 'control'} named {name!r} in {self}")
 
-    def find_each(self, specs, timeout=5):
-        """For each (name, role) in specs (role None for any), the one descendant that matches,
-        in the order of specs; one walk of the tree instead of one per control."""
+    def find_each(self, wants, timeout=5):
+        """For each (name, role) in wants (role None for any), the one descendant that matches,
+        in the order of wants; one walk of the tree instead of one per control."""
 
         def all_found():
-            found = {spec: [] for spec in specs}
+            found = {want: [] for want in wants}
             for c in self.descendants():
                 try:
                     name, role = c.name, c.role
                 except Exception:
                     continue
-                for spec in ((name, role), (name, None)):
-                    if spec in found:
-                        found[spec].append(c)
+                for want in ((name, role), (name, None)):
+                    if want in found:
+                        found[want].append(c)
             for (name, role), matches in found.items():
                 check(len(matches) <= 1, f"{len(matches)} controls named {name!r} in {self}")
-            missing = [spec for spec, matches in found.items() if not matches]
-            return None if missing else [found[spec][0] for spec in specs]
+            missing = [want for want, matches in found.items() if not matches]
+            return None if missing else [found[want][0] for want in wants]
 
-        return wait_until(all_found, timeout, f"the controls {[n for n, _ in specs]} in {self}")
+        return wait_until(all_found, timeout, f"the controls {[n for n, _ in wants]} in {self}")
 
     def actions(self):
         a = self.acc.get_action_iface()
