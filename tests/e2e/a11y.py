@@ -552,19 +552,8 @@ class Desktop:
     def focus(self, window):
         """Gives a window the keyboard focus. There is no window manager to do that on a click;
         the window's X window is the one at its place on the screen."""
-        r = window.extents
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=self.env, capture_output=True,
-                             text=True, timeout=10).stdout.split()
-        for wid in out:
-            geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], env=self.env, capture_output=True,
-                                 text=True, timeout=10).stdout
-            vals = dict(line.split("=", 1) for line in geo.split() if "=" in line)
-            if (int(vals.get("X", -1)), int(vals.get("Y", -1)), int(vals.get("WIDTH", -1)),
-                    int(vals.get("HEIGHT", -1))) == (r.x, r.y, r.width, r.height):
-                self._xdotool("windowfocus", "--sync", wid)
-                time.sleep(0.1)
-                return
-        raise E2EError(f"no X window at the place of {window} ({r})")
+        self._xdotool("windowfocus", "--sync", self._x_window_of(window))
+        time.sleep(0.1)
 
     def _x_window_of(self, window):
         """The X window at the place of an accessible top-level window."""
