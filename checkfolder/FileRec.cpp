@@ -1,13 +1,30 @@
 #include "FileRec.h"
 
+#include "SysUtils.h"
+
 #include <cstring>
 #include <thread>
 
 #include <algorithm>
+#include <span>
+#include <atomic>
 #include <cmath>
 
 namespace {
-std::atomic<int> liveRecords {0};
+// Records alive, counted on a few counters of their own cache lines: the reading threads make
+// records at the same time, and one shared counter would make them take turns on it.
+struct alignas(64) TLiveShard {
+    std::atomic<int> count {0};
+};
+constexpr int kLiveShards = 16;
+TLiveShard liveRecords[kLiveShards];
+std::atomic<int> nextShard {0};
+
+std::atomic<int>& LiveShard()
+{
+    thread_local const int shard = nextShard.fetch_add(1, std::memory_order_relaxed) % kLiveShards;
+    return liveRecords[shard].count;
+}
 
 // The civil date of a day count since 1970-01-01 (Howard Hinnant's days_from_civil inverse).
 void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
@@ -27,17 +44,20 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day)
 
 TFileRec::TFileRec()
 {
-    liveRecords.fetch_add(1, std::memory_order_relaxed);
+    LiveShard().fetch_add(1, std::memory_order_relaxed);
 }
 
 TFileRec::~TFileRec()
 {
-    liveRecords.fetch_sub(1, std::memory_order_relaxed);
+    LiveShard().fetch_sub(1, std::memory_order_relaxed);
 }
 
 int TFileRec::LiveCount()
 {
-    return liveRecords.load(std::memory_order_relaxed);
+    int live = 0;
+    for (const TLiveShard& shard : liveRecords)
+        live += shard.count.load(std::memory_order_relaxed);
+    return live;
 }
 
 std::int64_t SizeToKB(std::int64_t bytes)
@@ -49,6 +69,28 @@ std::string NameSortKey(const QString& name)
 {
     // The C library's collation key (the locale's LC_COLLATE) of the lower-case name: keys
     // compare as plain bytes, which makes sorting 100,000 names a matter of milliseconds.
+    // Most names are plain ASCII and short: those are lowered into a buffer on the stack, and
+    // their key, when short too, fits in the string itself without a block of its own.
+    constexpr qsizetype kShort = 128;
+    if (name.size() < kShort) {
+        char lower[kShort];
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name.at(i).unicode();
+            if (c == 0 || c >= 0x80) {
+                ascii = false;
+                break;
+            }
+            lower[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        }
+        if (ascii) {
+            lower[name.size()] = '\0';
+            char key[4 * kShort];
+            const std::size_t n = std::strxfrm(key, lower, sizeof key);
+            if (n < sizeof key)
+                return std::string(key, n);
+        }
+    }
     const QByteArray text = name.toLower().toUtf8();
     std::string key(text.size() * 2 + 16, '\0');
     std::size_t n = std::strxfrm(key.data(), text.constData(), key.size());
@@ -96,80 +138,111 @@ int CompareNames(const TFileRec& a, const TFileRec& b)
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+TSortKey SortKeyOf(const TFileRec& rec, int column)
+{
+    std::uint64_t value = 0, value2 = 0;
+    if (column == 0) {
+        // The key's first sixteen bytes, big-endian: most comparisons end here, also for names
+        // that share a long beginning (IMG_000001.jpg, IMG_000002.jpg, ...).
+        const std::size_t size = rec.SortKey.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(rec.SortKey.data());
+        for (std::size_t i = 0; i < 8; ++i) {
+            value = (value << 8) | (i < size ? bytes[i] : 0u);
+            value2 = (value2 << 8) | (i + 8 < size ? bytes[i + 8] : 0u);
+        }
+    } else if (column == 1) {
+        value = static_cast<std::uint64_t>(rec.SizeKB.load(std::memory_order_acquire)) ^ (1ull << 63);
+    } else if (column == 2) {
+        value = PackFatDateTime(rec.Date.load(std::memory_order_acquire));
+    }
+    return {value, value2, rec.IsFolder.load(std::memory_order_acquire), const_cast<TFileRec*>(&rec)};
+}
+
+void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list)
+{
+    // A k-way merge: a heap of the runs that are not used up, the one whose head comes first at
+    // the top. Taking a head replaces the top and sifts it down, one pass per record.
+    struct THead {
+        const TSortKey* at;
+        const TSortKey* end;
+    };
+    std::vector<THead> heap;
+    std::size_t total = 0;
+    for (const std::span<const TSortKey>& run : runs) {
+        total += run.size();
+        if (!run.empty())
+            heap.push_back({run.data(), run.data() + run.size()});
+    }
+    list.reserve(list.size() + total);
+    const auto before = [&](const THead& a, const THead& b) { return less(*a.at, *b.at); };
+    const auto siftDown = [&](std::size_t i) {
+        const std::size_t n = heap.size();
+        const THead moving = heap[i];
+        for (;;) {
+            std::size_t child = 2 * i + 1;
+            if (child >= n)
+                break;
+            if (child + 1 < n && before(heap[child + 1], heap[child]))
+                ++child;
+            if (!before(heap[child], moving))
+                break;
+            heap[i] = heap[child];
+            i = child;
+        }
+        heap[i] = moving;
+    };
+    for (std::size_t i = heap.size() / 2; i-- > 0;)
+        siftDown(i);
+    while (!heap.empty()) {
+        THead& top = heap.front();
+        list.push_back(top.at->rec);
+        if (++top.at == top.end) {
+            top = heap.back();
+            heap.pop_back();
+            if (heap.empty())
+                break;
+        }
+        siftDown(0);
+    }
+}
+
 void SortFileRecs(TFileRecList& list, int column, bool ascending)
 {
     if (column < 0 || column > 2)
         return;
     // Keys read once: the worker may be writing the details while this sorts.
-    struct TKey {
-        std::uint64_t value;
-        std::uint64_t value2;
-        bool folder;
-        TFileRec* rec;
-    };
-    std::vector<TKey> keys;
+    TSortKeyBuffer keys;
     keys.reserve(list.size());
-    for (TFileRec* rec : list) {
-        std::uint64_t value = 0, value2 = 0;
-        if (column == 0) {
-            // The key's first sixteen bytes, big-endian: most comparisons end here, also for
-            // names that share a long beginning (IMG_000001.jpg, IMG_000002.jpg, ...).
-            const auto byte = [rec](std::size_t i) -> std::uint64_t {
-                return i < rec->SortKey.size() ? static_cast<unsigned char>(rec->SortKey[i]) : 0u;
-            };
-            for (std::size_t i = 0; i < 8; ++i) {
-                value = (value << 8) | byte(i);
-                value2 = (value2 << 8) | byte(i + 8);
-            }
-        } else if (column == 1)
-            value = static_cast<std::uint64_t>(rec->SizeKB.load(std::memory_order_acquire)) ^ (1ull << 63);
-        else if (column == 2)
-            value = PackFatDateTime(rec->Date.load(std::memory_order_acquire));
-        keys.push_back({value, value2, rec->IsFolder.load(std::memory_order_acquire), rec});
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        // The records lie scattered over the heap: ask for the ones a few steps ahead now, so
+        // reading them does not wait on memory one record at a time.
+        if (at + 8 < list.size()) {
+            const char* ahead = reinterpret_cast<const char*>(list[at + 8]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(TFileRec) - 1);
+        }
+        keys.push_back(SortKeyOf(*list[at], column));
     }
-    const int sign = ascending ? 1 : -1;
-    auto compare = [&](const TKey& a, const TKey& b) -> int {
-        if (a.folder != b.folder) {
-            const int folderFirst = a.folder ? -1 : 1;
-            // Names: the whole rule turns round (folders last when descending); sizes and dates
-            // keep the folders first in both directions.
-            return column == 0 ? folderFirst * sign : folderFirst;
-        }
-        if (column == 0) {
-            if (a.value != b.value)
-                return (a.value < b.value ? -1 : 1) * sign;
-            if (a.value2 != b.value2)
-                return (a.value2 < b.value2 ? -1 : 1) * sign;
-            return CompareNames(*a.rec, *b.rec) * sign;
-        }
-        // Sizes as signed 64-bit numbers (flipped sign bit), dates as unsigned packed values, so
-        // years from 2044 on sort after the earlier ones.
-        const int r = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
-        return r * sign;
-    };
-    const auto less = [&](const TKey& a, const TKey& b) { return compare(a, b) < 0; };
-    // Large lists: four parts sorted at once, then merged.
-    constexpr std::size_t kParts = 4;
-    if (keys.size() >= 20000) {
-        const std::size_t part = (keys.size() + kParts - 1) / kParts;
+    const TSortKeyLess less(column, ascending);
+    // Large lists: parts sorted at once on the processors there are, then merged.
+    const std::size_t parts = std::min<std::size_t>(4, static_cast<std::size_t>(UsableProcessorCount()));
+    if (keys.size() >= 20000 && parts > 1) {
+        const std::size_t part = (keys.size() + parts - 1) / parts;
+        std::vector<std::span<const TSortKey>> runs;
         std::vector<std::thread> threads;
-        for (std::size_t p = 0; p < kParts; ++p) {
-            const auto first = keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part));
-            const auto last = keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), (p + 1) * part));
-            threads.emplace_back([first, last, &less] { std::sort(first, last, less); });
+        for (std::size_t p = 0; p < parts; ++p) {
+            const std::size_t first = std::min(keys.size(), p * part);
+            const std::size_t last = std::min(keys.size(), (p + 1) * part);
+            runs.emplace_back(keys.data() + first, last - first);
+            threads.emplace_back([&keys, &less, first, last] { std::sort(keys.begin() + first, keys.begin() + last, less); });
         }
         for (std::thread& t : threads)
             t.join();
-        const auto at = [&](std::size_t p) {
-            return keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), p * part));
-        };
-        std::thread left([&] { std::inplace_merge(at(0), at(1), at(2), less); });
-        std::inplace_merge(at(2), at(3), at(4), less);
-        left.join();
-        std::inplace_merge(at(0), at(2), at(4), less);
+        list.clear();
+        MergeSortedRuns(runs, less, list);
     } else {
         std::sort(keys.begin(), keys.end(), less);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            list[i] = keys[i].rec;
     }
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        list[i] = keys[i].rec;
 }

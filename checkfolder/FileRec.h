@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,56 @@ std::uint32_t PackFatDateTime(TDateTime value);
 // The comparisons of the three columns in ascending order (folders first); the caller negates
 // them for a descending sort as the column rules say.
 int CompareNames(const TFileRec& a, const TFileRec& b);
+
+// A record's place in a column's order, read once, so that sorting compares plain numbers and
+// reads the record again only for names whose first sixteen key bytes are the same.
+struct TSortKey {
+    std::uint64_t value;
+    std::uint64_t value2;
+    bool folder;
+    TFileRec* rec;
+};
+using TSortKeyBuffer = std::vector<TSortKey>;
+
+// The key of a record for column 0 (name), 1 (size) or 2 (date).
+TSortKey SortKeyOf(const TFileRec& rec, int column);
+
+// The order of a column click: ascending or descending, with the folder rule.
+class TSortKeyLess {
+public:
+    TSortKeyLess(int column, bool ascending)
+        : FColumn(column)
+        , FAscending(ascending)
+    {
+    }
+    bool operator()(const TSortKey& a, const TSortKey& b) const
+    {
+        const int sign = FAscending ? 1 : -1;
+        if (a.folder != b.folder) {
+            const int folderFirst = a.folder ? -1 : 1;
+            // Names: the whole rule turns round (folders last when descending); sizes and dates
+            // keep the folders first in both directions.
+            return (FColumn == 0 ? folderFirst * sign : folderFirst) < 0;
+        }
+        int r = 0;
+        if (a.value != b.value)
+            r = a.value < b.value ? -1 : 1;
+        else if (FColumn == 0 && a.value2 != b.value2)
+            r = a.value2 < b.value2 ? -1 : 1;
+        else if (FColumn == 0)
+            r = CompareNames(*a.rec, *b.rec);
+        // Sizes compare as signed 64-bit numbers (flipped sign bit), dates as unsigned packed
+        // values, so years from 2044 on sort after the earlier ones.
+        return r * sign < 0;
+    }
+
+private:
+    int FColumn;
+    bool FAscending;
+};
+
+// Appends the records of runs of keys, each run in the given order, to a list in that order.
+void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list);
 
 // Sorts a list by column (0 name, 1 size, 2 date; another column leaves it as it is), the way a
 // column click sorts it. The detail fields are read once per record before sorting, so a worker

@@ -14,6 +14,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <span>
 #include <thread>
 #include <unistd.h>
 
@@ -228,30 +232,35 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     const QStringList pieces = MaskPieces(FFileMask);
     const QString prefix = IncludeTrailingPathDelimiter(FFolderPath);
 
-    // The items first (reading the folder is sequential), then their names, filter and records
-    // on a few threads, each writing only its own made; the order stays the folder's.
-    std::vector<TIdListPtr> items;
-    if (const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags)) {
-        while (TIdListPtr item = enumerator->Next()) {
-            items.push_back(std::move(item));
-            if ((items.size() & 1023) == 0 && Terminated())
-                return {};
-        }
-    }
-    std::vector<TFileRec*> made(items.size(), nullptr);
-    auto process = [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
+    // Reading the folder is sequential; the entries' names, filter and records are made on a
+    // few helper threads, a block of entries at a time, while the reading goes on. Each block
+    // keeps its entries in the folder's order and is written by one thread only.
+    struct TBlock {
+        std::vector<TIdListPtr> items;
+        std::vector<TFileRec*> made; // in the folder's order; nullptr where the mask said no
+        std::vector<TSortKey> keys; // the made records in name order
+        QString longest; // the block's first longest name
+    };
+    const TSortKeyLess less(0, TVelCheckFiles::SortAscending());
+    auto process = [&](TBlock& block) {
+        block.made.assign(block.items.size(), nullptr);
+        for (std::size_t i = 0; i < block.items.size(); ++i) {
             if ((i & 255) == 0 && Terminated())
                 return;
-            const PCItemIdList item = items[i].get();
+            const PCItemIdList item = block.items[i].get();
             bool isFolder = false;
             bool system = false;
-            QString name = TVelCheckFiles::GetItemName(*folder, item, SHGDN_NORMAL);
-            if (!name.contains(u'.')) {
-                // A display name without its extension: take it from the parsing name.
-                const QString parsing = TVelCheckFiles::GetItemName(*folder, item, SHGDN_FORPARSING);
-                const QString part = parsing.mid(parsing.lastIndexOf(u'/') + 1);
-                name += ExtensionOf(part);
+            QString name;
+            if (std::optional<QString> entryName = ReadEntryName(item)) {
+                name = std::move(*entryName);
+            } else {
+                name = TVelCheckFiles::GetItemName(*folder, item, SHGDN_NORMAL);
+                if (!name.contains(u'.')) {
+                    // A display name without its extension: take it from the parsing name.
+                    const QString parsing = TVelCheckFiles::GetItemName(*folder, item, SHGDN_FORPARSING);
+                    const QString part = parsing.mid(parsing.lastIndexOf(u'/') + 1);
+                    name += ExtensionOf(part);
+                }
             }
             if (filter) {
                 // The extension filter: a piece matches where it occurs inside "*" + ext, so
@@ -285,36 +294,112 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                     state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
             }
             auto* rec = new TFileRec;
-            rec->ItemId = std::move(items[i]);
+            block.made[i] = rec; // the block owns it from here, also if what follows fails
+            rec->ItemId = std::move(block.items[i]);
             rec->IsFolder.store(isFolder, std::memory_order_relaxed);
             rec->State = system ? 4 : state;
             rec->SortKey = NameSortKey(name);
             rec->Name = std::move(name);
-            made[i] = rec;
+        }
+        // The block in name order while its records are still in this thread's cache; the
+        // blocks' runs are merged when all are made.
+        block.keys.reserve(block.made.size());
+        for (TFileRec* rec : block.made)
+            if (rec) {
+                block.keys.push_back(SortKeyOf(*rec, 0));
+                if (rec->Name.size() > block.longest.size())
+                    block.longest = rec->Name;
+            }
+        std::sort(block.keys.begin(), block.keys.end(), less);
+    };
+
+    constexpr std::size_t kBlockSize = 4096;
+    std::vector<std::unique_ptr<TBlock>> blocks; // guarded by the mutex while helpers run
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::size_t taken = 0; // blocks handed to a thread
+    bool finished = false; // no more blocks will come
+    std::exception_ptr failure;
+    auto consume = [&] {
+        for (;;) {
+            TBlock* block = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ready.wait(lock, [&] { return taken < blocks.size() || finished; });
+                if (taken == blocks.size())
+                    return;
+                block = blocks[taken++].get();
+            }
+            try {
+                process(*block);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
         }
     };
-    const std::size_t threads
-        = items.size() < 4096 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    const std::size_t chunk = (items.size() + threads - 1) / std::max<std::size_t>(threads, 1);
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(process, std::min(items.size(), t * chunk), std::min(items.size(), (t + 1) * chunk));
-    process(0, std::min(items.size(), chunk));
+    const std::size_t helperCount = std::clamp<std::size_t>(static_cast<std::size_t>(UsableProcessorCount()), 1, 4) - 1;
+    auto publish = [&](std::unique_ptr<TBlock> block) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            blocks.push_back(std::move(block));
+        }
+        ready.notify_one();
+        // Helpers only for a folder with more than one block of entries.
+        if (helpers.empty() && blocks.size() == 1)
+            for (std::size_t t = 0; t < helperCount; ++t)
+                helpers.emplace_back(consume);
+    };
+    auto current = std::make_unique<TBlock>();
+    current->items.reserve(kBlockSize);
+    try {
+        if (const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags)) {
+            while (TIdListPtr item = enumerator->Next()) {
+                current->items.push_back(std::move(item));
+                if (current->items.size() == kBlockSize) {
+                    if (Terminated())
+                        break;
+                    publish(std::move(current));
+                    current = std::make_unique<TBlock>();
+                    current->items.reserve(kBlockSize);
+                }
+            }
+        }
+    } catch (...) {
+        // The helpers still have to be joined before this read gives up.
+        failure = std::current_exception();
+        current.reset();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (current && !current->items.empty())
+            blocks.push_back(std::move(current));
+        finished = true;
+    }
+    ready.notify_all();
+    consume(); // this thread takes its share of what is left
     for (std::thread& helper : helpers)
         helper.join();
-
-    QString longest;
-    list.reserve(list.size() + made.size());
-    for (TFileRec* rec : made) {
-        if (!rec)
-            continue;
-        list.push_back(rec);
-        if (rec->Name.size() > longest.size())
-            longest = rec->Name;
+    if (failure || Terminated()) {
+        // Stopped or failed: the records go to the list unsorted and are freed with the worker.
+        for (const std::unique_ptr<TBlock>& block : blocks)
+            for (TFileRec* rec : block->made)
+                if (rec)
+                    list.push_back(rec);
+        if (failure)
+            std::rethrow_exception(failure);
+        return {};
     }
-    if (Terminated())
-        return {}; // the records are freed with the worker
-    SortFileRecs(list, 0, TVelCheckFiles::SortAscending());
+    QString longest;
+    std::vector<std::span<const TSortKey>> runs;
+    for (const std::unique_ptr<TBlock>& block : blocks) {
+        runs.emplace_back(block->keys);
+        if (block->longest.size() > longest.size())
+            longest = block->longest;
+    }
+    MergeSortedRuns(runs, less, list);
     if (FViewList)
         OnWindowThread([&] { FCheckFiles->SetListColumnWidth(longest, 26); });
     return longest;

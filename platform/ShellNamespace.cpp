@@ -228,6 +228,21 @@ std::optional<TShellItem> ReadItem(PCItemIdList list)
     return item;
 }
 
+std::optional<QString> ReadEntryName(PCItemIdList list)
+{
+    const int cb = ItemByteCount(list);
+    if (cb <= kItemHeader)
+        return std::nullopt;
+    const auto* p = reinterpret_cast<const unsigned char*>(list);
+    if (p[2] != static_cast<unsigned char>(TShellItemKind::Entry) || p[3] > static_cast<unsigned char>(TEntryType::Missing)
+        || p[4] > static_cast<unsigned char>(TEntryType::Missing))
+        return std::nullopt;
+    const QByteArrayView name(reinterpret_cast<const char*>(p + kItemHeader), cb - kItemHeader);
+    if (name == "." || name == ".." || name.contains('/') || name.contains('\0'))
+        return std::nullopt;
+    return QString::fromLocal8Bit(name);
+}
+
 QString TShellObject::Path() const
 {
     return QFile::decodeName(path);
@@ -260,17 +275,19 @@ std::optional<TShellObject> Resolve(const TShellObject& base, PCItemIdList relat
 {
     if (!relative)
         return std::nullopt;
-    TShellObject current = base;
+    // The base is read, not copied, until the first step: many threads resolve items of one
+    // folder at once, and copying it would make them all count references on the same data.
+    std::optional<TShellObject> current;
     for (PCItemIdList at = relative; !IsEmptyIdList(at); at = NextItem(at)) {
         const std::optional<TShellItem> item = ReadItem(at);
         if (!item)
             return std::nullopt;
-        std::optional<TShellObject> child = ResolveChild(current, *item);
+        std::optional<TShellObject> child = ResolveChild(current ? *current : base, *item);
         if (!child)
             return std::nullopt;
-        current = std::move(*child);
+        current = std::move(child);
     }
-    return current;
+    return current ? std::move(current) : std::optional<TShellObject>(base);
 }
 
 std::optional<TShellItem> EntryItemForPath(const QByteArray& folderPath, const QByteArray& name)

@@ -53,6 +53,9 @@ struct TShellItem {
 TIdListPtr MakeItemIdList(const TShellItem& item);
 // The first item of a list; nothing when the list is empty or the item is not one of ours.
 std::optional<TShellItem> ReadItem(PCItemIdList list);
+// The name of a list's first item when it is a file-system entry (its display name, extension
+// included), read straight from the list's bytes; nothing for any other item.
+std::optional<QString> ReadEntryName(PCItemIdList list);
 
 enum class TObjectKind { Desktop, Documents, Computer, Network, Volume, Entry };
 

@@ -9,7 +9,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cfenv>
+#include <thread>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -589,4 +593,13 @@ TKeepCurrentDir::~TKeepCurrentDir()
 {
     if (!FSaved.isEmpty())
         QDir::setCurrent(FSaved);
+}
+
+int UsableProcessorCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }

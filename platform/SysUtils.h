@@ -153,6 +153,10 @@ QString FormatDateTime(const QString& format, TDateTime value);
 // it, so a failed copy leaves target as it was. False on any failure.
 bool CopyFileReplacing(const QString& source, const QString& target);
 
+// The processors this process may run on (its affinity mask, at least 1): how many threads of
+// computing work pay off. A container or taskset limits it below what the machine has.
+int UsableProcessorCount();
+
 // Restores the process's current folder when it goes out of scope.
 class TKeepCurrentDir {
 public:

@@ -277,19 +277,44 @@ TEST_F(FilesReading, F5ReadsTheFolderAgain)
 
 TEST_F(FilesReading, ALargeFolderIsReadAndSortedOnSeveralThreadsInTheSameOrder)
 {
-    // Above the thresholds where names, records and sorting are shared among threads.
+    // Above the sizes where reading, making the records and sorting are shared among threads in
+    // blocks: names in mixed case, a third of them left out by the mask (gaps in every block),
+    // and folders that come first ascending and last descending. Read once starting ascending
+    // and once starting descending, then turned round by a column click.
     const QString dir = box.mkdir("disk/large");
-    QStringList expected;
+    QStringList files;
     for (int i = 0; i < 21000; ++i) {
-        const QString name = QStringLiteral("f%1.txt").arg((i * 7919) % 21000, 5, 10, QLatin1Char('0'));
+        const int n = (i * 7919) % 21000;
+        QString name = QStringLiteral("f%1.").arg(n, 5, 10, QLatin1Char('0')) + (n % 3 == 0 ? "doc" : "txt");
+        if (n % 5 == 0)
+            name = name.toUpper();
         QFile f(dir + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        expected << name;
+        if (!name.endsWith("doc", Qt::CaseInsensitive))
+            files << name;
     }
-    std::sort(expected.begin(), expected.end());
-    Read(dir);
-    EXPECT_EQ(Names(), expected);
-    emit list->header()->sectionClicked(0); // descending
-    QStringList reversed(expected.rbegin(), expected.rend());
-    EXPECT_EQ(Names(), reversed);
+    const QStringList folders = {"a folder.txt", "Z folder.txt", "m folder.txt"};
+    for (const QString& folder : folders)
+        box.mkdir("disk/large/" + folder);
+    const auto byName = [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); };
+    QStringList sortedFolders = folders;
+    std::sort(files.begin(), files.end(), byName);
+    std::sort(sortedFolders.begin(), sortedFolders.end(), byName);
+    const QStringList ascending = sortedFolders + files;
+    const QStringList descending(ascending.rbegin(), ascending.rend());
+
+    const bool wasAscending = TVelCheckFiles::SortAscending();
+    list->SetFileMask("*.txt");
+    list->SetShowFolder(true);
+    for (const bool startAscending : {true, false}) {
+        SCOPED_TRACE(startAscending ? "read ascending" : "read descending");
+        TVelCheckFiles::SetSortAscending(startAscending);
+        Read(dir);
+        EXPECT_EQ(Names(), startAscending ? ascending : descending);
+        emit list->header()->sectionClicked(0);
+        EXPECT_EQ(Names(), startAscending ? descending : ascending);
+        list->RereadFolder(); // the next round reads the folder anew
+        ASSERT_TRUE(WaitFor([&] { return list->ThreadDone(); }));
+    }
+    TVelCheckFiles::SetSortAscending(wasAscending);
 }

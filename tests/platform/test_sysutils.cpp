@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 namespace {
 
 struct FormatCase {
@@ -124,3 +126,21 @@ TEST(Paths, SeparatorsAndParts)
 }
 
 } // namespace
+
+TEST(Processors, UsableCountFollowsTheAffinityMask)
+{
+    const int all = UsableProcessorCount();
+    EXPECT_GE(all, 1);
+    cpu_set_t saved;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof(saved), &saved), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &saved))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof(one), &one), 0);
+    EXPECT_EQ(UsableProcessorCount(), 1);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof(saved), &saved), 0);
+    EXPECT_EQ(UsableProcessorCount(), all);
+}

@@ -149,6 +149,20 @@ TEST_F(ShellFolderTest, DisplayNamesGiveTheNameOrTheFullPath)
     const TIdListPtr documentsList = SHGetSpecialFolderLocation(CSIDL_PERSONAL);
     EXPECT_EQ(desktopFolder->GetDisplayNameOf(documentsList.get(), SHGDN_NORMAL), "Documents");
     EXPECT_EQ(desktopFolder->GetDisplayNameOf(documentsList.get(), SHGDN_FORPARSING), documents);
+
+    // An entry's name read straight from its item agrees with the resolved display name, also
+    // in refusing items no folder could hold; other items have no entry name.
+    EXPECT_EQ(ReadEntryName(a.get()), QStringLiteral("A"));
+    for (const QByteArray& data : {QByteArray("notes.TXT"), QByteArray(".hidden"), QByteArray(".."), QByteArray("a/b")}) {
+        TShellItem entry;
+        entry.type = entry.target = TEntryType::File;
+        entry.data = data;
+        const TIdListPtr item = MakeItemIdList(entry);
+        EXPECT_EQ(ReadEntryName(item.get()), folder->GetDisplayNameOf(item.get(), SHGDN_NORMAL)) << data.constData();
+    }
+    EXPECT_EQ(ReadEntryName(computer.get()), std::nullopt);
+    EXPECT_EQ(ReadEntryName(root.get()), std::nullopt);
+    EXPECT_EQ(ReadEntryName(nullptr), std::nullopt);
 }
 
 TEST_F(ShellFolderTest, ComputerHoldsTheLocalVolumesInMountPointOrder)
@@ -363,6 +377,7 @@ TEST_F(ShellFolderTest, NamesThatAreNotUtf8StillReachTheirFile)
     while (const TIdListPtr item = items->Next()) {
         const std::optional<TFindData> data = folder->GetFindData(item.get());
         ASSERT_TRUE(data) << folder->GetDisplayNameOf(item.get(), SHGDN_NORMAL)->toStdString();
+        EXPECT_EQ(ReadEntryName(item.get()), folder->GetDisplayNameOf(item.get(), SHGDN_NORMAL));
         if (data->size == 3)
             found = true;
     }
