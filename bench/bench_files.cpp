@@ -1,5 +1,6 @@
 // The checkable file list on a large folder (default /work/corpus/flat, 100,000 files):
-// - first screen: from ReadFolder (read at once) until the list is handed to the view;
+// - first screen: from ReadFolder (read at once) until the list is handed to the view; the
+//   median, and the process's first read alone;
 // - all details: until the worker has filled in the last record;
 // - `ls -l` on the same warm folder, side by side (ratio = details / ls -l);
 // - sorting the records by name, size and date (SortFileRecs, as a column click does);
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
     std::printf("bench_files: folder %s, %zu entries, %d rounds (medians)\n", qPrintable(folder), count, rounds);
     std::printf("bench_files: request returns (frees the last read) %8.1f ms\n", Median(requests));
     std::printf("bench_files: first screen shown      %8.1f ms\n", Median(firstScreen));
+    // The process's first read pays for fresh memory (on a virtual machine a page's first touch
+    // can cost ten microseconds and more); later reads reuse what the earlier ones freed.
+    std::printf("bench_files: first read's first screen %6.1f ms\n", firstScreen.empty() ? 0.0 : firstScreen.front());
     std::printf("bench_files: all details             %8.1f ms\n", Median(details));
     std::printf("bench_files: ls -l                   %8.1f ms\n", Median(lsTimes));
     std::printf("bench_files: details / ls -l ratio   %8.2f\n", ratio);

@@ -237,13 +237,12 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     // keeps its entries in the folder's order and is written by one thread only.
     struct TBlock {
         std::vector<TIdListPtr> items;
-        std::vector<TFileRec*> made; // in the folder's order; nullptr where the mask said no
-        std::vector<TSortKey> keys; // the made records in name order
+        std::vector<TSortKey> keys; // the block's records; in name order once it is done
         QString longest; // the block's first longest name
     };
     const TSortKeyLess less(0, TVelCheckFiles::SortAscending());
     auto process = [&](TBlock& block) {
-        block.made.assign(block.items.size(), nullptr);
+        block.keys.reserve(block.items.size());
         for (std::size_t i = 0; i < block.items.size(); ++i) {
             if ((i & 255) == 0 && Terminated())
                 return;
@@ -294,22 +293,19 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                     state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
             }
             auto* rec = new TFileRec;
-            block.made[i] = rec; // the block owns it from here, also if what follows fails
+            // The block owns it from here, also if what follows fails; its key is taken below.
+            block.keys.push_back({0, 0, false, rec});
             rec->ItemId = std::move(block.items[i]);
             rec->IsFolder.store(isFolder, std::memory_order_relaxed);
             rec->State = system ? 4 : state;
             rec->SortKey = NameSortKey(name);
             rec->Name = std::move(name);
+            block.keys.back() = SortKeyOf(*rec, 0);
+            if (rec->Name.size() > block.longest.size())
+                block.longest = rec->Name;
         }
         // The block in name order while its records are still in this thread's cache; the
         // blocks' runs are merged when all are made.
-        block.keys.reserve(block.made.size());
-        for (TFileRec* rec : block.made)
-            if (rec) {
-                block.keys.push_back(SortKeyOf(*rec, 0));
-                if (rec->Name.size() > block.longest.size())
-                    block.longest = rec->Name;
-            }
         std::sort(block.keys.begin(), block.keys.end(), less);
     };
 
@@ -385,9 +381,8 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     if (failure || Terminated()) {
         // Stopped or failed: the records go to the list unsorted and are freed with the worker.
         for (const std::unique_ptr<TBlock>& block : blocks)
-            for (TFileRec* rec : block->made)
-                if (rec)
-                    list.push_back(rec);
+            for (const TSortKey& key : block->keys)
+                list.push_back(key.rec);
         if (failure)
             std::rethrow_exception(failure);
         return {};
