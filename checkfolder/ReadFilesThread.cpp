@@ -108,6 +108,7 @@ void TReadFilesThread::FreeGarbage()
     for (TFileRec* rec : FGarbage)
         delete rec;
     FGarbage.clear();
+    FSpentKeys.clear();
 }
 
 void TReadFilesThread::ShowFiles(TFileRecList& list)
@@ -395,6 +396,9 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             longest = block->longest;
     }
     MergeSortedRuns(runs, less, list);
+    // Freeing the blocks' keys waits until the first screen is shown.
+    for (const std::unique_ptr<TBlock>& block : blocks)
+        FSpentKeys.push_back(std::move(block->keys));
     if (FViewList)
         OnWindowThread([&] { FCheckFiles->SetListColumnWidth(longest, 26); });
     return longest;

@@ -69,6 +69,7 @@ private:
     bool FShown = false;
     bool FViewList = false; // the list style: set the name column's width
     TFileRecList FGarbage; // records of the read before, deleted here after the first screen
+    std::vector<std::vector<TSortKey>> FSpentKeys; // the blocks' keys, freed after the first screen
     TFileRecList FRecs; // the records, in the order the details are filled in
     std::atomic<bool> FDone {false};
     bool FCompleted = false; // the read ended without being stopped (read after the thread ended)
