@@ -237,17 +237,31 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     // few helper threads, a block of entries at a time, while the reading goes on. Each block
     // keeps its entries in the folder's order and is written by one thread only.
     struct TBlock {
-        std::vector<TIdListPtr> items;
+        // The entries as the folder gave them: their parts, and their data one after another.
+        struct TEntry {
+            std::uint32_t offset;
+            std::uint16_t size;
+            TShellItemKind kind;
+            TEntryType type;
+            TEntryType target;
+        };
+        std::vector<TEntry> entries;
+        std::string bytes;
         std::vector<TSortKey> keys; // the block's records; in name order once it is done
         QString longest; // the block's first longest name
     };
     const TSortKeyLess less(0, TVelCheckFiles::SortAscending());
     auto process = [&](TBlock& block) {
-        block.keys.reserve(block.items.size());
-        for (std::size_t i = 0; i < block.items.size(); ++i) {
+        block.keys.reserve(block.entries.size());
+        for (std::size_t i = 0; i < block.entries.size(); ++i) {
             if ((i & 255) == 0 && Terminated())
                 return;
-            const PCItemIdList item = block.items[i].get();
+            const TBlock::TEntry& entry = block.entries[i];
+            TIdListPtr own = MakeItemIdList(TShellItemView {entry.kind, entry.type, entry.target,
+                QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
+            if (!own)
+                continue;
+            const PCItemIdList item = own.get();
             bool isFolder = false;
             bool system = false;
             QString name;
@@ -296,7 +310,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             auto* rec = new TFileRec;
             // The block owns it from here, also if what follows fails; its key is taken below.
             block.keys.push_back({0, 0, false, rec});
-            rec->ItemId = std::move(block.items[i]);
+            rec->ItemId = std::move(own);
             rec->IsFolder.store(isFolder, std::memory_order_relaxed);
             rec->State = system ? 4 : state;
             rec->SortKey = NameSortKey(name);
@@ -349,18 +363,29 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             for (std::size_t t = 0; t < helperCount; ++t)
                 helpers.emplace_back(consume);
     };
-    auto current = std::make_unique<TBlock>();
-    current->items.reserve(kBlockSize);
+    // The reading thread only copies what the folder gives into the block; the helpers make the
+    // identifier lists, so the one sequential step does as little as it can.
+    const auto newBlock = [] {
+        auto block = std::make_unique<TBlock>();
+        block->entries.reserve(kBlockSize);
+        block->bytes.reserve(kBlockSize * 24);
+        return block;
+    };
+    auto current = newBlock();
     try {
         if (const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags)) {
-            while (TIdListPtr item = enumerator->Next()) {
-                current->items.push_back(std::move(item));
-                if (current->items.size() == kBlockSize) {
+            TShellItemView view;
+            while (enumerator->NextView(view)) {
+                if (view.data.size() > 0xFFFF)
+                    continue; // longer than any item can be
+                current->entries.push_back({static_cast<std::uint32_t>(current->bytes.size()),
+                    static_cast<std::uint16_t>(view.data.size()), view.kind, view.type, view.target});
+                current->bytes.append(view.data.data(), static_cast<std::size_t>(view.data.size()));
+                if (current->entries.size() == kBlockSize) {
                     if (Terminated())
                         break;
                     publish(std::move(current));
-                    current = std::make_unique<TBlock>();
-                    current->items.reserve(kBlockSize);
+                    current = newBlock();
                 }
             }
         }
@@ -371,7 +396,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     }
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        if (current && !current->items.empty())
+        if (current && !current->entries.empty())
             blocks.push_back(std::move(current));
         finished = true;
     }

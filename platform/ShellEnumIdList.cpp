@@ -21,10 +21,22 @@ TEnumIdList::~TEnumIdList()
 
 TIdListPtr TEnumIdList::Next()
 {
-    if (FFixedAt < FFixed.size())
-        return MakeItemIdList(FFixed[FFixedAt++]);
+    TShellItemView view;
+    while (NextView(view))
+        if (TIdListPtr list = MakeItemIdList(view))
+            return list;
+    return nullptr;
+}
+
+bool TEnumIdList::NextView(TShellItemView& view)
+{
+    if (FFixedAt < FFixed.size()) {
+        const TShellItem& item = FFixed[FFixedAt++];
+        view = {item.kind, item.type, item.target, item.data};
+        return true;
+    }
     if (!FDir)
-        return nullptr;
+        return false;
     DIR* dir = static_cast<DIR*>(FDir);
     const bool wantFolders = FFlags & SHCONTF_FOLDERS;
     const bool wantOthers = FFlags & SHCONTF_NONFOLDERS;
@@ -34,14 +46,14 @@ TIdListPtr TEnumIdList::Next()
         if (!e) {
             ::closedir(dir);
             FDir = nullptr;
-            return nullptr;
+            return false;
         }
         const char* name = e->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
         if (name[0] == '.' && !wantHidden)
             continue;
-        TShellItem item;
+        TShellItemView item;
         item.kind = TShellItemKind::Entry;
         struct stat st {};
         switch (e->d_type) {
@@ -78,8 +90,8 @@ TIdListPtr TEnumIdList::Next()
         const bool isFolder = item.target == TEntryType::Folder;
         if (isFolder ? !wantFolders : !wantOthers)
             continue;
-        item.data = QByteArray(name);
-        if (TIdListPtr list = MakeItemIdList(item))
-            return list;
+        item.data = QByteArrayView(name, static_cast<qsizetype>(std::strlen(name)));
+        view = item;
+        return true;
     }
 }

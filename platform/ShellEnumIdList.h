@@ -25,6 +25,9 @@ public:
     // The next item as a one-element list relative to the folder, owned by the caller; nullptr
     // when there are no more.
     TIdListPtr Next();
+    // The next item without making its list; its data stays valid until the next call. False
+    // when there are no more. Next and NextView take from the same sequence.
+    bool NextView(TShellItemView& view);
 
 private:
     friend class TShellFolder;

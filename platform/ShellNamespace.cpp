@@ -194,6 +194,11 @@ void SetSpecialFolderFixture(int csidl, const QString& path)
 
 TIdListPtr MakeItemIdList(const TShellItem& item)
 {
+    return MakeItemIdList(TShellItemView {item.kind, item.type, item.target, item.data});
+}
+
+TIdListPtr MakeItemIdList(const TShellItemView& item)
+{
     const qsizetype cb = kItemHeader + item.data.size();
     if (cb > kMaxItemBytes)
         return nullptr;

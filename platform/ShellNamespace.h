@@ -49,8 +49,18 @@ struct TShellItem {
     QByteArray data;                         // name, mount point or path (native bytes)
 };
 
+// An item's parts without owning its data: what an enumerator gives while it reads, for callers
+// that make the lists themselves (on other threads, say). The data lives as long as its owner.
+struct TShellItemView {
+    TShellItemKind kind = TShellItemKind::Entry;
+    TEntryType type = TEntryType::Unknown;
+    TEntryType target = TEntryType::Unknown;
+    QByteArrayView data;
+};
+
 // A one-element list of the item; nullptr when the data is too long for an item.
 TIdListPtr MakeItemIdList(const TShellItem& item);
+TIdListPtr MakeItemIdList(const TShellItemView& item);
 // The first item of a list; nothing when the list is empty or the item is not one of ours.
 std::optional<TShellItem> ReadItem(PCItemIdList list);
 // The name of a list's first item when it is a file-system entry (its display name, extension

@@ -62,6 +62,23 @@ TEST_F(ShellFolderTest, EnumerationFlagsChooseFoldersFilesAndHiddenNames)
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnumNames(*folder, c.flags), c.names) << std::hex << c.flags;
+
+    // Taking the items as views gives the same items, byte for byte, as taking them as lists;
+    // also for a virtual folder's own items.
+    const std::unique_ptr<TShellFolder> desktop = SHGetDesktopFolder();
+    for (const TShellFolder* source : {folder.get(), desktop.get()}) {
+        const std::unique_ptr<TEnumIdList> lists = source->EnumObjects(kAll);
+        const std::unique_ptr<TEnumIdList> views = source->EnumObjects(kAll);
+        TShellItemView view;
+        int count = 0;
+        while (const TIdListPtr list = lists->Next()) {
+            ASSERT_TRUE(views->NextView(view));
+            EXPECT_EQ(IdListBytes(MakeItemIdList(view).get()), IdListBytes(list.get()));
+            ++count;
+        }
+        EXPECT_FALSE(views->NextView(view));
+        EXPECT_GE(count, 3);
+    }
 }
 
 TEST_F(ShellFolderTest, AttributesTellFoldersLinksHiddenAndSystemItems)
