@@ -2,13 +2,12 @@
 
 #include "SysUtils.h"
 
-#include <cstring>
-#include <thread>
-
 #include <algorithm>
-#include <span>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <span>
+#include <thread>
 
 namespace {
 // Records alive, counted on a few counters of their own cache lines: the reading threads make
