@@ -210,7 +210,7 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
     if (column < 0 || column > 2)
         return;
     // Keys read once: the worker may be writing the details while this sorts.
-    TSortKeyBuffer keys;
+    std::vector<TSortKey> keys;
     keys.reserve(list.size());
     for (std::size_t at = 0; at < list.size(); ++at) {
         // The records lie scattered over the heap: ask for the ones a few steps ahead now, so

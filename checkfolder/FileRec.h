@@ -62,7 +62,6 @@ struct TSortKey {
     bool folder;
     TFileRec* rec;
 };
-using TSortKeyBuffer = std::vector<TSortKey>;
 
 // The key of a record for column 0 (name), 1 (size) or 2 (date).
 TSortKey SortKeyOf(const TFileRec& rec, int column);
