@@ -11,8 +11,8 @@
 // Run: build/bench/bench_files [FOLDER] [ROUNDS]
 
 #include "FileRec.h"
-#include "ShellFolder.h"
 #include "VelCheckFiles12.h"
+#include "shell/ShellFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 //
 // Run: build/bench/bench_shell [--benchmark_filter=...]
 
-#include "ShellConstants.h"
-#include "ShellFolder.h"
+#include "shell/ShellConstants.h"
+#include "shell/ShellFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,8 +89,8 @@ BENCHMARK(BM_EnumerateWithHasSubFolders)->Unit(benchmark::kMillisecond);
 void BM_QFileInfoPerEntry(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QFileInfoList entries =
-            QDir(LargeFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const QFileInfoList entries
+            = QDir(LargeFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QFileInfo& e : entries) {
             benchmark::DoNotOptimize(e.isDir() && e.isSymLink());
             benchmark::DoNotOptimize(QDir(e.filePath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());

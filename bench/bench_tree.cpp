@@ -5,8 +5,8 @@
 //
 // Run: build/bench/bench_tree [--benchmark_filter=...]
 
-#include "Application.h"
 #include "VelCheckFolder12.h"
+#include "app/Application.h"
 
 #include <QDir>
 #include <QTemporaryDir>

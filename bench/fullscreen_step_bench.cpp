@@ -3,11 +3,11 @@
 // looks at each picture for PAUSE milliseconds first (the window decodes the neighbours of the
 // picture shown meanwhile). Prints each step and the median and maximum.
 //   fullscreen_step_bench FOLDER [PAUSE_MS]
-#include "Application.h"
 #include "DialogDouble.h"
 #include "Full.h"
-#include "Image.h"
 #include "Viewmain.h"
+#include "app/Application.h"
+#include "pictures/Image.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,14 +53,14 @@ int main(int argc, char** argv)
         t.start();
         full.StepImage(true);
         steps.push_back(t.nsecsElapsed() / 1e9);
-        std::printf("step %2d (%s, %d x %d): %.3f s\n", i, qPrintable(full.FileName), full.ImageWidth,
-                    full.ImageHeight, steps.back());
+        std::printf("step %2d (%s, %d x %d): %.3f s\n", i, qPrintable(full.FileName), full.ImageWidth, full.ImageHeight,
+            steps.back());
     }
     if (steps.empty())
         return 0;
     std::vector<double> sorted = steps;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("median step: %.3f s, slowest: %.3f s, message boxes: %zu\n", sorted[sorted.size() / 2],
-                sorted.back(), dialogs.boxes.size());
+    std::printf("median step: %.3f s, slowest: %.3f s, message boxes: %zu\n", sorted[sorted.size() / 2], sorted.back(),
+        dialogs.boxes.size());
     return 0;
 }

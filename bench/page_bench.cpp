@@ -14,12 +14,12 @@
 // Every line a script reads starts with "page_bench:". A message box (a file that fails to
 // load) would mean the page is not what is being measured, so it ends the run with status 2.
 
-#include "Application.h"
-#include "Dialogs.h"
-#include "Image.h"
-#include "RadioGroup.h"
-#include "SysUtils.h"
 #include "Viewmain.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/RadioGroup.h"
+#include "pictures/Image.h"
+#include "rtl/SysUtils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,10 +58,10 @@ TRecordingDialogs* Boxes = nullptr;
 // load other programs put on the machine.
 double ProcessCpuMilliseconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 double PeakRssMegabytes()

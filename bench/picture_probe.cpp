@@ -1,11 +1,11 @@
 // Loads each picture file named on the command line as the browser does (full size, and as a
 // thumbnail for a 25-picture page) and prints one line per file: name, outcome, natural size,
 // milliseconds. Meant to be run per file under /usr/bin/time to see time and memory.
-#include "Picture.h"
-#include "Thumbnail.h"
+#include "pictures/Picture.h"
+#include "pictures/Thumbnail.h"
 
-#include <QElapsedTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -29,8 +29,8 @@ int main(int argc, char** argv)
         const TThumbnailResult thumb = TryLoadThumbnail(path, QSize(107, 97));
         const qint64 thumbMs = timer.elapsed();
         std::printf("%s\t%s\t%dx%d\tfull %lld ms\tthumbnail %s %lld ms\n", argv[i], outcome.toUtf8().constData(),
-                    size.width(), size.height(), static_cast<long long>(fullMs),
-                    thumb.Failed() ? "refused" : "ok", static_cast<long long>(thumbMs));
+            size.width(), size.height(), static_cast<long long>(fullMs), thumb.Failed() ? "refused" : "ok",
+            static_cast<long long>(thumbMs));
     }
     return 0;
 }

@@ -2,10 +2,10 @@
 // the search panel's "Search" with a name prefix and "All Graphics", repeated; prints each
 // run's wall time in seconds and the median.
 //   search_bench TREE PREFIX [RUNS]
-#include "Application.h"
 #include "DialogDouble.h"
-#include "RadioGroup.h"
 #include "Viewmain.h"
+#include "app/Application.h"
+#include "app/RadioGroup.h"
 
 #include <QDir>
 #include <QElapsedTimer>

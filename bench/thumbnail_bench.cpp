@@ -1,8 +1,8 @@
 // Decoding a page of thumbnails from a folder of JPEG photos: one thread against a thread
 // pool, for the cell sizes of a 25-, 9- and 1-picture page, and full-size decoding for
 // comparison. Usage: thumbnail_bench FOLDER [benchmark options]
-#include "JpegCodec.h"
-#include "Thumbnail.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/Thumbnail.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,8 +44,8 @@ void PagePool(benchmark::State& state, QSize box)
     QThreadPool pool;
     pool.setMaxThreadCount(int(state.range(0)));
     for (auto _ : state) {
-        const QList<TThumbnailResult> results =
-            QtConcurrent::blockingMapped(&pool, gFiles, [box](const QString& f) { return TryLoadThumbnail(f, box); });
+        const QList<TThumbnailResult> results
+            = QtConcurrent::blockingMapped(&pool, gFiles, [box](const QString& f) { return TryLoadThumbnail(f, box); });
         CheckAll(state, results);
         benchmark::DoNotOptimize(results);
     }
@@ -89,11 +89,11 @@ int main(int argc, char** argv)
     for (const auto& page : pages) {
         const QSize box = page.box;
         benchmark::RegisterBenchmark((std::string("page") + page.name + "/one_thread").c_str(),
-                                     [box](benchmark::State& s) { PageOneThread(s, box); })
+            [box](benchmark::State& s) { PageOneThread(s, box); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("page") + page.name + "/pool").c_str(),
-                                     [box](benchmark::State& s) { PagePool(s, box); })
+        benchmark::RegisterBenchmark(
+            (std::string("page") + page.name + "/pool").c_str(), [box](benchmark::State& s) { PagePool(s, box); })
             ->Arg(2)
             ->Arg(4)
             ->Arg(8)

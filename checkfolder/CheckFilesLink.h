@@ -6,7 +6,7 @@
 //
 // GUI thread only.
 
-#include "ShellIdList.h"
+#include "shell/ShellIdList.h"
 
 #include <QString>
 

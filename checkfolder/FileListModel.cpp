@@ -1,9 +1,9 @@
 #include "FileListModel.h"
 
-#include "FileNames.h"
-#include "ShellConstants.h"
-#include "ShellImageList.h"
 #include "VelCheckFiles12.h"
+#include "rtl/FileNames.h"
+#include "shell/ShellConstants.h"
+#include "shell/ShellImageList.h"
 
 #include <QPainter>
 #include <QPixmap>

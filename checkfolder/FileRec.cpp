@@ -1,6 +1,6 @@
 #include "FileRec.h"
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 #include <algorithm>
 #include <atomic>
@@ -233,7 +233,8 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
             const std::size_t first = std::min(keys.size(), p * part);
             const std::size_t last = std::min(keys.size(), (p + 1) * part);
             runs.emplace_back(keys.data() + first, last - first);
-            threads.emplace_back([&keys, &less, first, last] { std::sort(keys.begin() + first, keys.begin() + last, less); });
+            threads.emplace_back(
+                [&keys, &less, first, last] { std::sort(keys.begin() + first, keys.begin() + last, less); });
         }
         for (std::thread& t : threads)
             t.join();

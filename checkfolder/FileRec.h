@@ -7,8 +7,8 @@
 // IsLink, IsFolder), each once; those are atomics so the window thread may read them at any time,
 // seeing -1 (or -1.0) while they are not yet known. A record is freed only after its worker ended.
 
-#include "ShellIdList.h"
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
+#include "shell/ShellIdList.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "FolderNodeDelegate.h"
 
-#include "ShellConstants.h"
-#include "ShellImageList.h"
 #include "TreeNodes.h"
+#include "shell/ShellConstants.h"
+#include "shell/ShellImageList.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "ReadFilesThread.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
-#include "Screen.h"
-#include "ShellConstants.h"
 #include "VelCheckFiles12.h"
-#include "Volumes.h"
+#include "app/Screen.h"
+#include "shell/ShellConstants.h"
+#include "shell/Volumes.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -14,8 +14,8 @@
 // The list owns the worker (no free on terminate) and frees it only after it ended.
 
 #include "FileRec.h"
-#include "ShellFolder.h"
-#include "ShellIdList.h"
+#include "shell/ShellFolder.h"
+#include "shell/ShellIdList.h"
 
 #include <QSet>
 #include <QString>

@@ -10,7 +10,7 @@
 //
 // GUI thread only.
 
-#include "ShellIdList.h"
+#include "shell/ShellIdList.h"
 
 #include <QRect>
 #include <QString>

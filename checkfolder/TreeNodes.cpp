@@ -1,9 +1,9 @@
 #include "TreeNodes.h"
 
-#include "FileNames.h"
-#include "ShellImageList.h"
-#include "SysUtils.h"
 #include "TreeNodeView.h"
+#include "rtl/FileNames.h"
+#include "rtl/SysUtils.h"
+#include "shell/ShellImageList.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 #include "VelCheckFiles12.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
 #include "CheckFolderResources.h"
 #include "FileListModel.h"
 #include "FileRecDelegate.h"
 #include "ReadFilesThread.h"
-#include "Screen.h"
-#include "ShellFileInfo.h"
-#include "ShellFolder.h"
-#include "ShellImageList.h"
 #include "VelCheckFolder12.h"
-#include "Volumes.h"
+#include "app/Screen.h"
+#include "shell/ShellFileInfo.h"
+#include "shell/ShellFolder.h"
+#include "shell/ShellImageList.h"
+#include "shell/Volumes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -29,10 +29,10 @@
 
 #include "CheckFilesLink.h"
 #include "FileRec.h"
-#include "ShellIdList.h"
-#include "StringList.h"
-#include "SysUtils.h"
 #include "VelCheckFolder12.h"
+#include "rtl/StringList.h"
+#include "rtl/SysUtils.h"
+#include "shell/ShellIdList.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,17 +1,17 @@
 #include "VelCheckFolder12.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
-#include "Application.h"
 #include "CheckFolderResources.h"
-#include "Dialogs.h"
-#include "FileSearch.h"
 #include "FolderNodeDelegate.h"
-#include "Screen.h"
-#include "ShellConstants.h"
-#include "ShellFileInfo.h"
-#include "SysUtils.h"
 #include "TreeSelectionModel.h"
-#include "Volumes.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/Screen.h"
+#include "folders/FileSearch.h"
+#include "rtl/SysUtils.h"
+#include "shell/ShellConstants.h"
+#include "shell/ShellFileInfo.h"
+#include "shell/Volumes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -29,11 +29,11 @@
 // ProcessMessages), so a program stays responsive while a network branch loads.
 
 #include "CheckFilesLink.h"
-#include "ShellFolder.h"
-#include "ShellIdList.h"
-#include "StringList.h"
 #include "TreeNodeView.h"
 #include "TreeNodes.h"
+#include "rtl/StringList.h"
+#include "shell/ShellFolder.h"
+#include "shell/ShellIdList.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #include "MsgArray.h"
 
-#include "Application.h"
-#include "Dialogs.h"
 #include "MsgDialog.h"
-#include "StockIcons.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/StockIcons.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -27,25 +27,30 @@ struct ButtonDef {
 
 // By button index; index 11 stands for any other name.
 const ButtonDef kButtonTable[12] = {
-    {"YES", "&Yes", mrYes},          {"NO", "&No", mrNo},
-    {"OK", "OK", mrOk},              {"CANCEL", "Cancel", mrCancel},
-    {"ABORT", "&Abort", mrAbort},    {"RETRY", "&Retry", mrRetry},
-    {"IGNORE", "&Ignore", mrIgnore}, {"ALL", "&All", mrAll},
-    {"NOTOALL", "N&o to All", mrNoToAll}, {"YESTOALL", "Yes to &All", mrYesToAll},
-    {"HELP", "&Help", mrNone},       {nullptr, "Unknown", mrNone},
+    {"YES", "&Yes", mrYes},
+    {"NO", "&No", mrNo},
+    {"OK", "OK", mrOk},
+    {"CANCEL", "Cancel", mrCancel},
+    {"ABORT", "&Abort", mrAbort},
+    {"RETRY", "&Retry", mrRetry},
+    {"IGNORE", "&Ignore", mrIgnore},
+    {"ALL", "&All", mrAll},
+    {"NOTOALL", "N&o to All", mrNoToAll},
+    {"YESTOALL", "Yes to &All", mrYesToAll},
+    {"HELP", "&Help", mrNone},
+    {nullptr, "Unknown", mrNone},
 };
 constexpr int kHelpButton = 10;
 constexpr int kUnknownButton = 11;
 
 // By kind index 1..9.
-const char* const kKindNames[10] = {nullptr,       "APPLICATION", "ASTERISK", "ERROR",   "EXCLAMATION",
-                                    "HAND",        "INFORMATION", "QUESTION", "WARNING", "WINLOGO"};
+const char* const kKindNames[10] = {nullptr, "APPLICATION", "ASTERISK", "ERROR", "EXCLAMATION", "HAND", "INFORMATION",
+    "QUESTION", "WARNING", "WINLOGO"};
 constexpr int kNumberKind = 10;
 
-const TStockIcon kKindIcons[10] = {TStockIcon::None,        TStockIcon::Application, TStockIcon::Information,
-                                   TStockIcon::Error,       TStockIcon::Warning,     TStockIcon::Error,
-                                   TStockIcon::Information, TStockIcon::Question,    TStockIcon::Warning,
-                                   TStockIcon::WinLogo};
+const TStockIcon kKindIcons[10]
+    = {TStockIcon::None, TStockIcon::Application, TStockIcon::Information, TStockIcon::Error, TStockIcon::Warning,
+        TStockIcon::Error, TStockIcon::Information, TStockIcon::Question, TStockIcon::Warning, TStockIcon::WinLogo};
 
 // Splits text at every line break (CR LF, CR or LF) as a string list's text does: a break at
 // the very end makes no extra line.
@@ -115,7 +120,10 @@ QSize AverageCharSize(const QFont& font)
     return QSize(fm.horizontalAdvance(letters) / 52, fm.height());
 }
 
-TMsgDialog::TMsgDialog(TMsgArray* owner, int index) : QDialog(nullptr), FOwner(owner), FTag(index)
+TMsgDialog::TMsgDialog(TMsgArray* owner, int index)
+    : QDialog(nullptr)
+    , FOwner(owner)
+    , FTag(index)
 {
     // A title bar with a close box only; the size is fixed once laid out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -155,12 +163,12 @@ void TMsgDialog::keyPressEvent(QKeyEvent* event)
 // The table
 
 TMsgArray::TMsgArray(QObject* owner)
-    : QObject(owner),
-      FMessagesArray(new TStringList),
-      FMessagesText(new TStringList),
-      FMessagesCaption(new TStringList),
-      FDontShowAgainText(new TStringList),
-      FButtonCaptions(new TStringList)
+    : QObject(owner)
+    , FMessagesArray(new TStringList)
+    , FMessagesText(new TStringList)
+    , FMessagesCaption(new TStringList)
+    , FDontShowAgainText(new TStringList)
+    , FButtonCaptions(new TStringList)
 {
     AgainCheckCaption = QStringLiteral("Do not ask me again");
     InformationCaption = QStringLiteral("Information");

@@ -23,8 +23,8 @@
 // All operations run on the GUI thread. The flags live only in memory: a program that wants
 // them kept between runs stores and restores DontShowAgainText or MessagesArray itself.
 
-#include "StringList.h"
-#include "SysUtils.h"
+#include "rtl/StringList.h"
+#include "rtl/SysUtils.h"
 
 #include <QObject>
 #include <QString>
@@ -45,11 +45,17 @@ class TMsgArray : public QObject {
 public:
     // Sender is always the component itself.
     using TMessageEvent = std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID)>;
-    using TMessageButtonCreate =
-        std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID, QPushButton* Button)>;
+    using TMessageButtonCreate
+        = std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID, QPushButton* Button)>;
 
     // Indexes of the list properties, as SetList takes them.
-    enum ListIndex { liMessagesArray = 0, liMessagesText = 1, liMessagesCaption = 2, liDontShowAgainText = 3, liButtonCaptions = 4 };
+    enum ListIndex {
+        liMessagesArray = 0,
+        liMessagesText = 1,
+        liMessagesCaption = 2,
+        liDontShowAgainText = 3,
+        liButtonCaptions = 4
+    };
 
     explicit TMsgArray(QObject* owner = nullptr);
     ~TMsgArray() override;
@@ -71,11 +77,11 @@ public:
     void SetDontShowAgainText(const QStringList& v) { SetList(liDontShowAgainText, v); }
     void SetButtonCaptions(const QStringList& v) { SetList(liButtonCaptions, v); }
 
-    QString AgainCheckCaption;  // the dialog's check box, "Do not ask me again"
+    QString AgainCheckCaption; // the dialog's check box, "Do not ask me again"
     QString InformationCaption; // default title of the information kinds
-    QString WarningCaption;     // default title of the warning kinds
-    QString ErrorCaption;       // default title of the error kinds
-    QString QuestionCaption;    // default title of the question kind
+    QString WarningCaption; // default title of the warning kinds
+    QString ErrorCaption; // default title of the error kinds
+    QString QuestionCaption; // default title of the question kind
 
     // OnShow: the dialog is being shown. OnClose: the dialog is closing (it cannot refuse).
     // OnHelp: the Help button was pressed; the dialog stays open. OnButtonCreate: a button was

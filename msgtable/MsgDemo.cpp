@@ -1,12 +1,13 @@
 #include "MsgDemo.h"
 
-#include "FormReader.h"
 #include "MsgArray.h"
-#include "SysUtils.h"
+#include "app/FormReader.h"
+#include "rtl/SysUtils.h"
 
 #include <QPushButton>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
 {
     Q_INIT_RESOURCE(msgdemo); // the resource lives in a static library
     setObjectName(QStringLiteral("Form1"));

@@ -1,6 +1,6 @@
 // msgdemo: shows the message table's three test messages, then its window.
-#include "Application.h"
 #include "MsgDemo.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv)
 {

@@ -29,8 +29,7 @@ QPixmap banner(qreal ratio)
     p.setBrush(QColor(0x2b, 0x4c, 0x7e));
     p.drawRoundedRect(QRectF(0.5, 0.5, 113, 40), 5, 5);
     const QColor skies[3][2] = {{QColor(0x8e, 0xc5, 0xff), QColor(0xf7, 0xd0, 0x8a)},
-                                {QColor(0xff, 0xb3, 0x47), QColor(0xc0, 0x00, 0x20)},
-                                {QColor(0x9a, 0xe6, 0xb4), QColor(0x2e, 0x7d, 0x32)}};
+        {QColor(0xff, 0xb3, 0x47), QColor(0xc0, 0x00, 0x20)}, {QColor(0x9a, 0xe6, 0xb4), QColor(0x2e, 0x7d, 0x32)}};
     for (int i = 0; i < 3; ++i) {
         const QRectF frame(7 + i * 35.5, 6, 30, 29);
         p.setBrush(Qt::white);
@@ -75,7 +74,8 @@ QStringList TAboutForm::AgreementLines()
     return lines;
 }
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
+TAboutForm::TAboutForm(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About"));

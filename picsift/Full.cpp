@@ -1,17 +1,17 @@
 #include "Full.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
-#include "Application.h"
-#include "Dialogs.h"
-#include "FileListBox.h"
-#include "FileNameItems.h"
-#include "Image.h"
-#include "Printer.h"
 #include "PrnPlace.h"
-#include "Screen.h"
-#include "ScreenSaver.h"
-#include "SysUtils.h"
 #include "Viewmain.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "app/FileNameItems.h"
+#include "app/Screen.h"
+#include "folders/FileListBox.h"
+#include "pictures/Image.h"
+#include "pictures/Printer.h"
+#include "pictures/ScreenSaver.h"
+#include "rtl/SysUtils.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QColor kInk(0x2b, 0x4c, 0x7e);      // deep blue
-const QColor kAccent(0xc0, 0x00, 0x20);   // the program's red
+const QColor kInk(0x2b, 0x4c, 0x7e); // deep blue
+const QColor kAccent(0xc0, 0x00, 0x20); // the program's red
 const QColor kDisabled(0xa8, 0xa8, 0xa8);
 
 // Draws glyph into a 24 x 24 design box (the painter is scaled to the real size).
@@ -38,12 +38,8 @@ void drawGlyph(QPainter& p, TGlyph glyph, bool enabled)
         triangle(7.5, false);
         triangle(13.5, false);
         break;
-    case TGlyph::Previous:
-        triangle(8, false);
-        break;
-    case TGlyph::Next:
-        triangle(8, true);
-        break;
+    case TGlyph::Previous: triangle(8, false); break;
+    case TGlyph::Next: triangle(8, true); break;
     case TGlyph::Last:
         triangle(2.5, true);
         triangle(8.5, true);
@@ -97,7 +93,10 @@ void drawGlyph(QPainter& p, TGlyph glyph, bool enabled)
 
 class GlyphEngine final : public QIconEngine {
 public:
-    explicit GlyphEngine(TGlyph glyph) : FGlyph(glyph) {}
+    explicit GlyphEngine(TGlyph glyph)
+        : FGlyph(glyph)
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {

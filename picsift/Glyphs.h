@@ -5,15 +5,15 @@
 #include <QIcon>
 
 enum class TGlyph {
-    First,    // to the first page
+    First, // to the first page
     Previous, // to the previous page
-    Next,     // to the next page
-    Last,     // to the last page
+    Next, // to the next page
+    Last, // to the last page
     Help,
     SlideShow,
     Search,
-    Go,       // the top bar's emblem
-    Logo,     // the program's logo (about window)
+    Go, // the top bar's emblem
+    Logo, // the program's logo (about window)
 };
 
 QIcon GlyphIcon(TGlyph glyph);

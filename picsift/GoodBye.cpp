@@ -7,7 +7,8 @@
 #include <QRegion>
 #include <QThread>
 
-TGBForm::TGBForm(QWidget* parent) : QWidget(parent)
+TGBForm::TGBForm(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("GBForm"));
     setWindowTitle(QStringLiteral("Goodbye"));

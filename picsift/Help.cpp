@@ -1,6 +1,6 @@
 #include "Help.h"
 
-#include "Screen.h"
+#include "app/Screen.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -13,11 +13,12 @@ const std::vector<std::vector<const char*>> kParagraphs = {
     {" Select a drive with the drive combo box."},
     {" Double click in the directory list box to change directory."},
     {" Select File Type to set the type of images to display. Use the",
-     " Image Display option to set the number of images to show in", " the image page."},
-    {" If you select a directory that has the selected image type", " they are displayed on the right in the image page."},
+        " Image Display option to set the number of images to show in", " the image page."},
+    {" If you select a directory that has the selected image type",
+        " they are displayed on the right in the image page."},
     {" Use the navigator buttons to move through the images pages.",
-     " You can also use Page Up and Page Down keys to move between",
-     " the image page or single images in full screen mode."},
+        " You can also use Page Up and Page Down keys to move between",
+        " the image page or single images in full screen mode."},
     {" Double clicking a file name in the file list will make", " it the first image in the image display window."},
     {" Click an image in the image page to bring up the options.", " They are :-"},
     {" Show In Screen", " Veiw image in full the screen, if larger than the screen it is", " reduced to fit."},
@@ -27,28 +28,29 @@ const std::vector<std::vector<const char*>> kParagraphs = {
     {" Print Full Page", " Print maximized to fit into the printed page."},
     {" Copy To Clipboard", " For pasting the image into another application."},
     {" Save", " Save image file as a Bitmap or Jpeg.", " DOES NOT AFFECT THE ORIGINAL FILE unless you",
-     " deliberately overwrite it."},
+        " deliberately overwrite it."},
     {" Copy To", " Use this to make a copy of the image file and", " save anywhere you want."},
     {" Slide Show", " Select Side Show to display and cycle through the files in",
-     " the currently selected directory. If you are in the search area",
-     " all the files in the found listbox are displayed."},
+        " the currently selected directory. If you are in the search area",
+        " all the files in the found listbox are displayed."},
     {" Select the number of seconds to display.", " Check the Include Sub Directories box to also display images",
-     " in any sub directories if you are not in the search area."},
+        " in any sub directories if you are not in the search area."},
     {" Searching", " Select the search button to create your own search requirements.",
-     " The search is confined to the file types selected."},
+        " The search is confined to the file types selected."},
     {" In the search box enter the some part of the file name you want",
-     " or leave blank to search for all instances of the file type."},
+        " or leave blank to search for all instances of the file type."},
     {" Do not add file extensions."},
-    {" When you start a search it begins looking in the", " currently selected directory and then its sub directories."},
+    {" When you start a search it begins looking in the",
+        " currently selected directory and then its sub directories."},
     {" Select search and the hourglass cursor appears will searching.",
-     " Any matches will appear in the search list box and images", " are display on the image page."},
+        " Any matches will appear in the search list box and images", " are display on the image page."},
 };
 
 } // namespace
 
 QStringList THelpForm::HelpLines()
 {
-    QStringList lines{QString()};
+    QStringList lines {QString()};
     for (size_t p = 0; p < kParagraphs.size(); ++p) {
         if (p > 0)
             lines << QString();
@@ -58,7 +60,8 @@ QStringList THelpForm::HelpLines()
     return lines;
 }
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
+THelpForm::THelpForm(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral(" Lumenfind Help"));

@@ -1,6 +1,6 @@
 #include "PageMath.h"
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 TMoveAction MovePosition(TPicList& list, TMoveButton button, int pageSize)
 {
@@ -46,8 +46,8 @@ QRect CellRect(int panelWidth, int panelHeight, int columns, int cell)
     const QSize s = CellSize(panelWidth, panelHeight, c);
     const int row = (cell - 1) / c;
     const int col = (cell - 1) % c;
-    return QRect(col * (s.width() + kCellGap) + kCellGap, row * (s.height() + kCellGap) + kCellGap, s.width(),
-                 s.height());
+    return QRect(
+        col * (s.width() + kCellGap) + kCellGap, row * (s.height() + kCellGap) + kCellGap, s.width(), s.height());
 }
 
 double FitRatio(int bh, int ph, int bw, int pw)

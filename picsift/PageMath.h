@@ -8,9 +8,9 @@
 
 // The catalogue's size and the position of the current page.
 struct TPicList {
-    int Total = 0;    // lines of the catalogue list
-    int Shown = 0;    // cells processed for the current page (loaded or not)
-    int Next = 0;     // index of the next line to show, one past the last line shown; never above Total
+    int Total = 0; // lines of the catalogue list
+    int Shown = 0; // cells processed for the current page (loaded or not)
+    int Next = 0; // index of the next line to show, one past the last line shown; never above Total
     int Selected = 0; // number (1 to 25) of the cell last clicked, 0 for none
     // In folder mode, the current folder when the page was built.
     QString Directory;

@@ -1,6 +1,6 @@
 #include "PrintMath.h"
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 #include <cstdint>
 
@@ -73,8 +73,10 @@ void CentreOnPage(int pw, int ph, TPrintRect& printRect)
 
 void AsIsSize(int pictureWidth, int pictureHeight, int pixelsPerInchX, int pixelsPerInchY, TPrintRect& printRect)
 {
-    printRect.Right = static_cast<int>(Round(static_cast<double>(pictureWidth) * pixelsPerInchX / 96.0)) + printRect.Left;
-    printRect.Bottom = static_cast<int>(Round(static_cast<double>(pictureHeight) * pixelsPerInchY / 96.0)) + printRect.Top;
+    printRect.Right
+        = static_cast<int>(Round(static_cast<double>(pictureWidth) * pixelsPerInchX / 96.0)) + printRect.Left;
+    printRect.Bottom
+        = static_cast<int>(Round(static_cast<double>(pictureHeight) * pixelsPerInchY / 96.0)) + printRect.Top;
 }
 
 } // namespace PrintMath

@@ -1,8 +1,8 @@
 #include "PrnPlace.h"
 
-#include "Application.h"
-#include "Dialogs.h"
-#include "SysUtils.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "rtl/SysUtils.h"
 
 TPrintPlace* PrintPlace = nullptr;
 
@@ -39,7 +39,7 @@ void TPrintPlace::CheckPrinter()
         printer.GetPrinter(Device, Driver, Port, deviceMode);
         if (deviceMode == 0)
             Dialogs().MessageBox(QStringLiteral("Could not load printer"),
-                                 Application() ? Application()->Title() : QString(), TMsgDlgType::mtCustom);
+                Application() ? Application()->Title() : QString(), TMsgDlgType::mtCustom);
     }
 }
 

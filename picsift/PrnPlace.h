@@ -6,27 +6,27 @@
 //
 // Sizes are printer pixels unless the name says otherwise. Window thread only.
 
-#include "Printer.h"
+#include "pictures/Printer.h"
 
 class TPrintPlace {
 public:
     int PixelsPerInchX = 0;
     int PixelsPerInchY = 0;
     double PointToPixel = 0; // printer pixels per typographic point (PixelsPerInchY / 72)
-    int FullPageWidth = 0;   // before margins
+    int FullPageWidth = 0; // before margins
     int FullPageHeight = 0;
-    int PageWidth = 0;       // after margins
+    int PageWidth = 0; // after margins
     int PageHeight = 0;
-    int PageWidthMM = 0;     // the printable area in millimetres
+    int PageWidthMM = 0; // the printable area in millimetres
     int PageHeightMM = 0;
-    int PhysicalWidth = 0;   // the paper, device units
+    int PhysicalWidth = 0; // the paper, device units
     int PhysicalHeight = 0;
     int LeftMargin = 0;
     int TopMargin = 0;
-    int RightMargin = 0;     // without margins: PageWidth (see ResetMargins)
-    int BottomMargin = 0;    // without margins: PageHeight
+    int RightMargin = 0; // without margins: PageWidth (see ResetMargins)
+    int BottomMargin = 0; // without margins: PageHeight
     int LineHeight = 0;
-    int CurrentY = 0;        // where the next text line goes
+    int CurrentY = 0; // where the next text line goes
     int LinesPerPage = 0;
     // Filled by the device query (CheckPrinter).
     char Device[TPrinter::kNameSize] = {};

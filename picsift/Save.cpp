@@ -1,15 +1,15 @@
 #include "Save.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
 #include "Fonts.h"
 
-#include "Bitmap.h"
-#include "Dialogs.h"
-#include "Image.h"
-#include "JPEGImage.h"
-#include "SaveDialog.h"
-#include "SysUtils.h"
 #include "Viewmain.h"
+#include "app/Dialogs.h"
+#include "app/SaveDialog.h"
+#include "pictures/Bitmap.h"
+#include "pictures/Image.h"
+#include "pictures/JPEGImage.h"
+#include "rtl/SysUtils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -21,7 +21,7 @@
 
 #include <exception>
 
-#include "Thumbnail.h"
+#include "pictures/Thumbnail.h"
 
 class QCheckBox;
 class QComboBox;

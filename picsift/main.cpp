@@ -1,6 +1,6 @@
 // picsift: an image browser. Starts in the process's current folder.
-#include "Application.h"
 #include "Viewmain.h"
+#include "app/Application.h"
 
 #include <QGuiApplication>
 #include <QScreen>

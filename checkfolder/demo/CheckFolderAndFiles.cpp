@@ -1,5 +1,5 @@
 #include "CheckFolderAndFiles.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"

@@ -1,6 +1,6 @@
 // CheckFolderAndFiles: the folder tree with a linked file list, for programs that embed both.
-#include "Application.h"
 #include "CheckFolderAndFiles.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 #include "TestVelCheckFolder10.h"
-#include "FileNames.h"
+#include "rtl/FileNames.h"
 
-#include "Screen.h"
-#include "SysUtils.h"
 #include "VelCheckFolder12.h"
+#include "app/Screen.h"
+#include "rtl/SysUtils.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,7 +8,7 @@
 //
 // GUI thread only. Failures of saving or loading reach the application's default error report.
 
-#include "FileDialogs.h"
+#include "app/FileDialogs.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,7 +1,7 @@
 // TestVelCheckFolder: the checkable folder tree beside a list box, with commands to save, load,
 // count, list and reset the checked folders.
-#include "Application.h"
 #include "TestVelCheckFolder10.h"
+#include "app/Application.h"
 
 int main(int argc, char** argv)
 {

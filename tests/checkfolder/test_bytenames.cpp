@@ -1,7 +1,7 @@
 // Folders whose names are not UTF-8: the tree shows them with U+FFFD, checks them, and a
 // selection file stores and restores their bytes.
-#include "FileNames.h"
 #include "TreeFixture.h"
+#include "rtl/FileNames.h"
 
 #include <QFile>
 
@@ -43,7 +43,7 @@ TEST_F(ByteNames, AFolderNamedInLatin1IsShownCheckedSavedAndRestored)
     node = Node(folder);
     ASSERT_TRUE(node);
     EXPECT_EQ(node->StateIndex(), 2);
-    const QStringList expected{folder + "/*.*", DecodeFileName(raw + "/inner\xff/*.*")};
+    const QStringList expected {folder + "/*.*", DecodeFileName(raw + "/inner\xff/*.*")};
     EXPECT_EQ(tree->CheckedFolderList().Lines(), expected);
 }
 

@@ -2,11 +2,11 @@
 // dialogs and the file they save.
 #include "DialogDouble.h"
 #include "Sandbox.h"
-#include "Screen.h"
-#include "SysUtils.h"
 #include "ShellSandbox.h"
 #include "TestVelCheckFolder10.h"
 #include "VelCheckFolder12.h"
+#include "app/Screen.h"
+#include "rtl/SysUtils.h"
 
 #include <QListWidget>
 #include <QSplitter>
@@ -161,7 +161,8 @@ TEST(DefaultExt, IsAddedOnlyToANameWithoutExtension)
     EXPECT_EQ(ApplyDefaultExt("/x/mine.txt", "vsl"), "/x/mine.txt");
     EXPECT_EQ(ApplyDefaultExt("/x.d/mine", "vsl"), "/x.d/mine.vsl");
     EXPECT_EQ(ApplyDefaultExt("/x/mine", ""), "/x/mine");
-    EXPECT_EQ(QtNameFilters("VelCheckExplorer-Selection (*.vsl)|*.vsl"), QStringList({"VelCheckExplorer-Selection (*.vsl)"}));
+    EXPECT_EQ(
+        QtNameFilters("VelCheckExplorer-Selection (*.vsl)|*.vsl"), QStringList({"VelCheckExplorer-Selection (*.vsl)"}));
     EXPECT_EQ(QtNameFilters("Text|*.txt;*.text|All|*"), QStringList({"Text (*.txt *.text)", "All (*)"}));
 }
 

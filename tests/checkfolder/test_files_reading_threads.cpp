@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "Screen.h"
+#include "app/Screen.h"
 
 #include <sys/stat.h>
 

@@ -3,8 +3,8 @@
 
 #include "CheckFolderResources.h"
 #include "FileRec.h"
-#include "Screen.h"
 #include "VelCheckFiles12.h"
+#include "app/Screen.h"
 
 #include <QDate>
 #include <QHeaderView>

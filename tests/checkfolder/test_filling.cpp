@@ -1,13 +1,13 @@
 // Filling the tree from the shell: the fixed nodes, volumes in mount-point order, loading on
 // demand, finding nodes by path or caption, the prefixes of a path, showing a folder, the
 // network walk, and the identifier lists the tree owns.
-#include "FileNames.h"
 #include "TreeFixture.h"
+#include "rtl/FileNames.h"
 
 #include "FileAccessGuard.h"
-#include "Screen.h"
-#include "ShellFileInfo.h"
-#include "SysUtils.h"
+#include "app/Screen.h"
+#include "rtl/SysUtils.h"
+#include "shell/ShellFileInfo.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 // The checked-folder list (a disk walk below the topmost checked folders) and selection files:
 // what is written, what a load restores, the network failure, and a linked file list's lines.
 #include "DialogDouble.h"
-#include "Screen.h"
-#include "SysUtils.h"
 #include "TreeFixture.h"
+#include "app/Screen.h"
+#include "rtl/SysUtils.h"
 
 #include <QFile>
 
@@ -196,8 +196,7 @@ TEST_F(Selection, ANetworkLineWithoutANetworkChecksNothingAndSaysSo)
     MountTable(false);
     MakeTree(&list);
     ASSERT_TRUE(tree->SpecialName(3).isEmpty()) << "no network mounted, no Network node";
-    const QString file =
-        box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toLocal8Bit());
+    const QString file = box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toLocal8Bit());
     tree->LoadChecksFromDisk(file);
 
     EXPECT_EQ(tree->CheckedFolderCount(), 0);

@@ -2,10 +2,10 @@
 // pictures, for the README's screenshot. Not a test: it builds a small documents folder in a
 // temporary folder, points the shell's documents folder at it, checks some folders and waits.
 // With a file name as argument it saves a picture of its window there after showing it.
-#include "Application.h"
 #include "CheckFolderResources.h"
-#include "ShellFolder.h"
 #include "VelCheckFolder12.h"
+#include "app/Application.h"
+#include "shell/ShellFolder.h"
 
 #include <QDir>
 #include <QHBoxLayout>

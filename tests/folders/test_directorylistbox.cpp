@@ -1,7 +1,7 @@
-#include "DirectoryListBox.h"
-#include "FileListBox.h"
-#include "FileNames.h"
-#include "SysUtils.h"
+#include "folders/DirectoryListBox.h"
+#include "folders/FileListBox.h"
+#include "rtl/FileNames.h"
+#include "rtl/SysUtils.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "DirectoryListBox.h"
-#include "DriveComboBox.h"
-#include "FileListBox.h"
-#include "SysUtils.h"
-#include "Volumes.h"
+#include "folders/DirectoryListBox.h"
+#include "folders/DriveComboBox.h"
+#include "folders/FileListBox.h"
+#include "rtl/SysUtils.h"
+#include "shell/Volumes.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "FileListBox.h"
-#include "FileNames.h"
-#include "SysUtils.h"
+#include "folders/FileListBox.h"
+#include "rtl/FileNames.h"
+#include "rtl/SysUtils.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "FileMask.h"
-#include "FolderNames.h"
+#include "folders/FileMask.h"
+#include "rtl/FolderNames.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "FileNames.h"
-#include "FileSearch.h"
-#include "Volumes.h"
+#include "folders/FileSearch.h"
+#include "rtl/FileNames.h"
+#include "shell/Volumes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The message dialog, driven through its real widgets on the offscreen platform.
-#include "Application.h"
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDialog.h"
+#include "app/Application.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -125,7 +125,8 @@ TEST(MsgDialog, DemoMessagesShowTheirTitleIconTextAndButtons)
     dialogs.onModal([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Hello!");
         EXPECT_NE(d.findChild<QLabel*>("imgIcon"), nullptr);
-        EXPECT_EQ(d.findChild<QLabel*>("lblMessage")->text(), "Welcome!\nThis is test of multi strings message dialog.");
+        EXPECT_EQ(
+            d.findChild<QLabel*>("lblMessage")->text(), "Welcome!\nThis is test of multi strings message dialog.");
         EXPECT_FALSE(checkBox(d)->isVisible());
         EXPECT_EQ(d.findChildren<QPushButton*>().size(), 1);
         QPushButton* ok = button(d, "btnOK");
@@ -198,10 +199,10 @@ TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
     });
     EXPECT_EQ(a.ShowByIndex(2), mrCancel);
     EXPECT_EQ(sender, &a);
-    EXPECT_EQ(helps, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}, {2, "MSG_TEST3"}}));
-    EXPECT_EQ(shows, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}}));
-    EXPECT_EQ(closes, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}}));
-    EXPECT_EQ(created, (std::vector<QString>{"&Yes", "&No", "&Help"}));
+    EXPECT_EQ(helps, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}, {2, "MSG_TEST3"}}));
+    EXPECT_EQ(shows, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}}));
+    EXPECT_EQ(closes, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}}));
+    EXPECT_EQ(created, (std::vector<QString> {"&Yes", "&No", "&Help"}));
     // The close box still stores the check box: it was not ticked, so the flag stays N.
     EXPECT_EQ(a.DontShowAgainText().Strings(2), "N");
 }
@@ -218,14 +219,10 @@ TEST(MsgDialog, AgainFlagTable)
         bool boxTicked;
         const char* after; // field 5 of the table line after the call
     } rows[] = {
-        {"D", false, false, true, false, false, "D"},
-        {"", false, false, true, false, false, "D"},
-        {"Q", false, false, true, false, false, "D"},
-        {"N", false, false, true, true, false, "N"},
-        {"N", false, true, true, true, false, "Y"},
-        {"Y", false, false, false, false, false, "Y"},
-        {"Y", true, false, true, true, true, "Y"},
-        {"Y", true, true, true, true, true, "N"},
+        {"D", false, false, true, false, false, "D"}, {"", false, false, true, false, false, "D"},
+        {"Q", false, false, true, false, false, "D"}, {"N", false, false, true, true, false, "N"},
+        {"N", false, true, true, true, false, "Y"}, {"Y", false, false, false, false, false, "Y"},
+        {"Y", true, false, true, true, true, "Y"}, {"Y", true, true, true, true, true, "N"},
         {"Yes", false, false, true, true, false, "N"}, // shown like N; the table wrote D for it
     };
     for (const auto& r : rows) {
@@ -303,9 +300,8 @@ TEST(MsgDialog, DefaultTitlesComeFromTheKind)
         const char* title;
         bool icon;
     } rows[] = {{"QUESTION", "Question", true}, {"APPLICATION", "Suite Test Title", true}, {"", "", false},
-                {"ERROR", "Error", true},       {"hand", "Error", true},                  {"ASTERISK", "Information", true},
-                {"EXCLAMATION", "Warning", true}, {"WINLOGO", "", true},                  {"12", "", true},
-                {"STOP", "", false}};
+        {"ERROR", "Error", true}, {"hand", "Error", true}, {"ASTERISK", "Information", true},
+        {"EXCLAMATION", "Warning", true}, {"WINLOGO", "", true}, {"12", "", true}, {"STOP", "", false}};
     const QString savedTitle = Application()->Title();
     Application()->SetTitle("Suite Test Title");
     for (const auto& r : rows) {

@@ -19,10 +19,11 @@ TEST(MsgTable, StoredDemoFormEndsInTheSevenFieldForm)
 {
     DialogDouble dialogs; // the creation event's three dialogs are closed with the close box
     TForm1 form;
-    EXPECT_EQ(dialogs.modalTitles, (std::vector<QString>{"Hello!", "Hello 2!", "Hello 3!"}));
+    EXPECT_EQ(dialogs.modalTitles, (std::vector<QString> {"Hello!", "Hello 2!", "Hello 3!"}));
     const QStringList lines = form.MsgArray1->MessagesArray().Lines();
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], "MSG_TEST1||Welcome!%0DThis is test of multi strings message dialog.||Hello!||OK||D||INFORMATION||||");
+    EXPECT_EQ(lines[0],
+        "MSG_TEST1||Welcome!%0DThis is test of multi strings message dialog.||Hello!||OK||D||INFORMATION||||");
     EXPECT_EQ(lines[3], "MSG_RESET||Ok. Flag have been changed||||||D||||||");
     EXPECT_EQ(lines[4], "MSG_SET||Ok. Flag have been changed||||||D||||||");
     EXPECT_EQ(form.MsgArray1->MessagesText().Strings(0), "Welcome!%0DThis is test of multi strings message dialog.");
@@ -99,9 +100,8 @@ TEST(MsgTable, FieldsKindsButtonsAndLookups)
         const char* name;
         int index;
         int number;
-    } kinds[] = {{"7", 10, 7},          {"error", 3, -1},    {"STOP", 0, -1},       {" warning ", 8, -1},
-                 {"", 0, -1},           {"APPLICATION", 1, -1}, {"winlogo", 9, -1}, {"12a", 0, -1},
-                 {"hand", 5, -1},       {"0042", 10, 42}};
+    } kinds[] = {{"7", 10, 7}, {"error", 3, -1}, {"STOP", 0, -1}, {" warning ", 8, -1}, {"", 0, -1},
+        {"APPLICATION", 1, -1}, {"winlogo", 9, -1}, {"12a", 0, -1}, {"hand", 5, -1}, {"0042", 10, 42}};
     for (const auto& k : kinds) {
         int number = -1;
         EXPECT_EQ(TMsgArray::KindIndex(k.name, number), k.index) << k.name;
@@ -114,9 +114,9 @@ TEST(MsgTable, FieldsKindsButtonsAndLookups)
         const char* name;
         int index;
         int result;
-    } buttons[] = {{"YES", 0, 6},  {" no ", 1, 7},     {"ok", 2, 1},       {"Cancel", 3, 2}, {"ABORT", 4, 3},
-                   {"RETRY", 5, 4}, {"IGNORE", 6, 5},  {"ALL", 7, 8},      {"NOTOALL", 8, 9}, {"YESTOALL", 9, 10},
-                   {"HELP", 10, 0}, {"FOO", 11, 0},    {"", 11, 0}};
+    } buttons[] = {{"YES", 0, 6}, {" no ", 1, 7}, {"ok", 2, 1}, {"Cancel", 3, 2}, {"ABORT", 4, 3}, {"RETRY", 5, 4},
+        {"IGNORE", 6, 5}, {"ALL", 7, 8}, {"NOTOALL", 8, 9}, {"YESTOALL", 9, 10}, {"HELP", 10, 0}, {"FOO", 11, 0},
+        {"", 11, 0}};
     for (const auto& b : buttons) {
         EXPECT_EQ(TMsgArray::ButtonIndex(b.name), b.index) << b.name;
         EXPECT_EQ(TMsgArray::ButtonModalResult(TMsgArray::ButtonIndex(b.name)), b.result) << b.name;
@@ -134,13 +134,13 @@ TEST(MsgTable, ConstructionAndStoredProperties)
 {
     TMsgArray a;
     EXPECT_EQ(a.ButtonCaptions().Lines(),
-              QStringList({"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All", "N&o to All",
-                           "Yes to &All", "&Help", "Unknown"}));
+        QStringList({"&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All", "N&o to All", "Yes to &All",
+            "&Help", "Unknown"}));
     EXPECT_EQ(a.AgainCheckCaption, "Do not ask me again");
     EXPECT_EQ(a.QuestionCaption, "Question");
     EXPECT_EQ(a.MessagesText().Count(), 0);
     EXPECT_THROW(a.SetStoredProperty("NoSuchProperty", 1), EConvertError);
-    a.SetStoredProperty("MessagesArray.Strings", QStringList{"A||t"});
+    a.SetStoredProperty("MessagesArray.Strings", QStringList {"A||t"});
     EXPECT_EQ(a.MessagesArray().Strings(0), "A||t||||||D||||||");
 }
 

@@ -4,8 +4,8 @@
 // paper, edge and resolution, installed as the global printer object while the test runs.
 
 #include "PrintMath.h"
-#include "Printer.h"
 #include "Sandbox.h"
+#include "pictures/Printer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +70,11 @@ inline TPdfFilePrinter PdfPrinter(const QString& name, const QString& file, int 
 // Installs a printer object over the given PDF-file printers as the global one while alive.
 class PdfPrinters {
 public:
-    explicit PdfPrinters(QList<TPdfFilePrinter> printers) : printer(std::move(printers)), FBefore(SetPrinter(&printer)) {}
+    explicit PdfPrinters(QList<TPdfFilePrinter> printers)
+        : printer(std::move(printers))
+        , FBefore(SetPrinter(&printer))
+    {
+    }
     ~PdfPrinters() { SetPrinter(FBefore); }
     PdfPrinters(const PdfPrinters&) = delete;
     PdfPrinters& operator=(const PdfPrinters&) = delete;

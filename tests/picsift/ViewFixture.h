@@ -3,12 +3,12 @@
 // the window lives, message boxes go to a double, beeps are counted.
 
 #include "DialogDouble.h"
-#include "Image.h"
-#include "FileListBox.h"
-#include "RadioGroup.h"
 #include "Sandbox.h"
-#include "Screen.h"
 #include "Viewmain.h"
+#include "app/RadioGroup.h"
+#include "app/Screen.h"
+#include "folders/FileListBox.h"
+#include "pictures/Image.h"
 
 #include <QDir>
 #include <QFileInfo>

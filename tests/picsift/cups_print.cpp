@@ -7,7 +7,7 @@
 #include "ViewFixture.h"
 
 #include "Full.h"
-#include "Printer.h"
+#include "pictures/Printer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -139,15 +139,13 @@ bool Given(const QString& v)
 {
     return !v.isEmpty();
 }
-template <class T>
-bool Given(const std::optional<T>& v)
+template <class T> bool Given(const std::optional<T>& v)
 {
     return v.has_value();
 }
 
 // Waits (processing events) until f gives a value, at most ms milliseconds.
-template <class F>
-auto WaitFor(F f, int ms) -> decltype(f())
+template <class F> auto WaitFor(F f, int ms) -> decltype(f())
 {
     QElapsedTimer t;
     t.start();
@@ -165,7 +163,7 @@ QRectF PrintableAreaInPoints()
     TPrinter& p = Printer();
     const double toPoints = 72.0 / p.LogPixelsX();
     return QRectF(p.PhysicalOffsetX() * toPoints, p.PhysicalOffsetY() * toPoints, p.PageWidth() * toPoints,
-                  p.PageHeight() * toPoints);
+        p.PageHeight() * toPoints);
 }
 
 class CupsPrint : public ::testing::Test {
@@ -260,12 +258,12 @@ protected:
         const QRect ink = InkBox(page);
         const QRect asIs = expected.toRect();
         // Turned anticlockwise: the landscape page's left edge is the portrait page's bottom.
-        const QRect anticlockwise = QRectF(expected.top(), landscapePage.width() - expected.right(),
-                                           expected.height(), expected.width())
-                                        .toRect();
-        const QRect clockwise = QRectF(landscapePage.height() - expected.bottom(), expected.left(),
-                                       expected.height(), expected.width())
-                                    .toRect();
+        const QRect anticlockwise
+            = QRectF(expected.top(), landscapePage.width() - expected.right(), expected.height(), expected.width())
+                  .toRect();
+        const QRect clockwise
+            = QRectF(landscapePage.height() - expected.bottom(), expected.left(), expected.height(), expected.width())
+                  .toRect();
         const QPoint c = ink.center();
         SCOPED_TRACE(testing::Message() << "ink " << testing::PrintToString(ink) << ", expected as is "
                                         << testing::PrintToString(asIs) << ", turned anticlockwise "
@@ -310,7 +308,8 @@ TEST_F(CupsPrint, FullPageOfAWidePicture)
     ASSERT_LE(w, area.width());
     const QRectF expected(area.left() + (area.width() - w) / 2, area.top(), w, area.height());
     const double toPoints = 72.0 / Printer().LogPixelsX();
-    ExpectLandscapePicture(expected, QSizeF(Printer().PhysicalWidth() * toPoints, Printer().PhysicalHeight() * toPoints));
+    ExpectLandscapePicture(
+        expected, QSizeF(Printer().PhysicalWidth() * toPoints, Printer().PhysicalHeight() * toPoints));
 }
 
 TEST_F(CupsPrint, AsIsAtTheTopLeftCorner)
@@ -327,7 +326,7 @@ TEST_F(CupsPrint, AsIsAtTheTopLeftCorner)
     const QRectF area = PrintableAreaInPoints();
     const double toPoints = 72.0 / Printer().LogPixelsX();
     ExpectLandscapePicture(QRectF(area.topLeft(), QSizeF(720, 540)),
-                           QSizeF(Printer().PhysicalWidth() * toPoints, Printer().PhysicalHeight() * toPoints));
+        QSizeF(Printer().PhysicalWidth() * toPoints, Printer().PhysicalHeight() * toPoints));
 }
 
 } // namespace

@@ -1,16 +1,16 @@
 // Pictures whose names are not UTF-8 (a Latin-1 camera card, a broken archive): every list
 // shows them, and every action reaches the file by its bytes.
 
-#include "FileNameItems.h"
-#include "FileNames.h"
 #include "ViewFixture.h"
+#include "app/FileNameItems.h"
+#include "rtl/FileNames.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QLineEdit>
 
 #include <cstdio>
 
@@ -38,7 +38,7 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     ASSERT_EQ(f.FileListBox1->Count(), 2);
     EXPECT_TRUE(f.FileListBox1->Items().contains(ExtractFileName(latin1)));
     EXPECT_EQ(f.FileListBox1->item(0)->text() + "|" + f.FileListBox1->item(1)->text(),
-              QString::fromUtf8("bad\xef\xbf\xbd\xef\xbf\xbdname.bmp|caf\xef\xbf\xbd.jpg"));
+        QString::fromUtf8("bad\xef\xbf\xbd\xef\xbf\xbdname.bmp|caf\xef\xbf\xbd.jpg"));
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 20);
     EXPECT_EQ(f.Cell(2)->Picture().Width(), 40);

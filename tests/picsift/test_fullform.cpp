@@ -162,9 +162,9 @@ TEST_F(Full, OneEntrySlideShowAndTheKeys)
     // The JPEG's progress restarts the interval: stopped at the start, running again after.
     std::vector<bool> activeAtStages;
     QObject::connect(full->imgFull, &TImage::progress, full.get(),
-                     [&](TProgressStage, int) { activeAtStages.push_back(full->ShowTimer->isActive()); });
+        [&](TProgressStage, int) { activeAtStages.push_back(full->ShowTimer->isActive()); });
     full->ShowTimerTimer();
-    EXPECT_EQ(activeAtStages, (std::vector<bool>{false, true}));
+    EXPECT_EQ(activeAtStages, (std::vector<bool> {false, true}));
     EXPECT_TRUE(full->ShowTimer->isActive());
     full->FormKeyDown(Qt::Key_Escape);
     EXPECT_FALSE(full->ShowTimer->isActive());

@@ -33,17 +33,17 @@ struct Walker {
 
 TEST(PageMath, NineOfTwentyForwardBackAndLast)
 {
-    Walker w{{20, 0, 0, 0, {}}, 9, {}, {}};
+    Walker w {{20, 0, 0, 0, {}}, 9, {}, {}};
     w.showPage(); // the first page
     w.press(TMoveButton::btnDown);
     w.press(TMoveButton::btnDown);
-    EXPECT_EQ(w.starts, (std::vector<int>{0, 9, 18}));
+    EXPECT_EQ(w.starts, (std::vector<int> {0, 9, 18}));
     EXPECT_EQ(w.list.Next, 20);
     EXPECT_EQ(w.list.Shown, 2);
     w.press(TMoveButton::btnUp); // 20 - (9 + 2)
     w.press(TMoveButton::btnUp); // 18 - (9 + 9)
     w.press(TMoveButton::btnLast);
-    EXPECT_EQ(w.starts, (std::vector<int>{0, 9, 18, 9, 0, 11}));
+    EXPECT_EQ(w.starts, (std::vector<int> {0, 9, 18, 9, 0, 11}));
     w.press(TMoveButton::btnDown); // at the end: a beep
     EXPECT_EQ(w.actions.back(), TMoveAction::maBeep);
     w.press(TMoveButton::btnFirst);
@@ -54,11 +54,11 @@ TEST(PageMath, NineOfTwentyForwardBackAndLast)
 
 TEST(PageMath, FourOfTenAndStartsAtADoubleClickedLine)
 {
-    Walker w{{10, 0, 0, 0, {}}, 4, {}, {}};
+    Walker w {{10, 0, 0, 0, {}}, 4, {}, {}};
     w.showPage();
     w.press(TMoveButton::btnDown);
     w.press(TMoveButton::btnDown);
-    EXPECT_EQ(w.starts, (std::vector<int>{0, 4, 8}));
+    EXPECT_EQ(w.starts, (std::vector<int> {0, 4, 8}));
     EXPECT_EQ(w.list.Next, 10);
     w.press(TMoveButton::btnUp);
     EXPECT_EQ(w.starts.back(), 4); // 10 - (4 + 2)
@@ -71,7 +71,7 @@ TEST(PageMath, FourOfTenAndStartsAtADoubleClickedLine)
     EXPECT_EQ(w.starts.back(), 0);
 
     // Nine of twelve, double-click on 10: two lines; previous goes to 0 (12 is not above 16).
-    Walker v{{12, 0, 0, 0, {}}, 9, {}, {}};
+    Walker v {{12, 0, 0, 0, {}}, 9, {}, {}};
     v.list.Next = 10;
     v.showPage();
     EXPECT_EQ(v.list.Next, 12);
@@ -82,7 +82,7 @@ TEST(PageMath, FourOfTenAndStartsAtADoubleClickedLine)
 
 TEST(PageMath, LastDoesNothingWhenEverythingFitsOnAPage)
 {
-    TPicList list{25, 25, 25, 3, {}};
+    TPicList list {25, 25, 25, 3, {}};
     EXPECT_EQ(MovePosition(list, TMoveButton::btnLast, 25), TMoveAction::maNone);
     EXPECT_EQ(list.Next, 25);
     list.Total = 26;

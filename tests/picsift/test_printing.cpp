@@ -4,9 +4,9 @@
 #include "PrintFixture.h"
 #include "ViewFixture.h"
 
-#include "Application.h"
 #include "Full.h"
 #include "PrnPlace.h"
+#include "app/Application.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -111,14 +111,14 @@ TEST_F(Printing, WidePictureFitsALandscapePageFromItsFullSizePixels)
     // Printable 400 x 600 in portrait; in landscape 600 wide and 400 high: 2:1 fills the width.
     EXPECT_EQ(full->PageWidth, 400);
     EXPECT_EQ(full->PageHeight, 600);
-    EXPECT_EQ(full->PrintRect, (TPrintRect{0, 50, 600, 350}));
+    EXPECT_EQ(full->PrintRect, (TPrintRect {0, 50, 600, 350}));
     EXPECT_EQ(full->ImageWidth, 600);
     EXPECT_EQ(full->ImageHeight, 300);
 
     const QString pdf = out.file("office.pdf");
     EXPECT_EQ(PdfTitle(pdf), "wide.jpg");
     EXPECT_EQ(PdfPageCount(pdf), 1);
-    EXPECT_EQ(PdfImageSizes(pdf), (QList<QSize>{QSize(2400, 1200)}));
+    EXPECT_EQ(PdfImageSizes(pdf), (QList<QSize> {QSize(2400, 1200)}));
     const QImage page = RenderPdfPage(pdf, 100);
     ASSERT_EQ(page.size(), QSize(800, 600)); // landscape paper
     // The one-inch edge, then 50 pixels down: the picture's left half red, right half blue.
@@ -133,7 +133,7 @@ TEST_F(Printing, AsIsPrintsAtNinetySixPixelsAnInchFromTheTopLeftCorner)
     MakeSplitPicture(box, "square.bmp", 144, 144);
     open(4, {PdfPrinter("Office", out.file("office.pdf"))});
     full->btnPAcceptClick(full->btnPAccept);
-    EXPECT_EQ(full->PrintRect, (TPrintRect{0, 0, 150, 150}));
+    EXPECT_EQ(full->PrintRect, (TPrintRect {0, 0, 150, 150}));
     const QImage page = RenderPdfPage(out.file("office.pdf"), 100);
     ASSERT_EQ(page.size(), QSize(600, 800));
     EXPECT_PRED3(NearRect, InkBox(page), QRect(100, 100, 150, 150), 1);

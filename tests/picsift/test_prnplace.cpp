@@ -3,8 +3,8 @@
 #include "DialogDouble.h"
 #include "PrintFixture.h"
 
-#include "Application.h"
 #include "PrnPlace.h"
+#include "app/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
 
     Sandbox out;
     DialogDouble dialogs;
-    PdfPrinters installed{{Letter("Office", out.file("office.pdf"))}};
+    PdfPrinters installed {{Letter("Office", out.file("office.pdf"))}};
     TPrintPlace place;
 };
 
@@ -61,7 +61,7 @@ struct MarginCase {
     int leftMargin, topMargin, rightMargin, bottomMargin, pageWidth, pageHeight, linesPerPage;
 };
 
-class PrnPlaceMargins : public PrnPlace, public ::testing::WithParamInterface<MarginCase> {};
+class PrnPlaceMargins : public PrnPlace, public ::testing::WithParamInterface<MarginCase> { };
 
 TEST_P(PrnPlaceMargins, PreparePage)
 {
@@ -80,14 +80,13 @@ TEST_P(PrnPlaceMargins, PreparePage)
     EXPECT_EQ(place.LinesPerPage, c.linesPerPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Margins, PrnPlaceMargins,
+INSTANTIATE_TEST_SUITE_P(Margins, PrnPlaceMargins,
     ::testing::Values(
         // No margins: the physical offsets are not kept; (6300 - 600) / 100 - 1 lines.
-        MarginCase{"none", 0, 0, 0, 0, 0, 0, 4800, 6300, 4800, 6300, 56},
-        MarginCase{"all_four", 1, 0.5, 0.5, 0.5, 600, 300, 300, 300, 3900, 5700, 50},
+        MarginCase {"none", 0, 0, 0, 0, 0, 0, 4800, 6300, 4800, 6300, 56},
+        MarginCase {"all_four", 1, 0.5, 0.5, 0.5, 600, 300, 300, 300, 3900, 5700, 50},
         // Only top and bottom: the width stays, the right margin keeps its reset value.
-        MarginCase{"top_only", 0, 1, 0, 0, 0, 600, 4800, 0, 4800, 5700, 50}),
+        MarginCase {"top_only", 0, 1, 0, 0, 0, 600, 4800, 0, 4800, 5700, 50}),
     [](const ::testing::TestParamInfo<MarginCase>& info) { return std::string(info.param.what); });
 
 TEST_F(PrnPlace, InitPrinterSetsTheFontAndPortrait)

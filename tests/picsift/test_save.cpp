@@ -5,14 +5,14 @@
 #include "ViewFixture.h"
 
 #include "../pictures/PictureTestUtil.h"
-#include "Bitmap.h"
 #include "FileAccessGuard.h"
-#include "FileNames.h"
 #include "FullDisk.h"
-#include "JPEGImage.h"
 #include "PictureFileFacts.h"
 #include "Save.h"
-#include "SaveDialog.h"
+#include "app/SaveDialog.h"
+#include "pictures/Bitmap.h"
+#include "pictures/JPEGImage.h"
+#include "rtl/FileNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -544,7 +544,8 @@ TEST_F(Save, AFullDiskKeepsTheOldFileAndSaysSo)
         TReplacingFile::FailWritesAfterForTesting(0, 0);
         ASSERT_EQ(v->dialogs.boxes.size(), 1u);
         EXPECT_TRUE(v->dialogs.boxes[0].text.startsWith("Cannot save - ")) << v->dialogs.boxes[0].text.toStdString();
-        EXPECT_TRUE(v->dialogs.boxes[0].text.endsWith("No space left on device")) << v->dialogs.boxes[0].text.toStdString();
+        EXPECT_TRUE(v->dialogs.boxes[0].text.endsWith("No space left on device"))
+            << v->dialogs.boxes[0].text.toStdString();
         EXPECT_EQ(ReadFileBytes(target), asJpeg ? "the old jpeg" : "the old bitmap");
     }
 }

@@ -1,7 +1,7 @@
 // The file-name search, through the real window's search panel.
 #include "ViewFixture.h"
 
-#include "FileListBox.h"
+#include "folders/FileListBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +56,8 @@ TEST_F(Search, NamesBeginningWithTheTextInTheWholeTreeDepthFirst)
     const QStringList lines = found(f);
     ASSERT_EQ(lines.size(), 4);
     // The folder's own matches in the file system's order, then its sub-folders'.
-    EXPECT_EQ(QSet<QString>(lines.begin(), lines.begin() + 2), QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg"}));
+    EXPECT_EQ(
+        QSet<QString>(lines.begin(), lines.begin() + 2), QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg"}));
     EXPECT_EQ(lines[2], root() + "x/cats.bmp");
     EXPECT_EQ(lines[3], root() + "x/y/cat.ico");
     EXPECT_EQ(f.lblFound->text(), "Found : 4");

@@ -1,9 +1,9 @@
 // The main window's catalogue, pages and cells, driven through the real window offscreen.
 #include "ViewFixture.h"
 
-#include "DirectoryListBox.h"
-#include "FileListBox.h"
-#include "RadioGroup.h"
+#include "app/RadioGroup.h"
+#include "folders/DirectoryListBox.h"
+#include "folders/FileListBox.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -306,7 +306,7 @@ TEST(ViewForm, LoadingIndicatorShowsWhileAJpegDecodes)
     w.seen = &seen;
     f.btnStop->installEventFilter(&w);
     f.LoadDirectory();
-    EXPECT_EQ(seen, (std::vector<bool>{true, false})); // once, for the one JPEG
+    EXPECT_EQ(seen, (std::vector<bool> {true, false})); // once, for the one JPEG
     EXPECT_FALSE(f.btnStop->isVisibleTo(&f));
     EXPECT_EQ(f.btnStop->text(), "Loading ");
 }
@@ -340,7 +340,8 @@ TEST(ViewForm, StartedInAFolderThatNoLongerExistsSaysNoDirectory)
     DialogDouble dialogs;
     TViewForm f;
     if (!f.DirectoryListBox1->Directory().isEmpty())
-        GTEST_SKIP() << "the folder list still names a current folder: " << f.DirectoryListBox1->Directory().toStdString();
+        GTEST_SKIP() << "the folder list still names a current folder: "
+                     << f.DirectoryListBox1->Directory().toStdString();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "No directory");
     EXPECT_EQ(dialogs.boxes[0].caption, "Information");

@@ -64,7 +64,7 @@ TEST(ViewFormTestData, EveryFileShowsOrGivesItsMessageInCellOrder)
     ViewFixture v(box);
     TViewForm& f = *v.form;
     v.dialogs.boxes.clear(); // the start page is checked again below, with the rest
-    v.setPageSize(4);        // 25 cells
+    v.setPageSize(4); // 25 cells
     ASSERT_EQ(f.PicList.Total, static_cast<int>(cases.size()));
 
     size_t next = 0;

@@ -15,8 +15,8 @@ inline QImage MakeTestImage(int width, int height)
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] = qRgb(255 * x / std::max(1, width - 1), 255 * y / std::max(1, height - 1),
-                           (x / 16 + y / 16) % 2 ? 200 : 40);
+            line[x] = qRgb(
+                255 * x / std::max(1, width - 1), 255 * y / std::max(1, height - 1), (x / 16 + y / 16) % 2 ? 200 : 40);
     }
     return image;
 }
@@ -33,8 +33,8 @@ inline double MeanDifference(const QImage& a, const QImage& b)
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
         for (int c = 0; c < x.width(); ++c)
-            sum += std::abs(qRed(p[c]) - qRed(q[c])) + std::abs(qGreen(p[c]) - qGreen(q[c])) +
-                   std::abs(qBlue(p[c]) - qBlue(q[c]));
+            sum += std::abs(qRed(p[c]) - qRed(q[c])) + std::abs(qGreen(p[c]) - qGreen(q[c]))
+                + std::abs(qBlue(p[c]) - qBlue(q[c]));
     }
     return sum / (3.0 * x.width() * x.height());
 }

@@ -1,10 +1,10 @@
 // The bitmap: our writer for every pixel format, read back by Qt's reader and by the header
 // bytes; the median-cut palette; the header facts a loaded bitmap keeps.
-#include "Bitmap.h"
-#include "BmpFile.h"
-#include "ColorQuantizer.h"
 #include "PictureTestUtil.h"
 #include "Sandbox.h"
+#include "pictures/Bitmap.h"
+#include "pictures/BmpFile.h"
+#include "pictures/ColorQuantizer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ uint16_t U16(const QByteArray& d, int at)
 
 struct WriteCase {
     TPixelFormat format;
-    int bitCount;     // in the header
-    int compression;  // in the header
-    double maxError;  // mean difference to the source allowed after the round trip
+    int bitCount; // in the header
+    int compression; // in the header
+    double maxError; // mean difference to the source allowed after the round trip
 };
 
 TEST(BitmapWriter, EveryPixelFormatRoundTripsThroughQtsReader)
@@ -44,10 +44,14 @@ TEST(BitmapWriter, EveryPixelFormatRoundTripsThroughQtsReader)
     // 61 is odd on purpose: rows need padding at every depth.
     const QImage source = MakeTestImage(61, 37);
     const WriteCase cases[] = {
-        {TPixelFormat::pf1bit, 1, 0, 128.0}, {TPixelFormat::pf4bit, 4, 0, 25.0},
-        {TPixelFormat::pf8bit, 8, 0, 8.0},   {TPixelFormat::pf15bit, 16, 0, 4.0},
-        {TPixelFormat::pf16bit, 16, 3, 4.0}, {TPixelFormat::pf24bit, 24, 0, 0.0},
-        {TPixelFormat::pf32bit, 32, 0, 0.0}, {TPixelFormat::pfDevice, 32, 0, 0.0},
+        {TPixelFormat::pf1bit, 1, 0, 128.0},
+        {TPixelFormat::pf4bit, 4, 0, 25.0},
+        {TPixelFormat::pf8bit, 8, 0, 8.0},
+        {TPixelFormat::pf15bit, 16, 0, 4.0},
+        {TPixelFormat::pf16bit, 16, 3, 4.0},
+        {TPixelFormat::pf24bit, 24, 0, 0.0},
+        {TPixelFormat::pf32bit, 32, 0, 0.0},
+        {TPixelFormat::pfDevice, 32, 0, 0.0},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.bitCount);
@@ -107,8 +111,8 @@ TEST(BitmapWriter, MonochromeIsOneBitBlackAndWhite)
     const QByteArray bytes = ReadAll(box.file("mono.bmp"));
     ASSERT_EQ(U16(bytes, 28), 1);
     ASSERT_EQ(U32(bytes, 46), 2u);
-    const QSet<uint32_t> palette{U32(bytes, 54) & 0xFFFFFF, U32(bytes, 58) & 0xFFFFFF};
-    EXPECT_EQ(palette, (QSet<uint32_t>{0x000000, 0xFFFFFF}));
+    const QSet<uint32_t> palette {U32(bytes, 54) & 0xFFFFFF, U32(bytes, 58) & 0xFFFFFF};
+    EXPECT_EQ(palette, (QSet<uint32_t> {0x000000, 0xFFFFFF}));
     // Setting it off again gives a device bitmap, as the class library does.
     bitmap.SetMonochrome(false);
     EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pfDevice);
@@ -149,7 +153,7 @@ TEST(BitmapWriter, SavingReplacesAnExistingFileWholly)
     bitmap.SetPixelFormat(TPixelFormat::pf24bit);
     bitmap.SaveToFile(path);
     EXPECT_EQ(ReadAll(path), bitmap.SaveToData());
-    EXPECT_EQ(QDir(box.path()).entryList(QDir::Files), QStringList{"old.bmp"}); // no temporary left
+    EXPECT_EQ(QDir(box.path()).entryList(QDir::Files), QStringList {"old.bmp"}); // no temporary left
 }
 
 TEST(ColorQuantizer, FewColoursStayExactManyGetAClosePalette)
@@ -178,10 +182,14 @@ TEST(Bitmap, HeaderFactsOfLoadedFiles)
         const char* file;
         TPixelFormat format;
     } cases[] = {
-        {"bmp/good/pal1.bmp", TPixelFormat::pf1bit},      {"bmp/good/pal4.bmp", TPixelFormat::pf4bit},
-        {"bmp/good/pal8.bmp", TPixelFormat::pf8bit},      {"bmp/good/rgb16-565.bmp", TPixelFormat::pf16bit},
-        {"bmp/good/rgb16bfdef.bmp", TPixelFormat::pf15bit}, {"bmp/good/rgb24.bmp", TPixelFormat::pf24bit},
-        {"bmp/good/rgb32.bmp", TPixelFormat::pf32bit},    {"bmp/questionable/rgba16-1924.bmp", TPixelFormat::pfCustom},
+        {"bmp/good/pal1.bmp", TPixelFormat::pf1bit},
+        {"bmp/good/pal4.bmp", TPixelFormat::pf4bit},
+        {"bmp/good/pal8.bmp", TPixelFormat::pf8bit},
+        {"bmp/good/rgb16-565.bmp", TPixelFormat::pf16bit},
+        {"bmp/good/rgb16bfdef.bmp", TPixelFormat::pf15bit},
+        {"bmp/good/rgb24.bmp", TPixelFormat::pf24bit},
+        {"bmp/good/rgb32.bmp", TPixelFormat::pf32bit},
+        {"bmp/questionable/rgba16-1924.bmp", TPixelFormat::pfCustom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,11 +1,11 @@
 // The image control: where the picture is drawn (natural size, centred, stretched), auto-size,
 // fill-parent, the hint, clicks and the context-menu request, and drawing from a display copy.
-#include "Image.h"
-#include "Bitmap.h"
 #include "PictureTestUtil.h"
 #include "Sandbox.h"
-#include "Thumbnail.h"
-#include "JpegCodec.h"
+#include "pictures/Bitmap.h"
+#include "pictures/Image.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ TEST(ImageControl, DrawsAtNaturalSizeCentredOrStretched)
     } cases[] = {
         {false, false, 20, 10, QRect(0, 0, 20, 10)},
         {true, false, 20, 10, QRect(40, 20, 20, 10)},
-        {true, false, 21, 11, QRect(39, 19, 21, 11)},      // (100 - 21) div 2 = 39
-        {true, false, 300, 10, QRect(-100, 20, 300, 10)},  // wider than the control: cut on both sides
+        {true, false, 21, 11, QRect(39, 19, 21, 11)}, // (100 - 21) div 2 = 39
+        {true, false, 300, 10, QRect(-100, 20, 300, 10)}, // wider than the control: cut on both sides
         {false, true, 20, 10, QRect(0, 0, 100, 50)},
         {true, true, 300, 400, QRect(0, 0, 100, 50)},
     };

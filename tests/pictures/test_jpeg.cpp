@@ -1,11 +1,11 @@
 // The JPEG picture: decoding against Qt's own JPEG reader, encoding with a quality and
 // progressive scans, keeping the source bytes at quality 100, thumbnails by DCT scaling and
 // from the first scans of progressive files, and the size limit.
-#include "JPEGImage.h"
-#include "Bitmap.h"
 #include "PictureTestUtil.h"
 #include "Sandbox.h"
-#include "Thumbnail.h"
+#include "pictures/Bitmap.h"
+#include "pictures/JPEGImage.h"
+#include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,11 @@ QByteArray ReadAll(const QString& path)
 // the file's first quantization table.
 int EstimateQuality(const QByteArray& jpeg)
 {
-    static const int standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-                                     14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-                                     18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-                                     49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr err{};
+    static const int standard[64] = {16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40,
+        57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr err {};
     info.err = jpeg_std_error(&err);
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
@@ -53,8 +52,7 @@ int EstimateQuality(const QByteArray& jpeg)
 TEST(JPEGImage, DecodesAsQtsJpegReaderIncludingCmykAndGrayscale)
 {
     for (const char* name : {"jpeg/good/jd-mozilla-jpg-cmyk-1.jpg", "jpeg/good/jd-mozilla-jpg-cmyk-2.jpg",
-                             "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg",
-                             "jpeg/progressive/ljt-testimgp.jpg"}) {
+             "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg", "jpeg/progressive/ljt-testimgp.jpg"}) {
         SCOPED_TRACE(name);
         const QString path = TestDataDir() + "/" + name;
         TJPEGImage jpeg;
@@ -175,8 +173,8 @@ TEST(Thumbnail, ScalesLargeJpegsAndReportsTheirNaturalSize)
         EXPECT_EQ(t.Facts.MultipleScans, progressive);
         EXPECT_EQ(t.Image.size(), QSize(200, 150)); // 1/8 covers the cell
         // Colour and layout survive (the first scans of a progressive file carry all colour).
-        EXPECT_LT(MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                  6.0);
+        EXPECT_LT(
+            MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
         // A cell the picture does not cover gets it at full size.
         EXPECT_EQ(LoadThumbnail(path, QSize(1601, 10)).Image.size(), QSize(1600, 1200));
         // A single-picture page of 572 x 519 needs 1/2 here.
@@ -200,7 +198,7 @@ TEST(Thumbnail, FailuresKeepTheirKindForTheGuiThread)
 // ours. nullopt when libjpeg refuses the file.
 std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
 {
-    struct Err : jpeg_error_mgr {};
+    struct Err : jpeg_error_mgr { };
     Err err;
     jpeg_std_error(&err);
     err.error_exit = [](j_common_ptr) { throw std::runtime_error("libjpeg refused the file"); };

@@ -1,10 +1,10 @@
 // The picture: loading by extension, the errors callers tell apart, progress stages, and a
 // picture that holds only a display copy.
-#include "Bitmap.h"
-#include "JPEGImage.h"
-#include "Picture.h"
 #include "PictureTestUtil.h"
 #include "Sandbox.h"
+#include "pictures/Bitmap.h"
+#include "pictures/JPEGImage.h"
+#include "pictures/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,7 @@ TEST(Picture, JpegsReportProgressStagesInOrderOthersNone)
 {
     Sandbox box;
     for (const bool progressive : {false, true}) {
-        const Stages stages =
-            StagesOfLoading(box.write("p.jpg", JpegEncode(MakeTestImage(300, 200), 90, progressive)));
+        const Stages stages = StagesOfLoading(box.write("p.jpg", JpegEncode(MakeTestImage(300, 200), 90, progressive)));
         ASSERT_GE(stages.size(), 3u);
         EXPECT_EQ(stages.front(), TProgressStage::psStarting);
         EXPECT_EQ(stages.back(), TProgressStage::psEnding);
@@ -110,7 +109,7 @@ TEST(Picture, AFailedJpegDecodeStillEndsItsProgress)
     ASSERT_GT(second, 0);
     const int ns = uchar(broken[second + 4]);
     broken[second + 5 + 2 * ns] = char(63); // Ss
-    broken[second + 6 + 2 * ns] = char(1);  // Se < Ss
+    broken[second + 6 + 2 * ns] = char(1); // Se < Ss
     Stages stages;
     TPicture picture;
     picture.OnProgress = [&](TProgressStage stage, int) { stages.push_back(stage); };

@@ -1,12 +1,12 @@
 // Every public test file (MANIFEST.tsv) through the picture classes and the thumbnail decoder:
 // good files load with the facts the MANIFEST records, broken ones raise the picture's own
 // error, and nothing crashes.
-#include "Graphics.h"
-#include "JpegCodec.h"
-#include "Picture.h"
 #include "Manifest.h"
 #include "Sandbox.h"
-#include "Thumbnail.h"
+#include "pictures/Graphics.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/Picture.h"
+#include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,8 @@ QSize LargestFrame(const QString& frames)
 // does not carry every component.
 bool ExpectMultipleScans(const Row& r)
 {
-    return r.f.value("jpg_progressive") == "yes" ||
-           r.f.value("jpg_scan_ncomps").section(',', 0, 0).toInt() < r.num("jpg_components");
+    return r.f.value("jpg_progressive") == "yes"
+        || r.f.value("jpg_scan_ncomps").section(',', 0, 0).toInt() < r.num("jpg_components");
 }
 
 TEST(TestData, ManifestIsReadable)
@@ -194,8 +194,8 @@ TEST(TestData, ThumbnailsOnAThreadPoolAgreeWithFullLoads)
     for (const Row& r : Manifest())
         paths << r.path;
     const QSize box(107, 97); // a cell of a 25-picture page
-    const QList<TThumbnailResult> thumbs =
-        QtConcurrent::blockingMapped(paths, [box](const QString& p) { return TryLoadThumbnail(p, box); });
+    const QList<TThumbnailResult> thumbs
+        = QtConcurrent::blockingMapped(paths, [box](const QString& p) { return TryLoadThumbnail(p, box); });
     ASSERT_EQ(thumbs.size(), paths.size());
     for (int i = 0; i < paths.size(); ++i) {
         SCOPED_TRACE(paths[i].toStdString());

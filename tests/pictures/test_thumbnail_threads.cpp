@@ -1,7 +1,7 @@
 // Thumbnails decoded on a thread pool are the same as decoded one after another: the decoder
 // shares no state between calls (run under ThreadSanitizer by the threaded test mode).
 #include "Sandbox.h"
-#include "Thumbnail.h"
+#include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST(ThumbnailThreads, APoolGivesWhatOneThreadGives)
         sequential << TryLoadThumbnail(p, box);
     QThreadPool pool;
     pool.setMaxThreadCount(8);
-    const QList<TThumbnailResult> parallel =
-        QtConcurrent::blockingMapped(&pool, paths, [box](const QString& p) { return TryLoadThumbnail(p, box); });
+    const QList<TThumbnailResult> parallel
+        = QtConcurrent::blockingMapped(&pool, paths, [box](const QString& p) { return TryLoadThumbnail(p, box); });
 
     ASSERT_EQ(parallel.size(), sequential.size());
     for (int i = 0; i < paths.size(); ++i) {

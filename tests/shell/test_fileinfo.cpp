@@ -1,8 +1,8 @@
-#include "FileNames.h"
 #include "ShellSandbox.h"
+#include "rtl/FileNames.h"
 
-#include "ShellFileInfo.h"
-#include "ShellImageList.h"
+#include "shell/ShellFileInfo.h"
+#include "shell/ShellImageList.h"
 
 #include <QDir>
 #include <QFile>

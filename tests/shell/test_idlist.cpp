@@ -1,6 +1,6 @@
-#include "ShellConstants.h"
-#include "ShellFolder.h"
-#include "ShellIdList.h"
+#include "shell/ShellConstants.h"
+#include "shell/ShellFolder.h"
+#include "shell/ShellIdList.h"
 
 #include <QByteArray>
 
@@ -16,7 +16,7 @@ const QByteArray kTwoItems("\x04\x00"
                            "\x03\x00"
                            "C"
                            "\x00\x00",
-                           9);
+    9);
 
 TIdListPtr List(const QByteArray& bytes)
 {
@@ -72,7 +72,11 @@ TEST(IdList, CopiesAndJoinsKeepTheFormat)
 {
     const TIdListPtr list = List(kTwoItems);
     const TIdListPtr first = CopyFirstItem(list.get());
-    EXPECT_EQ(Bytes(first.get()), QByteArray("\x04\x00" "AB" "\x00\x00", 6));
+    EXPECT_EQ(Bytes(first.get()),
+        QByteArray("\x04\x00"
+                   "AB"
+                   "\x00\x00",
+            6));
     const TIdListPtr parent = CopyParentIdList(list.get());
     EXPECT_EQ(Bytes(parent.get()), Bytes(first.get()));
     const TIdListPtr single = CopyParentIdList(first.get());
@@ -82,7 +86,15 @@ TEST(IdList, CopiesAndJoinsKeepTheFormat)
     EXPECT_EQ(CopyFirstItem(empty.get()), nullptr);
 
     const TIdListPtr joined = ConcatIdLists(list.get(), first.get());
-    EXPECT_EQ(Bytes(joined.get()), QByteArray("\x04\x00" "AB" "\x03\x00" "C" "\x04\x00" "AB" "\x00\x00", 13));
+    EXPECT_EQ(Bytes(joined.get()),
+        QByteArray("\x04\x00"
+                   "AB"
+                   "\x03\x00"
+                   "C"
+                   "\x04\x00"
+                   "AB"
+                   "\x00\x00",
+            13));
     EXPECT_EQ(IdListSize(joined.get()), IdListSize(list.get()) + IdListSize(first.get()) - 2);
     EXPECT_EQ(Bytes(ConcatIdLists(nullptr, list.get()).get()), kTwoItems);
     EXPECT_EQ(Bytes(ConcatIdLists(list.get(), empty.get()).get()), kTwoItems);
@@ -109,11 +121,17 @@ TEST(IdList, AllocatedListsAreZeroFilledAndReadAsEmpty)
 TEST(IdList, DamagedBytesAreRefused)
 {
     const QByteArray cases[] = {
-        QByteArray(),
-        QByteArray(1, '\0'),
-        QByteArray("\x04\x00" "AB", 4),          // no terminator
-        QByteArray("\x09\x00" "AB" "\x00\x00", 6), // an item longer than the bytes
-        QByteArray("\x01\x00" "\x00\x00", 4),     // a count that cannot step over itself
+        QByteArray(), QByteArray(1, '\0'),
+        QByteArray("\x04\x00"
+                   "AB",
+            4), // no terminator
+        QByteArray("\x09\x00"
+                   "AB"
+                   "\x00\x00",
+            6), // an item longer than the bytes
+        QByteArray("\x01\x00"
+                   "\x00\x00",
+            4), // a count that cannot step over itself
     };
     for (const QByteArray& bytes : cases)
         EXPECT_EQ(IdListFromBytes(bytes), nullptr) << bytes.toHex().constData();

@@ -1,7 +1,7 @@
 #include "ShellSandbox.h"
 
-#include "ShellFileInfo.h"
-#include "ShellImageList.h"
+#include "shell/ShellFileInfo.h"
+#include "shell/ShellImageList.h"
 
 #include <QStringList>
 
@@ -36,7 +36,7 @@ QStringList ReadFolder(const TShellFolder& folder)
     return out;
 }
 
-class ShellThreadsTest : public ShellSandbox {};
+class ShellThreadsTest : public ShellSandbox { };
 
 TEST_F(ShellThreadsTest, WorkersReadOneFolderObjectAtOnceAndAgree)
 {

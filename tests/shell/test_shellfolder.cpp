@@ -1,7 +1,7 @@
-#include "FileNames.h"
 #include "ShellSandbox.h"
+#include "rtl/FileNames.h"
 
-#include "ShellFileInfo.h"
+#include "shell/ShellFileInfo.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "FileNames.h"
 #include "MountFixture.h"
 #include "Sandbox.h"
-#include "Volumes.h"
+#include "rtl/FileNames.h"
+#include "shell/Volumes.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,8 +13,7 @@ DialogDouble::~DialogDouble()
     SetDialogs(nullptr);
 }
 
-int DialogDouble::MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
-                             unsigned buttons)
+int DialogDouble::MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, unsigned buttons)
 {
     boxes.push_back({text, caption, kind, buttons});
     if (answers.empty())

@@ -5,7 +5,7 @@
 // answered from their own queue (cancelled when it is empty). Installed for the life of the
 // object.
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QString>
 
@@ -29,8 +29,7 @@ public:
     DialogDouble();
     ~DialogDouble() override;
 
-    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
-                   unsigned buttons) override;
+    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, unsigned buttons) override;
     int ExecModal(QDialog& dialog) override;
     // Records the request and answers the next queued file name ("" cancels; cancel when none).
     QString FileDialog(const TFileDialogRequest& request) override;

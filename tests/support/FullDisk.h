@@ -14,7 +14,8 @@
 class FullDisk {
 public:
     // Mounts a tmpfs of `bytes` on `folder` (which must exist).
-    FullDisk(const QString& folder, int bytes) : FFolder(folder.toUtf8())
+    FullDisk(const QString& folder, int bytes)
+        : FFolder(folder.toUtf8())
     {
         const QByteArray options = "size=" + QByteArray::number(bytes);
         FMounted = ::mount("tmpfs", FFolder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
@@ -37,11 +38,9 @@ public:
         if (fd < 0)
             return;
         const QByteArray block(4096, 'x');
-        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-        }
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) { }
         const char one = 'x';
-        while (::write(fd, &one, 1) > 0) {
-        }
+        while (::write(fd, &one, 1) > 0) { }
         ::close(fd);
     }
 

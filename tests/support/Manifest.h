@@ -13,7 +13,7 @@
 
 struct TManifestRow {
     QHash<QString, QString> f; // column name -> value
-    QString path;              // absolute path of the file
+    QString path; // absolute path of the file
     QString folder() const { return f.value("folder"); }
     QString name() const { return f.value("relpath"); }
     int num(const char* column) const { return f.value(column).toInt(); }

@@ -3,7 +3,7 @@
 // restores the real table afterwards.
 
 #include "Sandbox.h"
-#include "Volumes.h"
+#include "shell/Volumes.h"
 
 #include <QByteArray>
 #include <QFile>

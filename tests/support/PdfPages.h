@@ -42,9 +42,9 @@ inline QImage RenderPdfPage(const QString& pdf, int dpi)
 {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                                         QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
+    RunTool(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -106,6 +106,5 @@ inline QRect InkBox(const QImage& page)
 inline bool NearRect(const QRect& r, const QRect& expected, int tolerance)
 {
     return std::abs(r.left() - expected.left()) <= tolerance && std::abs(r.top() - expected.top()) <= tolerance
-        && std::abs(r.right() - expected.right()) <= tolerance
-        && std::abs(r.bottom() - expected.bottom()) <= tolerance;
+        && std::abs(r.right() - expected.right()) <= tolerance && std::abs(r.bottom() - expected.bottom()) <= tolerance;
 }

@@ -24,7 +24,10 @@ private:
 
 class CurrentDirGuard {
 public:
-    CurrentDirGuard() : FSaved(QDir::currentPath()) {}
+    CurrentDirGuard()
+        : FSaved(QDir::currentPath())
+    {
+    }
     ~CurrentDirGuard() { QDir::setCurrent(FSaved); }
 
 private:

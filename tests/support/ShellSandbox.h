@@ -4,11 +4,11 @@
 // network share "share", both sandbox folders. Restores everything afterwards and checks that
 // the test left no identifier list alive.
 
-#include "FileNames.h"
 #include "MountFixture.h"
 #include "Sandbox.h"
-#include "ShellFolder.h"
-#include "ShellIdList.h"
+#include "rtl/FileNames.h"
+#include "shell/ShellFolder.h"
+#include "shell/ShellIdList.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "Application.h"
+#include "app/Application.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,0 +1,370 @@
+#include "pictures/BmpFile.h"
+
+#include "pictures/ColorQuantizer.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t BI_RGB = 0;
+constexpr uint32_t BI_BITFIELDS = 3;
+constexpr uint32_t BI_ALPHABITFIELDS = 6;
+
+uint16_t U16(const QByteArray& d, int at)
+{
+    return qFromLittleEndian<uint16_t>(d.constData() + at);
+}
+
+uint32_t U32(const QByteArray& d, int at)
+{
+    return qFromLittleEndian<uint32_t>(d.constData() + at);
+}
+
+void Put16(QByteArray& d, int at, uint16_t v)
+{
+    qToLittleEndian<uint16_t>(v, d.data() + at);
+}
+
+void Put32(QByteArray& d, int at, uint32_t v)
+{
+    qToLittleEndian<uint32_t>(v, d.data() + at);
+}
+
+bool IsIndexed(const QImage& image)
+{
+    return image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono
+        || image.format() == QImage::Format_MonoLSB;
+}
+
+QImage ToIndexed(const QImage& image, int maxColors)
+{
+    if (IsIndexed(image) && image.colorCount() > 0 && image.colorCount() <= maxColors)
+        return image.convertToFormat(QImage::Format_Indexed8);
+    if (maxColors == 2)
+        return image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::DiffuseDither)
+            .convertToFormat(QImage::Format_Indexed8);
+    return QuantizeColors(image, maxColors);
+}
+
+} // namespace
+
+TPixelFormat PixelFormatOfHeader(uint16_t bitCount, uint32_t compression, const uint32_t masks[3])
+{
+    const bool fields = compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS;
+    switch (bitCount) {
+    case 1: return TPixelFormat::pf1bit;
+    case 4: return TPixelFormat::pf4bit;
+    case 8: return TPixelFormat::pf8bit;
+    case 24: return TPixelFormat::pf24bit;
+    case 16:
+        if (compression == BI_RGB || (fields && masks[0] == 0x7C00 && masks[1] == 0x03E0 && masks[2] == 0x001F))
+            return TPixelFormat::pf15bit;
+        if (fields && masks[0] == 0xF800 && masks[1] == 0x07E0 && masks[2] == 0x001F)
+            return TPixelFormat::pf16bit;
+        return TPixelFormat::pfCustom;
+    case 32: {
+        if (compression == BI_RGB)
+            return TPixelFormat::pf32bit;
+        // Eight contiguous bits a channel, wherever they sit: still 32 bits of plain colour.
+        const auto eightBits = [](uint32_t m) {
+            if (!m)
+                return false;
+            while (!(m & 1))
+                m >>= 1;
+            return m == 0xFF;
+        };
+        if (fields && eightBits(masks[0]) && eightBits(masks[1]) && eightBits(masks[2]) && !(masks[0] & masks[1])
+            && !(masks[1] & masks[2]) && !(masks[0] & masks[2]))
+            return TPixelFormat::pf32bit;
+        return TPixelFormat::pfCustom;
+    }
+    default: return TPixelFormat::pfCustom;
+    }
+}
+
+TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data)
+{
+    const auto invalid = [] { return EInvalidGraphic(QStringLiteral("Bitmap image is not valid")); };
+    if (data.size() < 18 || data[0] != 'B' || data[1] != 'M')
+        throw invalid();
+    TBmpHeaderFacts f;
+    f.FileSize = U32(data, 2);
+    f.OffBits = U32(data, 10);
+    f.HeaderSize = U32(data, 14);
+    if (f.HeaderSize == 12) {
+        if (data.size() < 26)
+            throw invalid();
+        f.Width = U16(data, 18);
+        f.Height = U16(data, 20);
+        f.Planes = U16(data, 22);
+        f.BitCount = U16(data, 24);
+    } else {
+        if (f.HeaderSize < 16 || data.size() < 30)
+            throw invalid();
+        f.Width = int32_t(U32(data, 18));
+        f.Height = int32_t(U32(data, 22));
+        f.Planes = U16(data, 26);
+        f.BitCount = U16(data, 28);
+        if (f.HeaderSize >= 20 && data.size() >= 34)
+            f.Compression = U32(data, 30);
+        if (f.HeaderSize >= 40 && data.size() >= 54) {
+            f.SizeImage = U32(data, 34);
+            f.XPelsPerMeter = int32_t(U32(data, 38));
+            f.YPelsPerMeter = int32_t(U32(data, 42));
+            f.ClrUsed = U32(data, 46);
+        }
+        // The masks follow a 40-byte header, and sit inside the longer ones, at the same place.
+        if (data.size() >= 66)
+            for (int i = 0; i < 3; ++i)
+                f.Masks[i] = U32(data, 54 + 4 * i);
+    }
+    f.PixelFormat = PixelFormatOfHeader(f.BitCount, f.Compression, f.Masks);
+    return f;
+}
+
+namespace {
+
+[[noreturn]] void Invalid(const char* why)
+{
+    throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid (%1)").arg(QLatin1String(why)));
+}
+
+bool ContiguousMask(uint32_t m)
+{
+    if (!m)
+        return false;
+    while (!(m & 1))
+        m >>= 1;
+    return (m & (m + 1)) == 0;
+}
+
+// Walks an RLE8 or RLE4 stream and refuses one that draws outside width x height.
+void CheckRle(const QByteArray& data, uint32_t offBits, int64_t width, int64_t height, bool rle4)
+{
+    const auto* d = reinterpret_cast<const uint8_t*>(data.constData());
+    const int64_t size = data.size();
+    int64_t pos = offBits, x = 0, y = 0;
+    while (pos + 1 < size) {
+        const int n = d[pos], c = d[pos + 1];
+        pos += 2;
+        if (n > 0) { // a run of n pixels
+            x += n;
+            if (x > width || y >= height)
+                Invalid("run-length data outside the picture");
+            continue;
+        }
+        switch (c) {
+        case 0: // end of line
+            x = 0;
+            ++y;
+            break;
+        case 1: // end of bitmap
+            if (y < height - 1 || (y == height - 1 && x < width))
+                Invalid("run-length data ends before the picture does");
+            return;
+        case 2: // move by (dx, dy)
+            if (pos + 1 >= size)
+                return;
+            x += d[pos];
+            y += d[pos + 1];
+            pos += 2;
+            if (x > width || y > height)
+                Invalid("run-length data outside the picture");
+            break;
+        default: { // c literal pixels, padded to a 16-bit boundary
+            x += c;
+            if (x > width || y >= height)
+                Invalid("run-length data outside the picture");
+            const int64_t bytes = rle4 ? (c + 1) / 2 : c;
+            pos += (bytes + 1) & ~int64_t(1);
+            break;
+        }
+        }
+    }
+    // Qt leaves the rows a cut stream never reaches (ended by the data or by an early end of
+    // bitmap) as uninitialised memory: refused, so a picture never shows leftover memory.
+    if (y < height)
+        Invalid("run-length data ends before the picture does");
+}
+
+} // namespace
+
+std::vector<std::vector<std::pair<int, int>>> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& f)
+{
+    const int64_t width = f.Width;
+    const int64_t height = std::abs(int64_t(f.Height));
+    std::vector<std::vector<std::pair<int, int>>> rows(size_t(std::max<int64_t>(height, 0)));
+    const auto* d = reinterpret_cast<const uint8_t*>(data.constData());
+    const int64_t size = data.size();
+    const bool rle4 = f.Compression == 2;
+    int64_t pos = f.OffBits, x = 0, y = 0;
+    auto draw = [&](int64_t from, int64_t to) {
+        if (y >= 0 && y < height && from < to)
+            rows[size_t(y)].push_back(
+                {int(std::clamp<int64_t>(from, 0, width)), int(std::clamp<int64_t>(to, 0, width))});
+    };
+    while (pos + 1 < size && y < height) {
+        const int n = d[pos], c = d[pos + 1];
+        pos += 2;
+        if (n > 0) {
+            draw(x, x + n);
+            x += n;
+            continue;
+        }
+        if (c == 0) {
+            x = 0;
+            ++y;
+        } else if (c == 1) {
+            break;
+        } else if (c == 2) {
+            if (pos + 1 >= size)
+                break;
+            x += d[pos];
+            y += d[pos + 1];
+            pos += 2;
+        } else {
+            draw(x, x + c);
+            x += c;
+            const int64_t bytes = rle4 ? (c + 1) / 2 : c;
+            pos += (bytes + 1) & ~int64_t(1);
+        }
+    }
+    return rows;
+}
+
+void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& f)
+{
+    const int64_t fileSize = data.size();
+    if (f.FileSize > fileSize && f.FileSize > f.HeaderSize + 14u)
+        Invalid("the file is shorter than its header says");
+    if (f.OffBits > fileSize)
+        Invalid("the pixel data lies past the end of the file");
+    if (f.Planes != 1)
+        Invalid("more than one colour plane");
+    if (f.HeaderSize < 40)
+        return; // the OS/2 core headers carry nothing more to check
+    if (f.BitCount <= 8 && f.BitCount > 0 && f.ClrUsed > (1u << f.BitCount))
+        Invalid("more palette entries than the bit count allows");
+    if (f.XPelsPerMeter < 0 || f.YPelsPerMeter < 0
+        || (f.XPelsPerMeter > 0 && f.YPelsPerMeter > 0
+            && (int64_t(f.XPelsPerMeter) > 1000LL * f.YPelsPerMeter
+                || int64_t(f.YPelsPerMeter) > 1000LL * f.XPelsPerMeter)))
+        Invalid("impossible resolution");
+    if (f.SizeImage > fileSize - f.OffBits)
+        Invalid("the image data is larger than the file");
+    const int64_t width = f.Width, height = std::abs(int64_t(f.Height));
+    if (f.Compression == BI_BITFIELDS || f.Compression == BI_ALPHABITFIELDS) {
+        if (f.BitCount == 16 || f.BitCount == 32) {
+            for (int i = 0; i < 3; ++i)
+                if (!ContiguousMask(f.Masks[i]))
+                    Invalid("a colour mask is empty or split");
+            if ((f.Masks[0] & f.Masks[1]) || (f.Masks[1] & f.Masks[2]) || (f.Masks[0] & f.Masks[2]))
+                Invalid("colour masks overlap");
+        }
+    }
+    if (f.Compression == BI_RGB || f.Compression == BI_BITFIELDS || f.Compression == BI_ALPHABITFIELDS) {
+        const int64_t rowBytes = (width * f.BitCount + 31) / 32 * 4;
+        if (rowBytes * height > fileSize - f.OffBits)
+            Invalid("the file ends before the last row of pixels");
+    }
+    if ((f.Compression == 1 && f.BitCount == 8) || (f.Compression == 2 && f.BitCount == 4))
+        CheckRle(data, f.OffBits, width, height, f.Compression == 2);
+}
+
+QImage ConvertToPixelFormat(const QImage& image, TPixelFormat format)
+{
+    switch (format) {
+    case TPixelFormat::pf1bit: return ToIndexed(image, 2);
+    case TPixelFormat::pf4bit: return ToIndexed(image, 16);
+    case TPixelFormat::pf8bit: return ToIndexed(image, 256);
+    case TPixelFormat::pf15bit: return image.convertToFormat(QImage::Format_RGB555);
+    case TPixelFormat::pf16bit: return image.convertToFormat(QImage::Format_RGB16);
+    case TPixelFormat::pf24bit: return image.convertToFormat(QImage::Format_RGB888);
+    case TPixelFormat::pf32bit:
+    case TPixelFormat::pfDevice:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    case TPixelFormat::pfCustom: break;
+    }
+    throw EInvalidGraphicOperation(QStringLiteral("Invalid pixel format"));
+}
+
+QByteArray EncodeBmp(const QImage& source, TPixelFormat format, int32_t xPelsPerMeter, int32_t yPelsPerMeter)
+{
+    if (source.isNull())
+        throw EInvalidGraphicOperation(QStringLiteral("Cannot save an empty bitmap"));
+    const QImage image = ConvertToPixelFormat(source, format);
+    const int bits = BitsPerPixel(format);
+    const int storedBits = bits == 15 ? 16 : bits; // 5-5-5 pixels take 16 bits
+    const int width = image.width();
+    const int height = image.height();
+    const int64_t rowBytes = (int64_t(width) * storedBits + 31) / 32 * 4;
+    const int paletteEntries = bits <= 8 ? int(image.colorCount()) : 0;
+    const int maskBytes = format == TPixelFormat::pf16bit ? 12 : 0;
+    const int64_t offBits = 14 + 40 + int64_t(paletteEntries) * 4 + maskBytes;
+    const int64_t fileSize = offBits + rowBytes * height;
+    if (fileSize > int64_t(UINT32_MAX))
+        throw EInvalidGraphicOperation(QStringLiteral("The bitmap is too large for a bitmap file"));
+
+    QByteArray out(qsizetype(fileSize), '\0');
+    out[0] = 'B';
+    out[1] = 'M';
+    Put32(out, 2, uint32_t(fileSize));
+    Put32(out, 10, uint32_t(offBits));
+    Put32(out, 14, 40);
+    Put32(out, 18, uint32_t(width));
+    Put32(out, 22, uint32_t(height)); // positive: rows bottom-up
+    Put16(out, 26, 1);
+    Put16(out, 28, uint16_t(storedBits));
+    Put32(out, 30, format == TPixelFormat::pf16bit ? BI_BITFIELDS : BI_RGB);
+    Put32(out, 34, uint32_t(rowBytes * height));
+    Put32(out, 38, uint32_t(xPelsPerMeter));
+    Put32(out, 42, uint32_t(yPelsPerMeter));
+    Put32(out, 46, uint32_t(paletteEntries));
+    int at = 54;
+    if (maskBytes) {
+        Put32(out, at, 0xF800);
+        Put32(out, at + 4, 0x07E0);
+        Put32(out, at + 8, 0x001F);
+        at += maskBytes;
+    }
+    for (int i = 0; i < paletteEntries; ++i, at += 4) {
+        const QRgb c = image.color(i);
+        out[at] = char(qBlue(c));
+        out[at + 1] = char(qGreen(c));
+        out[at + 2] = char(qRed(c));
+    }
+
+    for (int y = 0; y < height; ++y) {
+        char* row = out.data() + offBits + rowBytes * (height - 1 - y);
+        const uchar* in = image.constScanLine(y);
+        switch (bits) {
+        case 1:
+        case 4:
+            for (int x = 0; x < width; ++x) {
+                const int shift = bits == 1 ? 7 - (x & 7) : (x & 1 ? 0 : 4);
+                row[bits == 1 ? x >> 3 : x >> 1] |= char((in[x] & ((1 << bits) - 1)) << shift);
+            }
+            break;
+        case 8: std::memcpy(row, in, size_t(width)); break;
+        case 15:
+        case 16:
+            for (int x = 0; x < width; ++x) // Qt's RGB555 and RGB16 hold the bitmap's bit layout
+                qToLittleEndian<uint16_t>(reinterpret_cast<const uint16_t*>(in)[x], row + 2 * x);
+            break;
+        case 24:
+            for (int x = 0; x < width; ++x) {
+                row[3 * x] = char(in[3 * x + 2]);
+                row[3 * x + 1] = char(in[3 * x + 1]);
+                row[3 * x + 2] = char(in[3 * x]);
+            }
+            break;
+        case 32:
+            for (int x = 0; x < width; ++x)
+                qToLittleEndian<uint32_t>(reinterpret_cast<const QRgb*>(in)[x], row + 4 * x);
+            break;
+        }
+    }
+    return out;
+}

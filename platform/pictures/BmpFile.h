@@ -1,0 +1,67 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+// The Windows bitmap file format: the facts of a file's header, the pixel layout each pixel
+// format stands for, and our writer. Qt reads bitmaps; it writes only some depths, so every
+// bitmap is written here: 1, 4 and 8 bit with a palette (BI_RGB), 15 bit (5-5-5, BI_RGB),
+// 16 bit (5-6-5, BI_BITFIELDS), 24 and 32 bit (BI_RGB), all bottom-up with a 40-byte
+// BITMAPINFOHEADER, which every reader knows. Thread-safe (pure functions).
+
+#include "pictures/Graphics.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdint>
+
+struct TBmpHeaderFacts {
+    uint32_t FileSize = 0; // bfSize: what the file says its size is
+    uint32_t OffBits = 0; // where the pixel data starts
+    uint32_t HeaderSize = 0; // 12 (OS/2 core), 40, 52, 56, 64, 108, 124, ...
+    int32_t Width = 0;
+    int32_t Height = 0; // negative for a top-down bitmap
+    uint16_t Planes = 0;
+    uint16_t BitCount = 0;
+    uint32_t Compression = 0;
+    uint32_t Masks[3] = {0, 0, 0}; // red, green, blue masks of a BI_BITFIELDS file
+    int32_t XPelsPerMeter = 0;
+    int32_t YPelsPerMeter = 0;
+    uint32_t SizeImage = 0;
+    uint32_t ClrUsed = 0;
+    TPixelFormat PixelFormat = TPixelFormat::pfCustom;
+};
+
+// Reads the file header and info header. Raises EInvalidGraphic when the data is not a
+// bitmap ("BM" missing, too short for its header).
+TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data);
+
+// Refuses (EInvalidGraphic) a bitmap whose header contradicts itself or its file, which Qt's
+// reader would otherwise show in some made-up way: a file shorter than its header says or than
+// its pixel rows need, more palette entries than the bit count allows, more than one plane,
+// colour masks that are empty, split or overlapping, an impossible pixel shape (one side over
+// 1000 times the other), and RLE data that draws outside the picture or ends before its last
+// row (Qt would show uninitialised memory for the rest).
+void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& facts);
+
+// For a run-length compressed bitmap (BI_RLE8, BI_RLE4): the pixels its data draws, as spans
+// [first, last) per row counted from the bottom row, as the file stores them. Pixels a stream
+// skips (with a move, or an end of line before the row's end) are drawn by no one; Qt's reader
+// leaves them uninitialised, so the caller sets them itself. Call after CheckBmpStructure.
+std::vector<std::vector<std::pair<int, int>>> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& facts);
+
+// The pixel format the class library gives a bitmap with this header: 1, 4, 8 and 24 bit by
+// their bit count; 16 bit is 15-bit (5-5-5) unless its masks say 5-6-5; 32 bit with BI_RGB
+// or three 8-bit masks; anything else (2 or 64 bit, odd masks, embedded JPEG or PNG)
+// is custom.
+TPixelFormat PixelFormatOfHeader(uint16_t bitCount, uint32_t compression, const uint32_t masks[3]);
+
+// The pixels in the form a format stands for: Format_Indexed8 with at most 2, 16 or 256
+// colours for 1, 4 and 8 bit (an indexed picture that fits keeps its palette; 1 bit otherwise
+// becomes black and white with error diffusion, 4 and 8 bit take a median-cut palette),
+// RGB555, RGB16, RGB888, and RGB32 (ARGB32 where the picture has alpha) for 32 bit and device.
+// Raises EInvalidGraphicOperation for pfCustom.
+QImage ConvertToPixelFormat(const QImage& image, TPixelFormat format);
+
+// The bytes of a bitmap file of image in format (pfDevice is written as 32 bit).
+QByteArray EncodeBmp(const QImage& image, TPixelFormat format, int32_t xPelsPerMeter = 0, int32_t yPelsPerMeter = 0);

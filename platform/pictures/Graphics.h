@@ -1,0 +1,140 @@
+#pragma once
+// What every kind of picture shares: the failures pictures raise, the progress stages a
+// decoding picture reports, the bitmap pixel formats, the facts a picture carries besides its
+// pixels, and TGraphic, the base of TJPEGImage, TBitmap and TIcon.
+//
+// Threads: a TGraphic object belongs to one thread at a time. The free functions here are
+// thread-safe; the thumbnail decoder (Thumbnail.h) runs them on a thread pool.
+
+#include "rtl/SysUtils.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+// The content of a file is not a valid picture of its kind (or is one we refuse, such as a
+// picture larger than MaxPicturePixels). Callers tell this apart from a file that cannot be
+// read at all (EFOpenError).
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An operation a picture cannot do (an unsupported pixel format, saving an empty picture).
+class EInvalidGraphicOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be opened or read.
+class EFOpenError : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
+// Stages a picture reports while it decodes for display: one starting, running while rows or
+// scans come in, one ending (also when decoding fails, so an indicator shown at the start is
+// always hidden again).
+enum class TProgressStage { psStarting, psRunning, psEnding };
+
+// Stage and percentage done (0 to 100).
+using TProgressEvent = std::function<void(TProgressStage stage, int percentDone)>;
+
+// The class library's bitmap pixel formats, in its order (a combo box index maps onto it).
+enum class TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+
+// Bits per pixel of a format; 32 for pfDevice (screens are 32-bit), 0 for pfCustom.
+int BitsPerPixel(TPixelFormat format);
+
+// Refused before anything is allocated: a header can claim 65535 x 65535 pixels. 100 million
+// pixels holds every camera photo of today and keeps a full-size decode (4 bytes a pixel)
+// plus the decoder's own buffers under 1 GB.
+inline constexpr int64_t MaxPicturePixels = 100'000'000;
+// Files larger than this are not read into memory at all.
+inline constexpr int64_t MaxPictureFileBytes = 512LL * 1024 * 1024;
+
+// Raises EInvalidGraphic when a picture of width x height is empty or above MaxPicturePixels.
+void CheckPictureSize(int64_t width, int64_t height);
+
+// Opens file (its name set) for reading: EFOpenError ("Cannot open file "<name>". <reason>")
+// for what cannot be opened or is not a regular file, EInvalidGraphic for a file above
+// MaxPictureFileBytes.
+void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode = {});
+
+// The whole file, or EFOpenError as OpenPictureFile, or "Cannot read file ...".
+QByteArray ReadPictureFile(const QString& fileName);
+
+// Writes beside the target and renames over it, so a failure never leaves a half-written
+// file in place of a good one. Raises EInOutError.
+void WritePictureFile(const QString& fileName, const QByteArray& data);
+
+// The kinds of picture a file can hold, chosen by its extension.
+enum class TGraphicKind { gkNone, gkJPEG, gkBitmap, gkIcon };
+
+// ".jpg" and ".jpeg" -> JPEG, ".bmp" -> bitmap, ".ico" -> icon, case-insensitive; gkNone else.
+TGraphicKind GraphicKindForFile(const QString& fileName);
+
+// Raises EInvalidGraphic "Unknown picture file extension (.<ext>)", the class library's text.
+[[noreturn]] void RaiseUnknownExtension(const QString& fileName);
+
+// The facts a picture carries besides its pixels; what the details of a picture show.
+struct TPictureFacts {
+    TGraphicKind Kind = TGraphicKind::gkNone;
+    int Width = 0; // natural size in pixels
+    int Height = 0;
+    // Bitmaps: the pixel format given by the file's header; pf24bit for anything decoded
+    // from a JPEG, pfDevice for an icon.
+    TPixelFormat PixelFormat = TPixelFormat::pfDevice;
+    bool Monochrome = false; // bitmaps: one bit per pixel
+    bool MultipleScans = false; // JPEG: the header announces more than one scan (progressive)
+    bool Grayscale = false; // JPEG: a single colour component
+};
+
+// Base of the picture classes. Width and Height are always the picture's natural size.
+class TGraphic {
+public:
+    TGraphic() = default;
+    // A copy is a new picture: the progress handler belongs to whoever owns the original.
+    TGraphic(const TGraphic&) { }
+    TGraphic& operator=(const TGraphic&) { return *this; }
+    virtual ~TGraphic() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual bool Empty() const = 0;
+    virtual TPictureFacts Facts() const = 0;
+
+    // Reads the file (EFOpenError) and loads its bytes (EInvalidGraphic and subclasses).
+    void LoadFromFile(const QString& fileName);
+    virtual void LoadFromData(const QByteArray& data) = 0;
+    // Writes the picture in its own format, atomically.
+    virtual void SaveToFile(const QString& fileName) = 0;
+
+    // The full-size pixels, decoding them first where the picture holds only compressed data.
+    virtual QImage ToImage() const = 0;
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+
+    // Draws the picture scaled into r (a no-op for an empty picture).
+    virtual void Draw(QPainter& painter, const QRect& r) const;
+
+    // Reported while the picture decodes for display (JPEG only).
+    void SetOnProgress(TProgressEvent handler) { FOnProgress = std::move(handler); }
+
+protected:
+    void Progress(TProgressStage stage, int percentDone) const;
+
+private:
+    TProgressEvent FOnProgress;
+};
+
+// The dialog filter of the files a kind of picture is saved as: "Bitmaps (*.bmp)"; for JPEG
+// an entry for both extensions first, then one for each; "" for gkNone.
+QString GraphicFilter(TGraphicKind kind);

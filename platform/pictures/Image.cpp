@@ -1,0 +1,190 @@
+#include "pictures/Image.h"
+
+#include <QContextMenuEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
+{
+    FPicture.OnChange = [this] { PictureChanged(); };
+    FPicture.OnProgress = [this](TProgressStage stage, int percent) { emit progress(stage, percent); };
+    WatchParent();
+}
+
+TImage::~TImage()
+{
+    // The picture outlives nothing of ours, but its handlers point at this widget.
+    FPicture.OnChange = nullptr;
+    FPicture.OnProgress = nullptr;
+}
+
+void TImage::SetCenter(bool value)
+{
+    if (FCenter != value) {
+        FCenter = value;
+        update();
+    }
+}
+
+void TImage::SetStretch(bool value)
+{
+    if (FStretch != value) {
+        FStretch = value;
+        FScaled = QImage();
+        update();
+    }
+}
+
+void TImage::SetAutoSize(bool value)
+{
+    FAutoSize = value;
+    ApplyAutoSize();
+}
+
+void TImage::SetAlign(TAlign value)
+{
+    FAlign = value;
+    FollowParent();
+    ApplyAutoSize();
+}
+
+void TImage::SetHint(const QString& hint)
+{
+    FHint = hint;
+    setToolTip(FShowHint ? FHint : QString());
+}
+
+void TImage::SetShowHint(bool value)
+{
+    FShowHint = value;
+    setToolTip(FShowHint ? FHint : QString());
+}
+
+QRect TImage::DestRect() const
+{
+    int w = FPicture.Width();
+    int h = FPicture.Height();
+    if (FStretch) {
+        w = width();
+        h = height();
+    }
+    QRect r(0, 0, w, h);
+    if (FCenter)
+        r.translate((width() - w) / 2, (height() - h) / 2); // truncating, as the class library's div
+    return r;
+}
+
+QSize TImage::sizeHint() const
+{
+    if (!FPicture.Empty())
+        return QSize(FPicture.Width(), FPicture.Height());
+    return QWidget::sizeHint();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (FPicture.Empty())
+        return;
+    const QRect dest = DestRect();
+    if (dest.isEmpty())
+        return;
+    QImage source;
+    try {
+        source = FPicture.DisplayImage();
+    } catch (const std::exception&) {
+        return; // a picture that cannot decode draws nothing; loading reported it
+    }
+    if (source.isNull())
+        return;
+    QPainter painter(this);
+    if (source.size() == dest.size()) {
+        painter.drawImage(dest.topLeft(), source);
+        return;
+    }
+    if (FScaled.size() != dest.size())
+        FScaled = source.scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(dest.topLeft(), FScaled);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = FPressed && event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        FPressed = false;
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Not a press: the release that follows a double click is no click of its own.
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&TImage::contextPopup))) {
+        event->accept();
+        emit contextPopup(event->pos());
+    } else {
+        event->ignore();
+    }
+}
+
+bool TImage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FWatchedParent && event->type() == QEvent::Resize)
+        FollowParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TImage::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        WatchParent();
+        FollowParent();
+    } else if (event->type() == QEvent::Resize) {
+        FScaled = QImage();
+    }
+    return QWidget::event(event);
+}
+
+void TImage::PictureChanged()
+{
+    FScaled = QImage();
+    ApplyAutoSize();
+    update();
+}
+
+void TImage::ApplyAutoSize()
+{
+    if (FAutoSize && FAlign == TAlign::alNone && FPicture.Width() > 0 && FPicture.Height() > 0)
+        resize(FPicture.Width(), FPicture.Height());
+}
+
+void TImage::FollowParent()
+{
+    if (FAlign == TAlign::alClient && parentWidget())
+        setGeometry(parentWidget()->rect());
+}
+
+void TImage::WatchParent()
+{
+    if (FWatchedParent)
+        FWatchedParent->removeEventFilter(this);
+    FWatchedParent = parentWidget();
+    if (FWatchedParent)
+        FWatchedParent->installEventFilter(this);
+}

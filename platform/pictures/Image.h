@@ -1,0 +1,102 @@
+#pragma once
+// TImage: the class library's image control, a widget that shows a TPicture.
+//
+// Drawing follows the class library: the picture's natural size, or the control's size when
+// Stretch is on (proportions ignored); placed at the top-left corner, or centred when Center is
+// on (offset (control - picture) div 2, so a larger picture is cut evenly on both sides).
+// AutoSize makes the control the picture's natural size whenever the picture changes. Align
+// alClient makes the control fill its parent and follow its size.
+//
+// A picture that holds only a display copy (TPicture::AssignThumbnail) is drawn from the copy
+// into the same rectangle, so Picture().Width() and Height() stay the natural size. A scaled
+// drawing is cached until the picture or the rectangle changes.
+//
+// Threads: GUI thread only.
+
+#include "pictures/Graphics.h"
+#include "pictures/Picture.h"
+
+#include <QImage>
+#include <QWidget>
+
+enum class TAlign { alNone, alClient };
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
+
+    TPicture& Picture() { return FPicture; }
+    const TPicture& Picture() const { return FPicture; }
+
+    bool Center() const { return FCenter; }
+    void SetCenter(bool value);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign value);
+    // Cells that draw while they decode; kept for the designer's settings, since a picture here
+    // is drawn once it is decoded.
+    bool IncrementalDisplay() const { return FIncrementalDisplay; }
+    void SetIncrementalDisplay(bool value) { FIncrementalDisplay = value; }
+
+    // The hint is the control's tooltip while ShowHint is on (the default).
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+
+    // Place and size inside the parent, as the class library names them.
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void SetLeft(int value) { move(value, y()); }
+    void SetTop(int value) { move(x(), value); }
+    void SetWidth(int value) { resize(value, height()); }
+    void SetHeight(int value) { resize(width(), value); }
+
+    // The rectangle the picture is drawn into, in the control's coordinates.
+    QRect DestRect() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // A left-button click (press and release on the control). The second click of a double
+    // click raises doubleClicked instead.
+    void clicked();
+    void doubleClicked();
+    // A context-menu request at pos (control coordinates). While anything is connected the
+    // request counts as handled and goes no further.
+    void contextPopup(const QPoint& pos);
+    // The picture's progress stages while it decodes for display.
+    void progress(TProgressStage stage, int percentDone);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void PictureChanged();
+    void ApplyAutoSize();
+    void FollowParent();
+    void WatchParent();
+
+    TPicture FPicture;
+    bool FCenter = false;
+    bool FStretch = false;
+    bool FAutoSize = false;
+    TAlign FAlign = TAlign::alNone;
+    bool FIncrementalDisplay = false;
+    QString FHint;
+    bool FShowHint = true;
+    bool FPressed = false;
+    QWidget* FWatchedParent = nullptr;
+    QImage FScaled; // the display copy scaled to the last drawn rectangle
+};

@@ -1,0 +1,63 @@
+#include "pictures/QtImageReading.h"
+
+#include "pictures/Graphics.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <mutex>
+
+namespace {
+
+// Qt's limit is one value for the whole process; it is raised once, before any reader of
+// ours runs, to what a picture of MaxPicturePixels at 4 bytes a pixel needs.
+void EnsureAllocationLimit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const int64_t mb = MaxPicturePixels * 4 / (1024 * 1024) + 1;
+        if (QImageReader::allocationLimit() < mb)
+            QImageReader::setAllocationLimit(int(mb));
+    });
+}
+
+} // namespace
+
+QImage ReadQtImage(const QByteArray& data, const char* format, QString* reason)
+{
+    EnsureAllocationLimit();
+    QByteArray copy = data; // QBuffer wants a non-const array; this shares, not copies
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    QImage image = reader.read();
+    if (image.isNull() && reason)
+        *reason = reader.errorString();
+    return image;
+}
+
+QList<QImage> ReadQtImages(const QByteArray& data, const char* format, QString* reason)
+{
+    EnsureAllocationLimit();
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    QList<QImage> images;
+    // A broken directory can claim 65535 entries; no real icon has more than a few dozen.
+    const int count = std::min(reader.imageCount(), 256);
+    for (int i = 0; i < std::max(count, 1); ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        QImage image = reader.read();
+        if (image.isNull()) {
+            if (reason)
+                *reason = reader.errorString();
+            continue;
+        }
+        images.append(std::move(image));
+    }
+    return images;
+}

@@ -1,0 +1,84 @@
+#include "pictures/Thumbnail.h"
+#include "rtl/FileNames.h"
+
+#include "pictures/Bitmap.h"
+#include "pictures/Icon.h"
+#include "pictures/JpegCodec.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+QSize ThumbnailSize(const QSize& size, const QSize& box)
+{
+    if (box.width() <= 0 || box.height() <= 0 || size.width() < box.width() || size.height() < box.height())
+        return size;
+    const double scale = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
+    return QSize(std::max(box.width(), int(std::ceil(size.width() * scale))),
+        std::max(box.height(), int(std::ceil(size.height() * scale))));
+}
+
+namespace {
+
+QImage ScaledForDisplay(const QImage& image, const QSize& box)
+{
+    const QSize target = ThumbnailSize(image.size(), box);
+    if (target == image.size())
+        return image;
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
+{
+    const TGraphicKind kind = GraphicKindForFile(fileName);
+    if (kind == TGraphicKind::gkNone)
+        RaiseUnknownExtension(fileName);
+    TThumbnail result;
+    result.FileName = ExpandFileName(fileName);
+    if (kind == TGraphicKind::gkJPEG) {
+        QFile file(fileName);
+        OpenPictureFile(file, QIODevice::Unbuffered); // the decoder has its own buffer
+        TJpegHeader header;
+        result.Image = JpegDecodeThumbnail(file, box, &header);
+        result.Facts.Kind = kind;
+        result.Facts.Width = header.Width;
+        result.Facts.Height = header.Height;
+        result.Facts.PixelFormat = TPixelFormat::pf24bit;
+        result.Facts.MultipleScans = header.MultipleScans;
+        result.Facts.Grayscale = header.Components == 1;
+        return result;
+    }
+    const QByteArray data = ReadPictureFile(fileName);
+    switch (kind) {
+    case TGraphicKind::gkBitmap: {
+        TBitmap bitmap;
+        bitmap.LoadFromData(data);
+        result.Facts = bitmap.Facts();
+        result.Image = ScaledForDisplay(bitmap.Image(), box);
+        break;
+    }
+    case TGraphicKind::gkIcon: {
+        TIcon icon;
+        icon.LoadFromData(data);
+        result.Facts = icon.Facts();
+        result.Image = ScaledForDisplay(icon.ToImage(), box);
+        break;
+    }
+    case TGraphicKind::gkJPEG:
+    case TGraphicKind::gkNone: break;
+    }
+    return result;
+}
+
+TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box) noexcept
+{
+    TThumbnailResult result;
+    try {
+        result.Thumbnail = LoadThumbnail(fileName, box);
+    } catch (...) {
+        result.Error = std::current_exception();
+    }
+    return result;
+}

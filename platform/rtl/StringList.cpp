@@ -1,0 +1,238 @@
+#include "rtl/StringList.h"
+
+#include "rtl/SysUtils.h"
+
+#include "rtl/FileNames.h"
+#include <QFile>
+
+const QString& TStringList::Strings(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return FList[index];
+}
+
+void TStringList::Put(int index, const QString& s)
+{
+    if (FSorted)
+        throw EListError(QStringLiteral("Operation not allowed on sorted list"));
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    FList[index] = s;
+    Changed();
+}
+
+int TStringList::Add(const QString& s)
+{
+    int index = Count();
+    if (FSorted) {
+        if (Find(s, index)) {
+            if (FDuplicates == TDuplicates::dupIgnore)
+                return index;
+            if (FDuplicates == TDuplicates::dupError)
+                throw EListError(QStringLiteral("String list does not allow duplicates"));
+        }
+    }
+    FList.insert(index, s);
+    Changed();
+    return index;
+}
+
+void TStringList::Insert(int index, const QString& s)
+{
+    if (FSorted)
+        throw EListError(QStringLiteral("Operation not allowed on sorted list"));
+    if (index < 0 || index > Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    FList.insert(index, s);
+    Changed();
+}
+
+void TStringList::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    FList.removeAt(index);
+    Changed();
+}
+
+void TStringList::Clear()
+{
+    if (FList.isEmpty())
+        return;
+    FList.clear();
+    Changed();
+}
+
+void TStringList::AddStrings(const QStringList& lines)
+{
+    BeginUpdate();
+    try {
+        for (const QString& s : lines)
+            Add(s);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TStringList::Assign(const TStringList& other)
+{
+    if (&other == this)
+        return;
+    Assign(other.FList);
+}
+
+void TStringList::Assign(const QStringList& lines)
+{
+    BeginUpdate();
+    try {
+        FList.clear();
+        for (const QString& s : lines)
+            Add(s);
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+int TStringList::IndexOf(const QString& s) const
+{
+    if (FSorted) {
+        int index = 0;
+        return Find(s, index) ? index : -1;
+    }
+    for (int i = 0; i < Count(); ++i)
+        if (Compare(FList[i], s) == 0)
+            return i;
+    return -1;
+}
+
+bool TStringList::Find(const QString& s, int& index) const
+{
+    // Binary search that lands on the first of equal lines, as the class library's does.
+    int lo = 0;
+    int hi = Count() - 1;
+    bool found = false;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const int c = Compare(FList[mid], s);
+        if (c < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+            if (c == 0) {
+                found = true;
+                if (FDuplicates != TDuplicates::dupAccept)
+                    lo = mid;
+            }
+        }
+    }
+    index = lo;
+    return found;
+}
+
+void TStringList::Sort()
+{
+    if (Count() < 2)
+        return;
+    std::stable_sort(
+        FList.begin(), FList.end(), [this](const QString& a, const QString& b) { return Compare(a, b) < 0; });
+    Changed();
+}
+
+void TStringList::SetSorted(bool value)
+{
+    if (FSorted == value)
+        return;
+    if (value)
+        Sort();
+    FSorted = value;
+}
+
+void TStringList::SetCaseSensitive(bool value)
+{
+    if (FCaseSensitive == value)
+        return;
+    FCaseSensitive = value;
+    if (FSorted)
+        Sort();
+}
+
+int TStringList::Compare(const QString& a, const QString& b) const
+{
+    if (FCaseSensitive)
+        return QString::compare(a, b, Qt::CaseSensitive);
+    return AnsiCompareText(a, b);
+}
+
+void TStringList::BeginUpdate()
+{
+    ++FUpdateCount;
+}
+
+void TStringList::EndUpdate()
+{
+    if (FUpdateCount == 0)
+        return;
+    if (--FUpdateCount == 0)
+        Changed();
+}
+
+void TStringList::Changed()
+{
+    if (FUpdateCount == 0 && FOnChange)
+        FOnChange(this);
+}
+
+QString TStringList::Text() const
+{
+    QString s;
+    for (const QString& line : FList) {
+        s += line;
+        s += QStringLiteral("\r\n");
+    }
+    return s;
+}
+
+void TStringList::SetText(const QString& s)
+{
+    QStringList lines;
+    int start = 0;
+    const int n = s.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == u'\r' || c == u'\n') {
+            lines << s.mid(start, i - start);
+            if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        ++i;
+    }
+    if (start < n)
+        lines << s.mid(start);
+    Assign(lines);
+}
+
+void TStringList::LoadFromFile(const QString& fileName)
+{
+    QFile f;
+    QString reason;
+    if (!OpenRegularFile(f, fileName, &reason))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(fileName), reason));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw EInOutError(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(DisplayFileName(fileName), f.errorString()));
+    SetText(DecodeAnsi(bytes));
+}
+
+void TStringList::SaveToFile(const QString& fileName) const
+{
+    // Written beside the target and renamed over it, so a failed write never leaves half a file.
+    WriteFileReplacing(fileName, EncodeAnsi(Text()));
+}
