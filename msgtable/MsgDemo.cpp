@@ -6,7 +6,8 @@
 
 #include <QPushButton>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
 {
     Q_INIT_RESOURCE(msgdemo); // the resource lives in a static library
     setObjectName(QStringLiteral("Form1"));
