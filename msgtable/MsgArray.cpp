@@ -215,9 +215,13 @@ void TMsgDialog::showEvent(QShowEvent* event)
 
 void TMsgDialog::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the cancel button, so Escape does nothing.
+    // No button is the cancel button, so Escape does nothing; but a dialog none of whose
+    // button names was known has no button at all, and there Escape is the keyboard's close
+    // box (cancel), so no one is kept in it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (findChildren<QPushButton*>().isEmpty())
+            reject();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -372,6 +372,27 @@ TEST(MsgDialog, FirstButtonIsDefaultAndHasTheFocusAndEnterPressesIt)
     EXPECT_EQ(a.ShowByIndex(2), mrYes);
 }
 
+TEST(MsgDialog, DialogWithoutAnyButtonClosesWithEscapeAsWithTheCloseBox)
+{
+    for (const char* names : {"FOO", "FOO+BAR", " + "}) {
+        SCOPED_TRACE(names);
+        TMsgArray a;
+        a.SetMessagesArray({QString("M||Text||T||%1||N||||").arg(names)});
+        std::vector<int> closes;
+        a.OnClose = [&](QObject*, int idx, const QString&) { closes.push_back(idx); };
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            EXPECT_TRUE(d.findChildren<QPushButton*>().isEmpty());
+            click(checkBox(d));
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(a.ShowByIndex(0), mrCancel);
+        EXPECT_EQ(closes, std::vector<int> {0});
+        EXPECT_EQ(a.DontShowAgainText().Strings(0), "Y"); // stored as the close box stores it
+    }
+}
+
 TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
 {
     TMsgArray a;
