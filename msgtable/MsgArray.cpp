@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <memory>
@@ -548,17 +550,32 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     const TMsgTextLayout textLayout = LayoutMessageText(shown, font, maxTextWidth);
     const int LW = textLayout.Width;
     const int LH = textLayout.Height;
-    const int iconLabelTop = k != 0 ? m.VM + IH / 2 - LH : 0;
+    const bool checkVisible = flag != u"D";
+
+    // A text taller than the screen would push the check box and the buttons off it: the text
+    // then shows as many whole lines as leave room for the rest, and scrolls.
+    int shownLH = LH;
+    int scrollBarWidth = 0;
+    if (screen) {
+        const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int rest = m.VM + (checkVisible ? m.VM + kCheckBoxHeight : 0) + m.VM + m.BH + m.VM;
+        const int room = area.height() - titleBar - rest;
+        if (LH > room) {
+            shownLH = std::max(1, room / fm.height()) * fm.height();
+            scrollBarWidth = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+    }
+    const int iconLabelTop = k != 0 ? m.VM + IH / 2 - shownLH : 0;
 
     QStringList names = splitLines(StringReplaceAll(buttons, QStringLiteral("+"), QStringLiteral("\r\n")));
     const int N = static_cast<int>(names.size());
     const int rowWidth = N * m.BW + (N - 1) * m.BS;
 
-    int clientWidth = LW + 2 * m.HM + iconRight;
+    int clientWidth = LW + scrollBarWidth + 2 * m.HM + iconRight;
     if (clientWidth < rowWidth + 2 * m.HM)
         clientWidth = rowWidth + 2 * m.HM;
 
-    auto* label = new QLabel(&dialog);
+    auto* label = new QLabel;
     label->setObjectName(QStringLiteral("lblMessage"));
     label->setTextFormat(Qt::PlainText);
     // Sized to the laid-out lines, so no line ever needs wrapping by the label; letting it
@@ -571,18 +588,30 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     label->setContentsMargins(0, 0, 0, 0);
     const int labelLeft = iconRight + m.HM;
     const int labelTop = iconLabelTop > 0 ? iconLabelTop : m.VM;
-    label->setGeometry(labelLeft, labelTop, LW, LH);
+    if (scrollBarWidth == 0) {
+        label->setParent(&dialog);
+        label->setGeometry(labelLeft, labelTop, LW, LH);
+    } else {
+        auto* scroller = new QScrollArea(&dialog);
+        scroller->setObjectName(QStringLiteral("sbxMessage"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroller->setBackgroundRole(QPalette::Window);
+        label->resize(LW, LH);
+        scroller->setWidget(label);
+        scroller->setGeometry(labelLeft, labelTop, LW + scrollBarWidth, shownLH);
+    }
 
     auto* check = new QCheckBox(AgainCheckCaption, &dialog);
     check->setObjectName(QStringLiteral("chkAgain"));
     check->setAccessibleName(captionText(AgainCheckCaption));
-    const bool checkVisible = flag != u"D";
     check->setVisible(checkVisible);
     check->setChecked(flag == u"Y");
     // The caption's width and two margins leave room for the box itself in every style we
     // know; the style's own need wins where it is larger.
     const int checkWidth = std::max(fm.horizontalAdvance(AgainCheckCaption) + 2 * m.HM, check->sizeHint().width());
-    const int checkTop = checkVisible ? labelTop + LH + m.VM : labelTop + LH - kCheckBoxHeight;
+    const int checkTop = checkVisible ? labelTop + shownLH + m.VM : labelTop + shownLH - kCheckBoxHeight;
     check->setGeometry(labelLeft, checkTop, checkWidth, kCheckBoxHeight);
     // A short text leaves the client narrower than the check box's caption: widen it so the
     // caption is read whole, with the same margin on the right as on the left.

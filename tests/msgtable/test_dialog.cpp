@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -335,22 +338,43 @@ TEST(MsgDialog, LongTextWrapsAtTwoThirdsOfTheScreenAndStaysOnIt)
     }
 }
 
-TEST(MsgDialog, DialogTallerThanTheScreenKeepsItsTitleBarOnIt)
+TEST(MsgDialog, TextTallerThanTheScreenScrollsAndTheDialogStaysOnIt)
 {
     const QRect area = availableArea();
-    QString text;
-    for (int i = 0; i < area.height() / 8; ++i) // more lines than fit, at any font of 8 pixels or more
-        text += "Line " + QString::number(i) + "%0D";
-    TMsgArray a;
-    a.MessagesArray().Add("T||" + text + "||Tall||OK||D||||");
-    DialogDouble dialogs;
-    dialogs.onModal([&](QDialog& d) {
-        ASSERT_GT(d.height(), area.height()); // the fixture: a text taller than the screen
-        EXPECT_EQ(d.pos(), QPoint(d.x(), area.top()));
-        EXPECT_TRUE(area.contains(QRect(d.pos(), QSize(d.width(), 1))));
-        click(button(d, "btnOK"));
-    });
-    a.ShowByIndex(0);
+    for (const char* flag : {"D", "N"}) {
+        SCOPED_TRACE(flag);
+        QStringList text;
+        for (int i = 0; i < area.height() / 8; ++i) // more lines than fit, at any font of 8 pixels or more
+            text << "Line " + QString::number(i);
+        TMsgArray a;
+        a.MessagesArray().Add("T||" + text.join("%0D") + "||Tall||OK||" + flag + "||WARNING||");
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            const TMsgDialogMetrics m = metricsOf(d);
+            const QFontMetrics fm(d.font());
+            QLabel* label = d.findChild<QLabel*>("lblMessage");
+            auto* scroller = d.findChild<QScrollArea*>("sbxMessage");
+            ASSERT_NE(scroller, nullptr);
+            // The whole text is there to scroll through, in whole lines.
+            EXPECT_EQ(label->height(), text.size() * fm.height());
+            EXPECT_EQ(scroller->viewport()->height() % fm.height(), 0);
+            EXPECT_LT(scroller->height(), label->height());
+            EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+            // The rest of the dialog follows what is shown, and all of it is on the screen
+            // with room for a title bar.
+            const int titleBar = d.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            QPushButton* ok = button(d, "btnOK");
+            EXPECT_EQ(d.height(), ok->y() + m.BH + m.VM);
+            EXPECT_LE(d.height() + titleBar, area.height());
+            EXPECT_TRUE(area.contains(QRect(d.pos(), d.size())));
+            EXPECT_GE(d.width(), label->width() + scroller->verticalScrollBar()->width() + 2 * m.HM);
+            if (checkBox(d)->isVisible()) {
+                EXPECT_EQ(checkBox(d)->y(), scroller->geometry().bottom() + 1 + m.VM);
+            }
+            click(ok);
+        });
+        EXPECT_EQ(a.ShowByIndex(0), mrOk);
+    }
 }
 
 TEST(MsgDialog, FirstButtonIsDefaultAndHasTheFocusAndEnterPressesIt)
