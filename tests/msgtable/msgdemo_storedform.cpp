@@ -3,9 +3,8 @@
 //
 //     msgdemo_storedform FILE
 #include "Application.h"
+#include "FileNames.h"
 #include "MsgDemo.h"
-
-#include <QFile>
 
 #include <cstdio>
 
@@ -17,5 +16,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: msgdemo_storedform FILE\n");
         return 2;
     }
-    return RunMsgDemo(app, QFile::decodeName(argv[1]));
+    return RunMsgDemo(app, DecodeFileName(argv[1]));
 }
