@@ -62,7 +62,7 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
     checkFiles->FGarbage.clear();
     if (folderState == 3)
         for (const QString& path : checkFiles->FCheckedFiles.Lines())
-            FCheckedFiles.insert(path.toCaseFolded());
+            FCheckedFiles.insert(path);
     start();
 }
 
@@ -257,8 +257,8 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             if ((i & 255) == 0 && Terminated())
                 return;
             const TBlock::TEntry& entry = block.entries[i];
-            TIdListPtr own = MakeItemIdList(TShellItemView {entry.kind, entry.type, entry.target,
-                QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
+            TIdListPtr own = MakeItemIdList(TShellItemView {
+                entry.kind, entry.type, entry.target, QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
             if (!own)
                 continue;
             const PCItemIdList item = own.get();
@@ -305,7 +305,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                     }
                 }
                 if (lookUp && !system)
-                    state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
+                    state = FCheckedFiles.contains(full) ? 2 : 1;
             }
             auto* rec = new TFileRec;
             // The block owns it from here, also if what follows fails; its key is taken below.

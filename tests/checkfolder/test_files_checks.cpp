@@ -115,20 +115,26 @@ TEST_F(FilesChecks, CheckingTheLastUncheckedFileChecksTheFolderOrPartlyWithSubFo
     EXPECT_EQ(list->CountCheckedFiles(), 4) << "Five's four checks stay remembered";
 }
 
-TEST_F(FilesChecks, AClickOnALockedEntryChangesNoEntryButRecomputesTheFolder)
+TEST_F(FilesChecks, AClickOnALockedEntryChangesNothingAndTheExcludedFolderStaysExcluded)
 {
     TTreeNode* temp = Show(disk + "/P/Temp");
     ASSERT_EQ(temp->StateIndex(), 4);
     ASSERT_EQ(StateOf("t1.txt"), 4);
     list->ToggleFileCheck(0);
     EXPECT_EQ(StateOf("t1.txt"), 4);
-    EXPECT_EQ(temp->StateIndex(), 3) << "all locked, with a sub-folder";
+    EXPECT_EQ(temp->StateIndex(), 4) << "all locked, with a sub-folder";
+    // Not partly checked, so a click on its box cannot check it either.
+    EXPECT_FALSE(tree->ToggleCheck(temp));
+    EXPECT_EQ(temp->StateIndex(), 4);
+    EXPECT_EQ(Node(disk + "/P")->StateIndex(), 1);
     TTreeNode* cache = Show(disk + "/mycache");
     ASSERT_EQ(cache->StateIndex(), 4);
     list->ToggleFileCheck(0);
     EXPECT_EQ(StateOf("m1.txt"), 4);
-    EXPECT_EQ(cache->StateIndex(), 2);
+    EXPECT_EQ(cache->StateIndex(), 4);
     EXPECT_EQ(list->CountCheckedFiles(), 0);
+    tree->SetNodeChecked(2); // what the list does for a folder whose files are all checked
+    EXPECT_EQ(cache->StateIndex(), 4);
 }
 
 TEST_F(FilesChecks, CheckingAllFilesOfAnEmptyListWithTheFocusChecksTheFolder)

@@ -89,10 +89,10 @@ TEST_F(Selection, CheckedFolderListWalksTheDiskBelowACheckedFolderThatWasNeverEx
     ASSERT_EQ(p->Count(), 0);
     tree->ToggleCheck(p);
 
-    // Excluded and hidden folders are on disk below it and listed; the link and the file are not.
+    // Hidden folders are on disk below it and listed; excluded ones (and what lies below them),
+    // the link and the file are not.
     EXPECT_EQ(tree->CheckedFolderList().Lines(),
-        SortedLines({"P/*.*", "P/.hidden/*.*", "P/.hidden/h1/*.*", "P/A/*.*", "P/A/A1/*.*", "P/A/A2/*.*", "P/B/*.*",
-            "P/Temp/*.*", "P/Temp/Sub/*.*"}));
+        SortedLines({"P/*.*", "P/.hidden/*.*", "P/.hidden/h1/*.*", "P/A/*.*", "P/A/A1/*.*", "P/A/A2/*.*", "P/B/*.*"}));
     EXPECT_EQ(tree->CheckedFolderCount(), 1);
     EXPECT_EQ(p->Count(), 0) << "the walk looks at the disk, not the tree";
 
@@ -115,8 +115,7 @@ TEST_F(Selection, APartlyCheckedParentListsItsCheckedChildrenOnly)
     tree->ToggleCheck(Node(disk + "/Q/Y"));
     ASSERT_EQ(q->StateIndex(), 3);
 
-    EXPECT_EQ(tree->CheckedFolderList().Lines(),
-        SortedLines({"Q/X/*.*", "Q/X/later/*.*", "Q/X/Temp/*.*", "Q/Y/*.*", "Q/Y/y1/*.*"}));
+    EXPECT_EQ(tree->CheckedFolderList().Lines(), SortedLines({"Q/X/*.*", "Q/X/later/*.*", "Q/Y/*.*", "Q/Y/y1/*.*"}));
 }
 
 TEST_F(Selection, TheRootVolumesLineKeepsItsSeparator)
@@ -196,8 +195,7 @@ TEST_F(Selection, ANetworkLineWithoutANetworkChecksNothingAndSaysSo)
     MountTable(false);
     MakeTree(&list);
     ASSERT_TRUE(tree->SpecialName(3).isEmpty()) << "no network mounted, no Network node";
-    const QString file =
-        box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toLocal8Bit());
+    const QString file = box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toLocal8Bit());
     tree->LoadChecksFromDisk(file);
 
     EXPECT_EQ(tree->CheckedFolderCount(), 0);
