@@ -1237,7 +1237,9 @@ bool TVelCheckFolder::IsNodeExpanded(const TTreeNode* node) const
 
 void TVelCheckFolder::ExpandNode(TTreeNode* node)
 {
-    if (node && !isExpanded(FItems->IndexOf(node)) && CanExpand(node))
+    // A node whose sub-folders are not loaded would show as open with nothing inside and lose
+    // its expand button for good: it stays closed until they are.
+    if (node && node->getFirstChild() && !isExpanded(FItems->IndexOf(node)) && CanExpand(node))
         expand(FItems->IndexOf(node));
 }
 
@@ -1418,7 +1420,8 @@ void TVelCheckFolder::DblClick()
 void TVelCheckFolder::KeyDown(int key, Qt::KeyboardModifiers)
 {
     FAllowChange = false;
-    if (key == Qt::Key_Right && Selected())
+    // Every key that expands loads the sub-folders first.
+    if ((key == Qt::Key_Right || key == Qt::Key_Plus || key == Qt::Key_Asterisk) && Selected())
         LoadChildren(Selected(), true);
     ProcessMessages();
     FAllowChange = true;
@@ -1520,6 +1523,19 @@ void TVelCheckFolder::keyPressEvent(QKeyEvent* event)
 {
     KeyDown(event->key(), event->modifiers());
     if (!GateExpansionKey(event)) {
+        event->accept();
+        return;
+    }
+    TTreeNode* node = Selected();
+    const int key = event->key();
+    if (node && !node->Expanded() && (key == Qt::Key_Right || key == Qt::Key_Plus || key == Qt::Key_Asterisk)
+        && node->HasChildren() && !node->getFirstChild()) {
+        event->accept(); // nothing to show: the node stays closed with its button
+        return;
+    }
+    if (node && key == Qt::Key_Asterisk) {
+        // Every loaded folder below opens; one whose sub-folders are not loaded stays closed.
+        node->Expand(true);
         event->accept();
         return;
     }
