@@ -1,4 +1,5 @@
 #include "VelCheckFolder12.h"
+#include "FileNames.h"
 
 #include "Application.h"
 #include "CheckFolderResources.h"
@@ -562,8 +563,7 @@ private:
 
 bool FileExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return PathIsFile(path);
 }
 
 // Paths sort as people read names, ignoring case, and differ exactly: "Data" and "data" are two
@@ -656,7 +656,7 @@ bool TVelCheckFolder::IsBeyondPathLimit(const QString& text)
     // No path the system can open is PATH_MAX bytes long (the limit counts the closing zero),
     // so none has more than PATH_MAX / 2 components either. Cheap first: a UTF-16 unit is at
     // least one byte.
-    return text.size() >= PATH_MAX || QFile::encodeName(text).size() >= PATH_MAX;
+    return text.size() >= PATH_MAX || EncodeFileName(text).size() >= PATH_MAX;
 }
 
 void TVelCheckFolder::LoadFolderChain(const QString& folder)

@@ -1,4 +1,5 @@
 #include "CheckFolderAndFiles.h"
+#include "FileNames.h"
 
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
@@ -47,10 +48,12 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     StatusResult->setAccessibleName(QStringLiteral("Result"));
     statusBar()->addWidget(StatusPath, 1);
     statusBar()->addPermanentWidget(StatusResult);
-    CheckFolder->SetOnChangeFolder([this](const QString& path) { StatusPath->setText(QStringLiteral(" ") + path); });
+    CheckFolder->SetOnChangeFolder(
+        [this](const QString& path) { StatusPath->setText(QStringLiteral(" ") + DisplayFileName(path)); });
 
-    for (TFileDialogBase* d : {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
-        d->InitialDir = QDir::currentPath();
+    for (TFileDialogBase* d :
+        {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
+        d->InitialDir = CurrentFolder();
         d->DefaultExt = QStringLiteral("vsl");
         d->Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)|*.vsl");
     }

@@ -1,4 +1,5 @@
 #include "TestVelCheckFolder10.h"
+#include "FileNames.h"
 
 #include "Screen.h"
 #include "SysUtils.h"
@@ -122,7 +123,7 @@ void TForm1::FormCreate()
 {
     CreateCheckFolder();
     CreateFolderListBox();
-    SelectionDir = QDir::currentPath();
+    SelectionDir = CurrentFolder();
 }
 
 void TForm1::FormDestroy()
