@@ -215,6 +215,41 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
     EXPECT_EQ(Checked(), QStringList());
 }
 
+TEST_F(FilesChecks, AfterALoadTheShownFolderFollowsAndUncheckingOneFileShowsItPartlyChecked)
+{
+    TTreeNode* node = Show(disk + "/Five");
+    ASSERT_EQ(StateOf("a.txt"), 1);
+    const QString selection = box.write("sel.vsl", (disk + "/Five/*.*\r\n").toUtf8());
+    tree->LoadChecksFromDisk(selection);
+    ASSERT_EQ(node->StateIndex(), 2);
+    EXPECT_EQ(StateOf("a.txt"), 2) << "the shown files follow their loaded folder";
+    EXPECT_EQ(StateOf("e.txt"), 2);
+
+    list->ToggleFileCheck(Row("c.txt"));
+    EXPECT_EQ(node->StateIndex(), 3) << "at once, as before a load";
+    EXPECT_EQ(Node(disk)->StateIndex(), 3);
+    EXPECT_EQ(Checked(), QStringList({five[0], five[1], five[3], five[4]}));
+}
+
+TEST_F(FilesChecks, FileNamesThatDifferOnlyInCaseAreTwoFiles)
+{
+    const QString upper = box.write("disk/Five/A.txt", "x");
+    Show(disk + "/Five");
+    list->ToggleFileCheck(Row("A.txt"));
+    list->ToggleFileCheck(Row("a.txt"));
+    EXPECT_EQ(list->CountCheckedFiles(), 2);
+    EXPECT_EQ(Checked().size(), 2);
+    EXPECT_EQ(list->IndexOfName("A.txt"), Row("A.txt"));
+    EXPECT_EQ(list->IndexOfName("a.TXT"), -1);
+
+    // Read again as a partly checked folder: only the remembered one of the two comes back.
+    list->ToggleFileCheck(Row("a.txt"));
+    Show(disk + "/Five");
+    EXPECT_EQ(StateOf("A.txt"), 2);
+    EXPECT_EQ(StateOf("a.txt"), 1);
+    EXPECT_EQ(Checked(), QStringList({upper}));
+}
+
 TEST_F(FilesChecks, AMouseClickOnTheCheckBoxTogglesTheFileAndElsewhereDoesNot)
 {
     list->show();
