@@ -159,7 +159,7 @@ void TVelCheckFiles::CreateColumns()
         return;
     FModel->SetColumnTitles({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});
     setColumnWidth(0, 250);
-    setColumnWidth(1, 60);
+    setColumnWidth(1, kSizeColumnWidth);
     setColumnWidth(2, 120);
 }
 
@@ -387,6 +387,16 @@ void TVelCheckFiles::SetListColumnWidth(const QString& longest, int extra)
     setColumnWidth(0, std::max(124, fontMetrics().horizontalAdvance(longest) + extra));
 }
 
+void TVelCheckFiles::FitSizeColumn(std::int64_t largestKB)
+{
+    if (FModel->ColumnTitles().size() < 2)
+        return;
+    // The cell's text with the margins the view draws around it, and a little air.
+    const QString text = QString::number(largestKB) + QStringLiteral(" KB");
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    setColumnWidth(1, std::max(kSizeColumnWidth, fontMetrics().horizontalAdvance(text) + 2 * margin + 6));
+}
+
 void TVelCheckFiles::ReadInitialFolder()
 {
     StopReading();
@@ -394,6 +404,7 @@ void TVelCheckFiles::ReadInitialFolder()
     const QString prefix = IncludeTrailingPathDelimiter(path);
     DIR* dir = ::opendir(EncodeFileName(path).constData());
     QString longest;
+    std::int64_t largestKB = 0;
     if (dir) {
         const int fd = ::dirfd(dir);
         while (const dirent* entry = ::readdir(dir)) {
@@ -418,6 +429,7 @@ void TVelCheckFiles::ReadInitialFolder()
             rec->IsFolder.store(folder);
             rec->State = folder && IsPseudoMountPoint(full) ? 4 : 1;
             rec->SizeKB.store(folder ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size)));
+            largestKB = std::max(largestKB, rec->SizeKB.load());
             rec->Date.store(LocalDateTime(st.st_mtim.tv_sec));
             rec->Name = S_ISLNK(own.st_mode) || info.szDisplayName.isEmpty() ? name : info.szDisplayName;
             rec->SortKey = NameSortKey(rec->Name);
@@ -431,6 +443,7 @@ void TVelCheckFiles::ReadInitialFolder()
     SortFileRecs(FFileList, 0, sortAscending.load());
     if (FViewStyle == TViewStyle::vsList)
         SetListColumnWidth(longest, 24);
+    FitSizeColumn(largestKB);
     FReadPath = path;
     FFilesReady = true;
     SetItemCount(static_cast<int>(FFileList.size()));
