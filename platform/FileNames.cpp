@@ -158,8 +158,14 @@ QString DisplayFileName(const QString& name)
 
 bool HasEscapedBytes(const QString& name)
 {
-    for (const QChar c : name) {
-        if (c.isSurrogate())
+    const char16_t* s = reinterpret_cast<const char16_t*>(name.constData());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!QChar::isSurrogate(s[i]))
+            continue;
+        if (QChar::isHighSurrogate(s[i]) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i; // a character beyond the first plane
+        else
             return true;
     }
     return false;

@@ -27,6 +27,9 @@ constexpr QChar kDecimalSeparator = u'.';
 constexpr QChar kThousandSeparator = u',';
 const char* const kCurrencyString = "$";
 
+// The widest field and the longest precision a specifier may ask for.
+constexpr int kMaxFormatField = 4096;
+
 [[noreturn]] void invalidFormat(const QString& fmt)
 {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
@@ -229,6 +232,8 @@ QString Format(const QString& fmt, const TFormatArgs& args)
         }
         int width = -1;
         if (readNumber(width) && width < 0) {
+            if (width == INT_MIN)
+                invalidFormat(fmt);
             leftJustify = true;
             width = -width;
         }
@@ -238,6 +243,10 @@ QString Format(const QString& fmt, const TFormatArgs& args)
             if (!readNumber(precision))
                 precision = 0;
         }
+        // A field wider than any message would ever need is a broken format string, not a
+        // request for gigabytes of spaces or digits.
+        if (width > kMaxFormatField || precision > kMaxFormatField)
+            invalidFormat(fmt);
         if (i >= n)
             invalidFormat(fmt);
         const char16_t type = fmt[i].toUpper().unicode();

@@ -122,7 +122,9 @@ using TFormatArgs = std::vector<TVarRec>;
 // d u e f g n m p s x (either case), "*" for an index, width or precision taken from the
 // arguments, and "%%" for a percent sign. A specifier that does not fit its argument raises
 // EConvertError "Format '<Fmt>' invalid or incompatible with argument"; a missing argument
-// raises EConvertError "No argument for format '<Fmt>'". Fmt is parsed here; no outside text
+// raises EConvertError "No argument for format '<Fmt>'". A width or precision above 4096 is a
+// format error too (no message needs more, and outside text must not ask for gigabytes). Fmt
+// is parsed here; no outside text
 // ever reaches a printf-style function.
 QString Format(const QString& fmt, const TFormatArgs& args);
 
