@@ -63,7 +63,7 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
     checkFiles->FGarbage.clear();
     if (folderState == 3)
         for (const QString& path : checkFiles->FCheckedFiles.Lines())
-            FCheckedFiles.insert(path.toCaseFolded());
+            FCheckedFiles.insert(path);
     start();
 }
 
@@ -141,6 +141,7 @@ void TReadFilesThread::Execute()
     const int dirFd
         = folder ? ::open(EncodeFileName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     QHash<QString, int> iconOfSuffix;
+    std::int64_t largestKB = 0; // the Size column is made wide enough for it
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
         TFileRec* rec = FRecs[i];
@@ -185,11 +186,13 @@ void TReadFilesThread::Execute()
             rec->IsLink.store(true, std::memory_order_release);
         rec->IconIndex.store(icon, std::memory_order_release);
         rec->SizeKB.store(sizeKB, std::memory_order_release);
+        largestKB = std::max(largestKB, sizeKB);
         rec->Date.store(date, std::memory_order_release);
         if (rec->IsFolder.load(std::memory_order_relaxed) && sizeKB > 0)
             rec->IsFolder.store(false, std::memory_order_release);
         if (n >= 0 && i == static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
+            OnWindowThread([&] { FCheckFiles->FitSizeColumn(largestKB); });
             OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
             FreeGarbage();
         }
@@ -206,7 +209,10 @@ void TReadFilesThread::Execute()
         ShowFiles(FRecs);
     FreeGarbage();
     const QString path = FFolderPath;
-    OnWindowThread([&] { FCheckFiles->FReadPath = path; });
+    OnWindowThread([&] {
+        FCheckFiles->FReadPath = path;
+        FCheckFiles->FitSizeColumn(largestKB);
+    });
     FCompleted = true;
 }
 
@@ -306,7 +312,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                     }
                 }
                 if (lookUp && !system)
-                    state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
+                    state = FCheckedFiles.contains(full) ? 2 : 1;
             }
             auto* rec = new TFileRec;
             // The block owns it from here, also if what follows fails; its key is taken below.

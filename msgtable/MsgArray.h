@@ -9,7 +9,8 @@
 //   specifiers filled by the *Fmt show operations.
 // - caption: the dialog's title; empty takes the kind's default title.
 // - buttons: names joined by "+" (YES NO OK CANCEL ABORT RETRY IGNORE ALL NOTOALL YESTOALL
-//   HELP); empty means "OK"; an unknown name leaves a gap in the row.
+//   HELP); empty means "OK"; an unknown name leaves a gap in the row. A dialog left with no
+//   button at all closes with Escape or its close box (cancel).
 // - again flag: "D" never asks (no check box), "N" shows the check box, "Y" means the user asked
 //   not to be asked again.
 // - kind: APPLICATION ASTERISK ERROR EXCLAMATION HAND INFORMATION QUESTION WARNING WINLOGO, or a
@@ -19,6 +20,9 @@
 // Three column lists (MessagesText, MessagesCaption, DontShowAgainText) present the text,
 // caption and flag of every line; editing the table re-derives them and editing a column
 // rewrites the table, which is then always in the seven-field form.
+//
+// The dialog is as wide as its text, its check box and its row of buttons need; a text wider
+// than two thirds of the screen wraps, and the dialog is kept on the screen.
 //
 // All operations run on the GUI thread. The flags live only in memory: a program that wants
 // them kept between runs stores and restores DontShowAgainText or MessagesArray itself.

@@ -163,9 +163,12 @@ void TStringList::SetCaseSensitive(bool value)
 
 int TStringList::Compare(const QString& a, const QString& b) const
 {
-    if (FCaseSensitive)
+    const int ignoringCase = AnsiCompareText(a, b);
+    // Case-sensitive lists still sort by the locale's order; letter case only tells lines apart
+    // that are otherwise equal.
+    if (FCaseSensitive && ignoringCase == 0)
         return QString::compare(a, b, Qt::CaseSensitive);
-    return AnsiCompareText(a, b);
+    return ignoringCase;
 }
 
 void TStringList::BeginUpdate()

@@ -105,14 +105,14 @@ TEST_F(Filling, LoadingAddsSortedSubFoldersWithTheirButtonsLinksIncludedFilesNot
     }
 }
 
-TEST_F(Filling, FindNodeIndexComparesPathsOrCaptionsIgnoringCaseAndOneTrailingSeparator)
+TEST_F(Filling, FindNodeIndexComparesPathsExactlyAndCaptionsIgnoringCaseAndOneTrailingSeparator)
 {
     Open(disk + "/P");
     TTreeNode* first = tree->Items().GetFirstNode();
     const int p = Node(disk + "/P")->AbsoluteIndex();
     ASSERT_GT(p, 0);
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P/"), p);
-    EXPECT_EQ(tree->FindNodeIndex(first, disk.toUpper() + "/p/"), p); // wrong case still finds it
+    EXPECT_EQ(tree->FindNodeIndex(first, disk + "/p/"), -1); // another folder: names differ by case
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P//"), -1); // only one separator goes
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/nothing"), -1);
     EXPECT_EQ(tree->FindNodeIndex(first, "/"), Node("Computer")->Item(0)->AbsoluteIndex());
