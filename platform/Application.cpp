@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 
+#include <QSettings>
+
 namespace {
 TApplication* gApplication = nullptr;
 }
@@ -11,6 +13,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     gApplication = this;
     FTitle = applicationName();
+    // The programs keep no settings, but Qt's file dialog reads and writes the user's
+    // QtProject.conf on its own. The user's settings of every format are looked for in a folder
+    // that cannot exist, so nothing is read from or written to it.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 TApplication* TApplication::Instance()
