@@ -272,11 +272,15 @@ void TViewForm::FormCreate()
     // size then loads the catalogue once.
     FileListBox1->SetOnChange(nullptr);
     FLoadAttached = false;
-    // Tooltip colours of the application's hints.
+    // The application's hints: aqua, after 400 ms, for 5 s.
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
     tip.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tip);
+    if (TApplication* app = Application()) {
+        app->SetHintPause(400);
+        app->SetHintHidePause(5000);
+    }
     // The radio groups start on "All Graphics" and "9" without raising their handlers, which
     // then run once each, in this order.
     const auto typeClick = std::move(rdgType->OnClick);
