@@ -76,8 +76,19 @@ TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm
     pnlPrinter->setAccessibleName(QStringLiteral("Printing"));
     pnlPrinter->setFrameStyle(QFrame::Box | QFrame::Plain); // a single line, no bevel
     pnlPrinter->setLineWidth(1);
+    // The panel shows the black of the window, its caption and frame in white over it; its
+    // list and buttons keep the desktop's colours, not the black the window gives its own parts.
+    QPalette panel = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            panel.setColor(g, r, panel.color(g, r)); // set, so the window's colours are not taken
+        }
+    panel.setColor(QPalette::Window, Qt::black);
+    panel.setColor(QPalette::WindowText, Qt::white);
     pnlPrinter->setAutoFillBackground(true);
-    pnlPrinter->setPalette(QApplication::palette());
+    pnlPrinter->setPalette(panel);
     pnlPrinter->setGeometry(24, 16, 258, 129);
     lblPrint = new QLabel(pnlPrinter);
     lblPrint->setObjectName(QStringLiteral("lblPrint"));
