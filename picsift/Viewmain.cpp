@@ -548,8 +548,26 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
             FormKeyDown(key->key());
+        else if (SlidePanelKey(key->key()))
+            return true;
     }
+    // A folder line opened by a double-click or Return: the open may be refused (a folder that
+    // cannot be entered) after the click has moved the highlight. Looked at once the open and
+    // its message are under way.
+    const bool opening = (watched == DirectoryListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        || (watched == DirectoryListBox1 && event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+    if (opening)
+        QMetaObject::invokeMethod(this, &TViewForm::FolderOpenEnded, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
+}
+
+void TViewForm::FolderOpenEnded()
+{
+    const int current = DirectoryListBox1->CurrentFolderIndex();
+    if (current >= 0 && DirectoryListBox1->currentRow() != current)
+        DirectoryListBox1->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void TViewForm::resizeEvent(QResizeEvent* event)
@@ -1143,6 +1161,25 @@ void TViewForm::btnSOKClick(QObject* sender)
         mniFullScreenClick(mniFullScreen);
     }
     pnlSlide->hide();
+}
+
+bool TViewForm::SlidePanelKey(int key)
+{
+    if (!pnlSlide->isVisibleTo(this))
+        return false;
+    if (key == Qt::Key_Escape) {
+        btnSCancel->click();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    // As in a dialog: a push button with the focus takes Enter for itself.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && focused->window() == this && focused->isEnabled())
+        focused->click();
+    else
+        btnSOK->click();
+    return true;
 }
 
 bool TViewForm::PrepareSlideShow(TFullForm& full)

@@ -237,6 +237,12 @@ private:
     QString SelectedFilePath(const QString& name) const;
     // The slide show branch of opening the full-screen window: settings, and whether to show.
     bool PrepareSlideShow(TFullForm& full);
+    // While the set-up panel is shown, Enter presses OK (or the push button with the focus) and
+    // Escape presses Cancel, wherever the focus is in the window. True when the key was taken.
+    bool SlidePanelKey(int key);
+    // After the folder list was asked to open a line: the highlight stands on its current folder,
+    // also when the folder was refused and the files shown are still the old folder's.
+    void FolderOpenEnded();
     void StartPageDecoding();
     QString CataloguePath(const QString& line) const;
     void SetCellStretch(TImage* cell);
