@@ -1,11 +1,13 @@
 // The checkable folder tree: toggling a check on a folder with 10,000 loaded descendants (collapsed,
 // and expanded in a shown window, where every row is on screen), and loading a folder of 5,000
 // sub-folders (each with one sub-folder of its own, so every node asks whether it has some), and
-// listing the checked folders below a checked folder with 10,100 folders on disk.
+// listing the checked folders below a checked folder with 10,100 folders on disk, and loading a
+// selection file of 17,030 folder lines.
 //
 // Run: build/bench/bench_tree [--benchmark_filter=...]
 
 #include "Application.h"
+#include "StringList.h"
 #include "VelCheckFolder12.h"
 
 #include <QDir>
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kBranches = 100; // 100 folders of 100 folders: 10,100 descendants
 constexpr int kLarge = 5000;
+constexpr int kSelParents = 130; // 130 folders of 131 folders: 17,030 lines
+constexpr int kSelChildren = 131;
 
 QString MakeFolders()
 {
@@ -29,6 +33,9 @@ QString MakeFolders()
                 QDir().mkpath(dir.filePath(QStringLiteral("wide/b%1/f%2").arg(i).arg(j)));
         for (int i = 0; i < kLarge; ++i)
             QDir().mkpath(dir.filePath(QStringLiteral("large/folder%1/inner").arg(i)));
+        for (int i = 0; i < kSelParents; ++i)
+            for (int j = 0; j < kSelChildren; ++j)
+                QDir().mkpath(dir.filePath(QStringLiteral("sel/p%1/c%2").arg(i).arg(j)));
         return true;
     }();
     (void)made;
@@ -162,6 +169,41 @@ void BM_CheckedFolderListOf10100Folders(benchmark::State& state)
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_CheckedFolderListOf10100Folders)->Unit(benchmark::kMillisecond);
+
+// Loading a selection of 17,030 folders (every folder two levels below "sel"), each line a
+// leaf: the chain of each is loaded, then all are checked with one propagation. A fresh tree
+// each time; the lines are in the order a save writes them.
+void BM_LoadSelectionOf17030Lines(benchmark::State& state)
+{
+    const QString sel = MakeFolders() + "/sel";
+    const QString file = MakeFolders() + "/sel.vsl";
+    {
+        TStringList lines;
+        for (int i = 0; i < kSelParents; ++i)
+            for (int j = 0; j < kSelChildren; ++j)
+                lines.Add(TVelCheckFolder::SelectionLine(QStringLiteral("%1/p%2/c%3").arg(sel).arg(i).arg(j)));
+        lines.SaveToFile(file);
+    }
+    int checked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tree = std::make_unique<TVelCheckFolder>();
+        tree->HandleNeeded();
+        state.ResumeTiming();
+        tree->LoadChecksFromDisk(file);
+        state.PauseTiming();
+        checked = tree->CheckedFolderCount();
+        if (!tree->UnrestoredLines().isEmpty())
+            state.SkipWithError("lines not restored");
+        tree.reset();
+        state.ResumeTiming();
+    }
+    // Every leaf, every parent (all its children checked) and "sel" itself.
+    if (checked != kSelParents * kSelChildren + kSelParents + 1)
+        state.SkipWithError("wrong checks");
+    state.counters["checked"] = checked;
+}
+BENCHMARK(BM_LoadSelectionOf17030Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

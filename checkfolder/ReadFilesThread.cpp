@@ -1,4 +1,5 @@
 #include "ReadFilesThread.h"
+#include "FileNames.h"
 
 #include "Screen.h"
 #include "ShellConstants.h"
@@ -62,7 +63,7 @@ TReadFilesThread::TReadFilesThread(TVelCheckFiles* checkFiles, int folderState)
     checkFiles->FGarbage.clear();
     if (folderState == 3)
         for (const QString& path : checkFiles->FCheckedFiles.Lines())
-            FCheckedFiles.insert(path.toCaseFolded());
+            FCheckedFiles.insert(path);
     start();
 }
 
@@ -138,8 +139,9 @@ void TReadFilesThread::Execute()
     // come from one fstatat per entry relative to the open folder (no path walk per file), and a
     // plain file's icon, which depends on its name's type only, once per file-name suffix.
     const int dirFd
-        = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        = folder ? ::open(EncodeFileName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     QHash<QString, int> iconOfSuffix;
+    std::int64_t largestKB = 0; // the Size column is made wide enough for it
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
         TFileRec* rec = FRecs[i];
@@ -184,11 +186,13 @@ void TReadFilesThread::Execute()
             rec->IsLink.store(true, std::memory_order_release);
         rec->IconIndex.store(icon, std::memory_order_release);
         rec->SizeKB.store(sizeKB, std::memory_order_release);
+        largestKB = std::max(largestKB, sizeKB);
         rec->Date.store(date, std::memory_order_release);
         if (rec->IsFolder.load(std::memory_order_relaxed) && sizeKB > 0)
             rec->IsFolder.store(false, std::memory_order_release);
         if (n >= 0 && i == static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
+            OnWindowThread([&] { FCheckFiles->FitSizeColumn(largestKB); });
             OnWindowThread([] { TVelCheckFiles::SetScreenCursor(crDefault); });
             FreeGarbage();
         }
@@ -205,7 +209,10 @@ void TReadFilesThread::Execute()
         ShowFiles(FRecs);
     FreeGarbage();
     const QString path = FFolderPath;
-    OnWindowThread([&] { FCheckFiles->FReadPath = path; });
+    OnWindowThread([&] {
+        FCheckFiles->FReadPath = path;
+        FCheckFiles->FitSizeColumn(largestKB);
+    });
     FCompleted = true;
 }
 
@@ -257,8 +264,8 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             if ((i & 255) == 0 && Terminated())
                 return;
             const TBlock::TEntry& entry = block.entries[i];
-            TIdListPtr own = MakeItemIdList(TShellItemView {entry.kind, entry.type, entry.target,
-                QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
+            TIdListPtr own = MakeItemIdList(TShellItemView {
+                entry.kind, entry.type, entry.target, QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
             if (!own)
                 continue;
             const PCItemIdList item = own.get();
@@ -295,7 +302,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                 const QString full = prefix + name;
                 if (FShowFolder) {
                     struct stat st { };
-                    if (::stat(QFile::encodeName(full).constData(), &st) != 0) {
+                    if (::stat(EncodeFileName(full).constData(), &st) != 0) {
                         // Not found under that name: taken as a system folder.
                         isFolder = true;
                         system = true;
@@ -305,7 +312,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                     }
                 }
                 if (lookUp && !system)
-                    state = FCheckedFiles.contains(full.toCaseFolded()) ? 2 : 1;
+                    state = FCheckedFiles.contains(full) ? 2 : 1;
             }
             auto* rec = new TFileRec;
             // The block owns it from here, also if what follows fails; its key is taken below.

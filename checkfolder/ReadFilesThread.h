@@ -65,7 +65,7 @@ private:
     QString FFolderPath;
     QString FFileMask;
     bool FShowFolder = false;
-    QSet<QString> FCheckedFiles; // case-folded full paths; for a partly checked folder only
+    QSet<QString> FCheckedFiles; // full paths, exactly; for a partly checked folder only
     bool FShown = false;
     bool FViewList = false; // the list style: set the name column's width
     TFileRecList FGarbage; // records of the read before, deleted here after the first screen

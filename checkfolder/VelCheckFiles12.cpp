@@ -1,4 +1,5 @@
 #include "VelCheckFiles12.h"
+#include "FileNames.h"
 
 #include "CheckFolderResources.h"
 #include "FileListModel.h"
@@ -21,6 +22,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QThread>
+
+#include <algorithm>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,25 +59,9 @@ TDateTime LocalDateTime(std::int64_t secondsUtc)
     return static_cast<double>(days + 25569) + seconds / 86400.0;
 }
 
-bool SameAsciiText(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= u'A' && x <= u'Z')
-            x = static_cast<char16_t>(x + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = static_cast<char16_t>(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 bool FileExists(const QString& path)
 {
-    return QFileInfo(path).isFile();
+    return PathIsFile(path);
 }
 } // namespace
 
@@ -106,6 +93,7 @@ TVelCheckFiles::TVelCheckFiles(QWidget* parent)
     setFont(f);
     resize(260, 180);
     FCheckedFiles.SetSorted(true);
+    FCheckedFiles.SetCaseSensitive(true); // paths: "a.txt" and "A.txt" are two files
     FCheckedFiles.SetDuplicates(TDuplicates::dupIgnore);
     FFolderPath = SystemDriveRoot();
     RegisterCursor(crPencil, LoadResourceCursor(QStringLiteral("LV_PENCIL"), QPoint(19, 25)));
@@ -171,7 +159,7 @@ void TVelCheckFiles::CreateColumns()
         return;
     FModel->SetColumnTitles({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});
     setColumnWidth(0, 250);
-    setColumnWidth(1, 60);
+    setColumnWidth(1, kSizeColumnWidth);
     setColumnWidth(2, 120);
 }
 
@@ -260,7 +248,7 @@ void TVelCheckFiles::RereadFolder()
 {
     if (FCheckFolder)
         FFolderId = CopyIdList(FCheckFolder->CurrentFolderId());
-    if (!FFolderPath.isEmpty() && QFileInfo(FFolderPath).isDir() && FFolderId) {
+    if (!FFolderPath.isEmpty() && PathIsFolder(FFolderPath) && FFolderId) {
         SetScreenCursor(crHourGlass);
         FreeFileRecs();
         FFilesReady = false;
@@ -399,13 +387,24 @@ void TVelCheckFiles::SetListColumnWidth(const QString& longest, int extra)
     setColumnWidth(0, std::max(124, fontMetrics().horizontalAdvance(longest) + extra));
 }
 
+void TVelCheckFiles::FitSizeColumn(std::int64_t largestKB)
+{
+    if (FModel->ColumnTitles().size() < 2)
+        return;
+    // The cell's text with the margins the view draws around it, and a little air.
+    const QString text = QString::number(largestKB) + QStringLiteral(" KB");
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    setColumnWidth(1, std::max(kSizeColumnWidth, fontMetrics().horizontalAdvance(text) + 2 * margin + 6));
+}
+
 void TVelCheckFiles::ReadInitialFolder()
 {
     StopReading();
     const QString path = SystemDriveRoot();
     const QString prefix = IncludeTrailingPathDelimiter(path);
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    DIR* dir = ::opendir(EncodeFileName(path).constData());
     QString longest;
+    std::int64_t largestKB = 0;
     if (dir) {
         const int fd = ::dirfd(dir);
         while (const dirent* entry = ::readdir(dir)) {
@@ -421,7 +420,7 @@ void TVelCheckFiles::ReadInitialFolder()
             const bool folder = S_ISDIR(st.st_mode);
             if (folder && !FShowFolder)
                 continue;
-            const QString name = QFile::decodeName(raw);
+            const QString name = DecodeFileName(raw);
             const QString full = prefix + name;
             TShFileInfo info;
             SHGetFileInfo(full, 0, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME, info);
@@ -430,6 +429,7 @@ void TVelCheckFiles::ReadInitialFolder()
             rec->IsFolder.store(folder);
             rec->State = folder && IsPseudoMountPoint(full) ? 4 : 1;
             rec->SizeKB.store(folder ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size)));
+            largestKB = std::max(largestKB, rec->SizeKB.load());
             rec->Date.store(LocalDateTime(st.st_mtim.tv_sec));
             rec->Name = S_ISLNK(own.st_mode) || info.szDisplayName.isEmpty() ? name : info.szDisplayName;
             rec->SortKey = NameSortKey(rec->Name);
@@ -443,6 +443,7 @@ void TVelCheckFiles::ReadInitialFolder()
     SortFileRecs(FFileList, 0, sortAscending.load());
     if (FViewStyle == TViewStyle::vsList)
         SetListColumnWidth(longest, 24);
+    FitSizeColumn(largestKB);
     FReadPath = path;
     FFilesReady = true;
     SetItemCount(static_cast<int>(FFileList.size()));
@@ -458,7 +459,7 @@ bool TVelCheckFiles::FolderHasEntries(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    DIR* dir = ::opendir(EncodeFileName(path).constData());
     if (!dir)
         return false;
     const bool any = ::readdir(dir) != nullptr; // "." counts
@@ -468,7 +469,7 @@ bool TVelCheckFiles::FolderHasEntries(const QString& path)
 
 bool TVelCheckFiles::IsLargeFolder(const QString& path)
 {
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    DIR* dir = ::opendir(EncodeFileName(path).constData());
     if (!dir)
         return false;
     const int fd = ::dirfd(dir);
@@ -627,37 +628,38 @@ void TVelCheckFiles::ToggleFileCheck(int row)
     TFileRec* rec = RecordAtRow(row);
     if (!rec)
         return;
-    if (rec->State == 1) {
-        rec->State = 2;
+    if (rec->State == csUnchecked) {
+        rec->State = csChecked;
         FCheckedFiles.Add(FullPathOf(*rec));
-    } else if (rec->State == 2) {
-        rec->State = 1;
+    } else if (rec->State == csChecked) {
+        rec->State = csUnchecked;
         const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
         if (at >= 0)
             FCheckedFiles.Delete(at);
         // The folder was checked as a whole: its other checked files become single checks.
         for (const TFileRec* other : FFileList)
-            if (other->State == 2)
+            if (other->State == csChecked)
                 FCheckedFiles.Add(FullPathOf(*other)); // duplicates are ignored
     }
     RepaintStateBox(row);
     FCountCheckedFiles = FCheckedFiles.Count();
     QCoreApplication::processEvents();
     QThread::yieldCurrentThread();
-    UpdateFolderCheck(FChecksLoaded);
+    // A click always shows its result on the folder, also after a selection was loaded.
+    UpdateFolderCheck(false);
 }
 
 void TVelCheckFiles::CheckAllFiles(int state, bool remember)
 {
     for (TFileRec* rec : FFileList) {
-        if (rec->State == 4)
+        if (rec->State == csExcluded)
             continue;
-        if (state == 2) {
-            rec->State = 2;
+        if (state == csChecked) {
+            rec->State = csChecked;
             if (remember)
                 FCheckedFiles.Add(FullPathOf(*rec));
-        } else if (state == 1) {
-            rec->State = 1;
+        } else if (state == csUnchecked) {
+            rec->State = csUnchecked;
             const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
             if (at >= 0)
                 FCheckedFiles.Delete(at);
@@ -679,12 +681,12 @@ int TVelCheckFiles::FilesCheckState() const
 {
     bool unchecked = false, checked = false;
     for (const TFileRec* rec : FFileList) {
-        unchecked = unchecked || rec->State == 1;
-        checked = checked || rec->State == 2;
+        unchecked = unchecked || rec->State == csUnchecked;
+        checked = checked || rec->State == csChecked;
     }
     if (!unchecked)
-        return 2;
-    return checked ? 3 : 1;
+        return csChecked;
+    return checked ? csPartlyChecked : csUnchecked;
 }
 
 void TVelCheckFiles::UpdateFolderCheck(bool loading)
@@ -694,19 +696,19 @@ void TVelCheckFiles::UpdateFolderCheck(bool loading)
     TTreeNode* node = FCheckFolder->Selected();
     if (!node)
         return;
-    if (loading && node->StateIndex() == 2)
+    if (loading && node->StateIndex() == csChecked)
         return;
     switch (FilesCheckState()) {
-    case 2: FCheckFolder->SetNodeChecked(node->HasChildren() ? 3 : 2); break;
-    case 3:
-        FCheckFolder->SetNodeChecked(3);
+    case csChecked: FCheckFolder->SetNodeChecked(node->HasChildren() ? csPartlyChecked : csChecked); break;
+    case csPartlyChecked:
+        FCheckFolder->SetNodeChecked(csPartlyChecked);
         FCheckFolder->UpdateParents(node);
         break;
     default:
         if (FCheckFolder->HasCheckedDescendant(node)) {
-            FCheckFolder->SetNodeChecked(3);
+            FCheckFolder->SetNodeChecked(csPartlyChecked);
         } else {
-            FCheckFolder->SetNodeChecked(1);
+            FCheckFolder->SetNodeChecked(csUnchecked);
             FCheckFolder->UpdateParents(node);
         }
         break;
@@ -715,8 +717,9 @@ void TVelCheckFiles::UpdateFolderCheck(bool loading)
 
 int TVelCheckFiles::IndexOfName(const QString& name) const
 {
+    // File names differ by letter case here: "Readme" is not "README".
     for (std::size_t i = 0; i < FFileList.size(); ++i)
-        if (SameAsciiText(FFileList[i]->Name, name))
+        if (FFileList[i]->Name == name)
             return static_cast<int>(i);
     return -1;
 }
@@ -733,7 +736,7 @@ void TVelCheckFiles::SaveFileChecks(const QString& fileName)
 {
     FChecksLoaded = false;
     TStringList lines;
-    if (QFileInfo::exists(fileName)) {
+    if (PathExists(fileName)) {
         lines.LoadFromFile(fileName);
         for (const QString& line : FCheckedFiles.Lines())
             if (FileExists(line))
@@ -757,7 +760,7 @@ void TVelCheckFiles::LoadFileChecks(const QString& fileName)
         const QString drive = VolumeRootOf(line);
         if (!FileExists(line)) {
             if (line == FFolderPath)
-                CheckAllFiles(2, false);
+                CheckAllFiles(csChecked, false);
             continue;
         }
         ++count;
@@ -765,7 +768,7 @@ void TVelCheckFiles::LoadFileChecks(const QString& fileName)
         if (StripTrailingBackslash(folder) == FFolderPath) {
             const int i = IndexOfName(ExtractFileName(line));
             if (i >= 0) {
-                FFileList[static_cast<std::size_t>(i)]->State = 2;
+                FFileList[static_cast<std::size_t>(i)]->State = csChecked;
                 RepaintStateBox(i);
             }
         }
@@ -777,15 +780,35 @@ void TVelCheckFiles::LoadFileChecks(const QString& fileName)
             }
             const int i = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder);
             if (i > 0) {
+                // On every node of the folder; an excluded folder stays excluded.
                 TTreeNode* node = nodes.Item(i);
-                node->SetStateIndex(3);
+                FCheckFolder->SetFolderCheck(node, csPartlyChecked);
                 FCheckFolder->UpdateParents(node);
             }
             previous = folder;
         }
     }
+    // Sorted first, so each line is appended to the sorted list rather than inserted.
+    QStringList sorted = lines.Lines();
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        const int byName = AnsiCompareText(a, b);
+        return (byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive)) < 0;
+    });
     FCheckedFiles.Clear();
-    FCheckedFiles.AddStrings(lines.Lines());
+    FCheckedFiles.AddStrings(sorted);
     FCountCheckedFiles = count;
+    // The folder shown takes the state the load gave it, as a read of it would.
+    TTreeNode* shown = FFilesReady ? FCheckFolder->FindFolderNode(FFolderPath) : nullptr;
+    if (shown) {
+        const int state = shown->StateIndex();
+        for (TFileRec* rec : FFileList) {
+            if (rec->State == csExcluded)
+                continue;
+            if (state == csChecked || state == csUnchecked)
+                rec->State = state;
+            else if (state == csPartlyChecked)
+                rec->State = FCheckedFiles.IndexOf(FullPathOf(*rec)) >= 0 ? csChecked : csUnchecked;
+        }
+    }
     RefreshView();
 }

@@ -67,6 +67,8 @@ public:
     static constexpr int crPencil = 5;
     // A folder with more files than this gets the shorter delay.
     static constexpr int kLargeFolder = 300;
+    // The Size column's first width; wider when a larger size is shown.
+    static constexpr int kSizeColumnWidth = 60;
 
     explicit TVelCheckFiles(QWidget* parent = nullptr);
     ~TVelCheckFiles() override;
@@ -114,6 +116,9 @@ public:
     void ReadInitialFolder();
     // The list view's width of column 0 in the list style, for a longest name.
     void SetListColumnWidth(const QString& longest, int extra);
+    // Widens (or narrows back to its first width) the Size column so the largest size shown
+    // fits.
+    void FitSizeColumn(std::int64_t largestKB);
 
     // --- State, read by programs and tests ---
     const TFileRecList& FileList() const { return FFileList; }

@@ -1,4 +1,5 @@
 #include "VelCheckFolder12.h"
+#include "FileNames.h"
 
 #include "Application.h"
 #include "CheckFolderResources.h"
@@ -21,6 +22,8 @@
 #include <QProxyStyle>
 
 #include <algorithm>
+#include <climits>
+#include <queue>
 
 namespace {
 
@@ -121,6 +124,7 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     setAccessibleName(QStringLiteral("Folders"));
 
     FCheckedFolderList.SetSorted(true);
+    FCheckedFolderList.SetCaseSensitive(true); // paths: "Data" and "data" are two folders
     FCheckedFolderList.SetDuplicates(TDuplicates::dupIgnore);
     FDesktop = SHGetDesktopFolder();
 
@@ -131,7 +135,11 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
                 AutoExpandSelection(NodeOf(current), NodeOf(previous));
         });
     connect(FItems, &QAbstractItemModel::rowsAboutToBeRemoved, this, &TVelCheckFolder::NodesAboutToBeRemoved);
-    connect(FItems, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FHotNode = nullptr; });
+    connect(FItems, &QAbstractItemModel::rowsInserted, this, &TVelCheckFolder::IndexNodes);
+    connect(FItems, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        FHotNode = nullptr;
+        FNodesByPath.clear();
+    });
 }
 
 TVelCheckFolder::~TVelCheckFolder()
@@ -208,14 +216,14 @@ void TVelCheckFolder::SetCheckBoxes(bool value)
 
 int TVelCheckFolder::NodeChecked() const
 {
-    return FHotNode ? FHotNode->StateIndex() : 1;
+    return FHotNode ? FHotNode->StateIndex() : csUnchecked;
 }
 
 void TVelCheckFolder::SetNodeChecked(int value)
 {
     TTreeNode* node = Selected();
     if (node && node->AbsoluteIndex() != 0)
-        node->SetStateIndex(value);
+        SetFolderCheck(node, value);
 }
 
 void TVelCheckFolder::SetReadOnly(bool value)
@@ -264,20 +272,49 @@ int TVelCheckFolder::CountCheckedNodes() const
 {
     int count = 0;
     for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext())
-        if (n->StateIndex() == 2)
+        if (n->StateIndex() == csChecked)
             ++count;
     return count;
+}
+
+bool TVelCheckFolder::IsFolderNode(const TTreeNode* node) const
+{
+    // The root's path is the Desktop folder's, but the root shows the special folders, not the
+    // Desktop's own: it is no node of that folder.
+    return node && node->Parent() && node->Data() && (node->ShellAttributes() & SFGAO_FILESYSTEM);
+}
+
+QList<TTreeNode*> TVelCheckFolder::FolderNodes(TTreeNode* node) const
+{
+    if (!IsFolderNode(node))
+        return {node};
+    QList<TTreeNode*> nodes;
+    for (TTreeNode* n : FNodesByPath.value(GetNodePath(node)))
+        if (IsFolderNode(n))
+            nodes << n;
+    if (!nodes.contains(node))
+        nodes << node;
+    return nodes;
 }
 
 void TVelCheckFolder::InitState(TTreeNode* node, std::uint32_t attributes, const QString& path)
 {
     if (!(attributes & SFGAO_FILESYSTEM)) {
-        node->SetStateIndex(-1);
+        node->SetStateIndex(csNoCheckBox);
         FSortChildren = false; // the shell's own order of virtual items stays
     } else if (IsExcludedFolder(path)) {
-        node->SetStateIndex(4);
+        node->SetStateIndex(csExcluded);
+    } else if (node->Parent() && node->Parent()->StateIndex() == csChecked) {
+        node->SetStateIndex(csChecked);
     } else {
-        node->SetStateIndex(node->Parent() && node->Parent()->StateIndex() == 2 ? 2 : 1);
+        // A folder already shown under another branch keeps its check here too.
+        int state = csUnchecked;
+        for (const TTreeNode* twin : FNodesByPath.value(path))
+            if (IsFolderNode(twin)) {
+                state = twin->StateIndex();
+                break;
+            }
+        node->SetStateIndex(state);
     }
 }
 
@@ -289,68 +326,147 @@ void TVelCheckFolder::InitNodeState(TTreeNode* node, std::uint32_t attributes)
     Recount();
 }
 
+std::vector<TTreeNode*> TVelCheckFolder::ApplyChecks(
+    const std::vector<TTreeNode*>& nodes, int state, bool down, bool up)
+{
+    std::vector<TTreeNode*> changed;
+    QSet<TTreeNode*> visited;
+    const QSet<TTreeNode*> given(nodes.begin(), nodes.end());
+    // Nodes reached as a folder's node (not as someone's sub-folder): their ancestors are
+    // recomputed.
+    std::vector<TTreeNode*> entries;
+    std::vector<std::pair<TTreeNode*, bool>> pending;
+    for (TTreeNode* n : nodes)
+        if (n && n->Parent()) // the root never changes
+            pending.emplace_back(n, true);
+    FItems->BeginStateBatch();
+    while (!pending.empty()) {
+        const auto [n, entry] = pending.back();
+        pending.pop_back();
+        if (visited.contains(n))
+            continue;
+        visited.insert(n);
+        if (n->StateIndex() == csExcluded)
+            continue; // and so is everything below it
+        if (entry)
+            entries.push_back(n);
+        if (n->StateIndex() != state) {
+            n->SetStateIndex(state);
+            changed.push_back(n);
+        }
+        if (FLinkedList && !given.contains(n) && n->Selected())
+            FLinkedList->CheckAllFiles(state, false);
+        for (TTreeNode* twin : FolderNodes(n))
+            if (!visited.contains(twin))
+                pending.emplace_back(twin, true);
+        if (down)
+            for (int i = n->Count() - 1; i >= 0; --i)
+                pending.emplace_back(n->Item(i), false);
+    }
+    if (up)
+        RecomputeAncestors(entries, visited, changed);
+    FItems->EndStateBatch();
+    Recount();
+    return changed;
+}
+
+namespace {
+
+// Folders nearer the file system's root have fewer separators in their paths: recomputing the
+// deepest first recomputes each ancestor after all of its sub-folders, whatever branch they
+// are on.
+int PathDepth(const QString& path)
+{
+    return path == QLatin1String("/") ? 0 : static_cast<int>(path.count(QLatin1Char('/')));
+}
+
+} // namespace
+
+void TVelCheckFolder::RecomputeAncestors(
+    const std::vector<TTreeNode*>& from, const QSet<TTreeNode*>& fixed, std::vector<TTreeNode*>& changed)
+{
+    std::priority_queue<std::pair<int, TTreeNode*>> queue;
+    QSet<TTreeNode*> queued;
+    auto queueAncestor = [&](const TTreeNode* node) {
+        for (TTreeNode* a = node->Parent(); a && a->Parent(); a = a->Parent()) { // never the root
+            const int s = a->StateIndex();
+            // Passed over: those without a box, excluded ones, and those this change set.
+            if (s < 0 || s == csExcluded || fixed.contains(a))
+                continue;
+            if (!queued.contains(a)) {
+                queued.insert(a);
+                queue.emplace(PathDepth(GetNodePath(a)), a);
+            }
+            return;
+        }
+    };
+    for (const TTreeNode* n : from)
+        queueAncestor(n);
+    QSet<TTreeNode*> done;
+    while (!queue.empty()) {
+        TTreeNode* a = queue.top().second;
+        queue.pop();
+        if (done.contains(a))
+            continue;
+        const int s = AllChildrenChecked(a) ? csChecked : FSomeChildChecked ? csPartlyChecked : csUnchecked;
+        for (TTreeNode* t : FolderNodes(a)) {
+            done.insert(t);
+            if (t->StateIndex() < 0 || t->StateIndex() == csExcluded || fixed.contains(t))
+                continue;
+            if (t->StateIndex() != s) {
+                t->SetStateIndex(s);
+                changed.push_back(t);
+            }
+            queueAncestor(t);
+        }
+    }
+}
+
 bool TVelCheckFolder::ToggleCheck(TTreeNode* node)
 {
-    if (!node)
+    if (!node || !node->Parent())
         return false;
-    bool result = false;
-    {
-        // The node's own change repaints nothing by itself: only its box is repainted below.
-        TFlagScope quiet(FSuppressStateRepaint, true);
-        switch (node->StateIndex()) {
-        case 1:
-        case 3:
-            node->SetStateIndex(2);
-            result = true;
-            break;
-        case 2: node->SetStateIndex(1); break;
-        default: // 4 is excluded; -1 and 0 have no box
-            return false;
-        }
+    int state = 0;
+    switch (node->StateIndex()) {
+    case csUnchecked:
+    case csPartlyChecked: state = csChecked; break;
+    case csChecked: state = csUnchecked; break;
+    default: // excluded; no box
+        return false;
     }
+    std::vector<TTreeNode*> changed;
+    {
+        // The changes repaint nothing by themselves: what changed on screen is repainted below.
+        TFlagScope quiet(FSuppressStateRepaint, true);
+        changed = ApplyChecks({node}, state, true, true);
+    }
+    if (state == csUnchecked)
+        DropUnrestoredLinesBelow(GetNodePath(node));
     TTreeNode* first = node->getFirstChild();
     if (first && first->IsVisible()) {
-        // Many rows change: the changes repaint nothing and the client area is painted once.
-        {
-            TFlagScope quiet(FSuppressStateRepaint, true);
-            UpdateParents(node);
-            UpdateChildren(node);
-        }
+        // Many rows change: the client area is painted once.
         viewport()->update();
     } else {
+        // The descendants are hidden: only the boxes that changed elsewhere (the node's, its
+        // ancestors', the folder's other nodes') are repainted.
         viewport()->update(StateBoxRect(node));
-        UpdateParents(node); // the ancestors that change repaint their own rows
-        TFlagScope quiet(FSuppressStateRepaint, true); // the descendants are hidden
-        UpdateChildren(node);
+        for (const TTreeNode* n : changed)
+            if (n != node && !n->HasAsParent(node) && n->IsVisible())
+                viewport()->update(visualRect(FItems->IndexOf(n)));
     }
-    return result;
+    return state == csChecked;
 }
 
 void TVelCheckFolder::CheckNode(TTreeNode* node)
 {
-    if (!node)
-        return;
-    node->SetStateIndex(2);
-    UpdateParents(node);
-    UpdateChildren(node);
+    if (node)
+        ApplyChecks({node}, csChecked, true, true);
 }
 
 void TVelCheckFolder::UpdateChildren(TTreeNode* node)
 {
-    if (!node)
-        return;
-    const int state = node->StateIndex();
-    const TTreeNode* end = NextAfterSubtree(node);
-    FItems->BeginStateBatch();
-    for (TTreeNode* n = node->getFirstChild(); n && n != end; n = n->GetNext()) {
-        if (n->StateIndex() == 4)
-            continue;
-        n->SetStateIndex(state);
-        if (FLinkedList && n->Selected())
-            FLinkedList->CheckAllFiles(state, false);
-    }
-    FItems->EndStateBatch();
-    Recount();
+    if (node)
+        ApplyChecks({node}, node->StateIndex(), true, false);
 }
 
 bool TVelCheckFolder::AllChildrenChecked(TTreeNode* node)
@@ -359,13 +475,16 @@ bool TVelCheckFolder::AllChildrenChecked(TTreeNode* node)
     bool result = true;
     if (!node)
         return result;
-    for (int i = 0; i < node->Count(); ++i) {
-        switch (node->Item(i)->StateIndex()) {
-        case 2: FSomeChildChecked = true; break;
-        case 3: FSomeChildChecked = true; return false;
-        case 1: result = false; break;
-        default: // excluded and box-less children neither block nor count
-            break;
+    // The sub-folders loaded under any node of the folder.
+    for (const TTreeNode* n : FolderNodes(node)) {
+        for (int i = 0; i < n->Count(); ++i) {
+            switch (n->Item(i)->StateIndex()) {
+            case csChecked: FSomeChildChecked = true; break;
+            case csPartlyChecked: FSomeChildChecked = true; return false;
+            case csUnchecked: result = false; break;
+            default: // excluded and box-less children neither block nor count
+                break;
+            }
         }
     }
     return result;
@@ -375,14 +494,23 @@ void TVelCheckFolder::UpdateParents(TTreeNode* node)
 {
     if (!node)
         return;
-    for (TTreeNode* a = node->Parent(); a && a->Parent(); a = a->Parent()) { // never the root
-        if (a->StateIndex() < 0)
-            continue;
-        if (AllChildrenChecked(a))
-            a->SetStateIndex(2);
-        else
-            a->SetStateIndex(FSomeChildChecked ? 3 : 1);
-    }
+    FItems->BeginStateBatch();
+    std::vector<TTreeNode*> changed;
+    const QList<TTreeNode*> nodes = FolderNodes(node);
+    RecomputeAncestors(std::vector<TTreeNode*>(nodes.begin(), nodes.end()), {}, changed);
+    FItems->EndStateBatch();
+    Recount();
+}
+
+void TVelCheckFolder::SetFolderCheck(TTreeNode* node, int state)
+{
+    if (!node || node->StateIndex() == csExcluded)
+        return;
+    FItems->BeginStateBatch();
+    for (TTreeNode* n : FolderNodes(node))
+        if (n->StateIndex() != csExcluded)
+            n->SetStateIndex(state);
+    FItems->EndStateBatch();
     Recount();
 }
 
@@ -390,20 +518,23 @@ bool TVelCheckFolder::HasCheckedDescendant(TTreeNode* node) const
 {
     if (!node)
         return false;
-    const TTreeNode* end = NextAfterSubtree(node);
-    for (TTreeNode* n = node->getFirstChild(); n && n != end; n = n->GetNext())
-        if (n->StateIndex() == 2 || n->StateIndex() == 3)
-            return true;
+    for (const TTreeNode* f : FolderNodes(node)) {
+        const TTreeNode* end = NextAfterSubtree(f);
+        for (const TTreeNode* n = f->getFirstChild(); n && n != end; n = n->GetNext())
+            if (n->StateIndex() == csChecked || n->StateIndex() == csPartlyChecked)
+                return true;
+    }
     return false;
 }
 
 void TVelCheckFolder::ResetChecks()
 {
     FCheckedFolderList.Clear();
+    FUnrestoredLines.clear();
     FItems->BeginStateBatch();
     for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext())
-        if (n->StateIndex() >= 1 && n->StateIndex() <= 3)
-            n->SetStateIndex(1);
+        if (n->StateIndex() >= csUnchecked && n->StateIndex() <= csPartlyChecked)
+            n->SetStateIndex(csUnchecked);
     FItems->EndStateBatch();
     Recount();
 }
@@ -432,8 +563,15 @@ private:
 
 bool FileExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return PathIsFile(path);
+}
+
+// Paths sort as people read names, ignoring case, and differ exactly: "Data" and "data" are two
+// folders.
+int ComparePaths(const QString& a, const QString& b)
+{
+    const int byName = AnsiCompareText(a, b);
+    return byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive);
 }
 
 } // namespace
@@ -456,10 +594,12 @@ void TVelCheckFolder::AddSubFolders(const QString& path, QStringList& lines)
 {
     TFileSearch walk;
     // Links are never followed and system folders never entered (the walk's own rules); every
-    // other folder is, hidden ones included.
-    walk.EnterFolder = [](const QString&, const TWalkEntry&) { return true; };
+    // other folder is, hidden ones included, except excluded ones: those are never checked, and
+    // nor is anything below them (the rule matches the whole path).
+    walk.EnterFolder
+        = [](const QString& folder, const TWalkEntry& entry) { return !IsExcludedFolder(folder + entry.Name); };
     walk.OnEntry = [&lines](const QString& folder, const TWalkEntry& entry) {
-        if (entry.IsFolder && !entry.IsSymlink && !entry.IsSystem)
+        if (entry.IsFolder && !entry.IsSymlink && !entry.IsSystem && !IsExcludedFolder(folder + entry.Name))
             lines << folder + entry.Name + QLatin1Char('/') + kAllFiles;
     };
     walk.Walk(path);
@@ -470,7 +610,7 @@ TStringList& TVelCheckFolder::CheckedFolderList()
     QStringList lines;
     if (FItems->Count() >= 2) {
         for (TTreeNode* n = FItems->Item(1); n; n = n->GetNext()) {
-            if (n->StateIndex() != 2 || (n->Parent() && n->Parent()->StateIndex() == 2))
+            if (n->StateIndex() != csChecked || (n->Parent() && n->Parent()->StateIndex() == csChecked))
                 continue;
             const QString path = GetNodePath(n);
             lines << SelectionLine(path);
@@ -478,8 +618,9 @@ TStringList& TVelCheckFolder::CheckedFolderList()
         }
     }
     // Sorted once here, so the sorted list appends each line instead of inserting it: a walk
-    // over tens of thousands of folders stays linear.
-    std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) { return AnsiCompareText(a, b) < 0; });
+    // over tens of thousands of folders stays linear. A folder shown under two branches is
+    // walked twice; the list keeps one line of it, and of every folder below it.
+    std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) { return ComparePaths(a, b) < 0; });
     FCheckedFolderList.Assign(lines);
     return FCheckedFolderList;
 }
@@ -487,16 +628,71 @@ TStringList& TVelCheckFolder::CheckedFolderList()
 void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
 {
     TStringList lines;
+    QSet<QString> written; // a folder shown under two branches is one line
     for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext()) {
-        if (n->Level() < 1 || n->StateIndex() != 2)
+        if (n->Level() < 1 || n->StateIndex() != csChecked)
             continue;
         const TTreeNode* first = n->getFirstChild();
-        if (!first || first->StateIndex() != 2)
-            lines.Add(SelectionLine(GetNodePath(n)));
+        if (!first || first->StateIndex() != csChecked) {
+            const QString line = SelectionLine(GetNodePath(n));
+            if (!written.contains(line)) {
+                written.insert(line);
+                lines.Add(line);
+            }
+        }
     }
+    // What the last load could not restore goes back as it came, so an unplugged drive's
+    // folders are still selected when it comes back.
+    for (const QString& line : std::as_const(FUnrestoredLines))
+        if (!written.contains(line))
+            lines.Add(line);
     lines.SaveToFile(fileName); // beside the file, then renamed over it
     if (FLinkedList)
         FLinkedList->SaveFileChecks(fileName);
+}
+
+bool TVelCheckFolder::IsBeyondPathLimit(const QString& text)
+{
+    // No path the system can open is PATH_MAX bytes long (the limit counts the closing zero),
+    // so none has more than PATH_MAX / 2 components either. Cheap first: a UTF-16 unit is at
+    // least one byte.
+    return text.size() >= PATH_MAX || EncodeFileName(text).size() >= PATH_MAX;
+}
+
+void TVelCheckFolder::LoadFolderChain(const QString& folder)
+{
+    // From the drive (the volume holding the folder, as a person finds it under Computer or
+    // Network) down to the folder. Each prefix is made when it is needed, so a deep line costs
+    // memory for itself only; a prefix that no node has ends the chain, as nothing below it
+    // can have a node either.
+    const QString drive = VolumeRootOf(folder);
+    const qsizetype minimum = drive.isEmpty() ? 2 : drive.size();
+    const qsizetype end = folder.size() + (folder.endsWith(QLatin1Char('/')) ? 0 : 1);
+    for (qsizetype i = 0; i < end; ++i) {
+        if (i < folder.size() && folder.at(i) != QLatin1Char('/'))
+            continue;
+        const QString prefix = i == 0 ? QStringLiteral("/") : folder.left(i);
+        if (prefix.size() < minimum)
+            continue;
+        TTreeNode* node = FindFolderNode(prefix);
+        if (!node)
+            return;
+        if (node->getFirstChild() || !node->HasChildren())
+            continue;
+        if (const std::unique_ptr<TShellFolder> shell = FDesktop->BindToObject(node->Data())) {
+            AddChildNodes(*shell, false, node);
+            if (FSortChildren)
+                FItems->AlphaSort(node);
+        }
+    }
+}
+
+void TVelCheckFolder::DropUnrestoredLinesBelow(const QString& path)
+{
+    if (FUnrestoredLines.isEmpty() || path.isEmpty())
+        return;
+    const QString below = AddTrailingBackslash(path);
+    FUnrestoredLines.removeIf([&](const QString& line) { return line.startsWith(below); });
 }
 
 void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
@@ -512,57 +708,57 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
             TNodesUpdate update(*FItems);
             // First pass: load the chain of folders above each listed folder.
             bool networkLoaded = false;
-            QString previous;
+            std::vector<std::pair<int, QString>> folders; // line index, folder
             for (int k = 0; k < lines.Count() && !networkFailure; ++k) {
                 const QString& line = lines[k];
+                if (IsBeyondPathLimit(line)) {
+                    FUnrestoredLines << line; // names nothing that can be reached
+                    continue;
+                }
                 if (FileExists(line))
                     continue; // a file line: the file list's
                 const QString folder = SelectionLineFolder(line);
                 if (folder.isEmpty())
                     continue;
+                folders.emplace_back(k, folder);
                 if ((IsNetworkPath(folder) || IsUncStylePath(folder)) && !networkLoaded) {
-                    if (LoadNetwork())
+                    if (LoadNetwork()) {
                         networkLoaded = true;
-                    else
+                    } else {
                         networkFailure = true;
-                }
-                QStringList prefixes;
-                SplitPathPrefixes(folder, prefixes);
-                for (const QString& prefix : prefixes) {
-                    if (networkFailure)
                         break;
-                    if (prefix != previous)
-                        LoadChildrenByPath(prefix, false);
-                    previous = prefix;
-                }
-            }
-            // Second pass: check each folder; its ancestors follow by propagation.
-            if (!networkFailure) {
-                const QString desktop = GetNodePath(FItems->GetFirstNode());
-                for (int k = 0; k < lines.Count(); ++k) {
-                    const QString folder = SelectionLineFolder(lines[k]);
-                    if (folder.isEmpty())
-                        continue;
-                    const int i = FindNodeIndex(FItems->GetFirstNode(), folder);
-                    if (i > 0)
-                        CheckNode(FItems->Item(i));
-                    // The root's path is the Desktop folder's: a folder there is found again
-                    // under its drive, and checked there too.
-                    if (i >= 0 && !desktop.isEmpty() && folder.contains(desktop, Qt::CaseInsensitive)) {
-                        const int j = FindNodeIndex(FItems->Item(i)->GetNext(), folder);
-                        if (j > 0)
-                            CheckNode(FItems->Item(j));
                     }
                 }
+                LoadFolderChain(folder);
             }
+            // Second pass: check every listed folder at once; the ancestors follow by one
+            // propagation at the end.
+            std::vector<TTreeNode*> found;
+            if (!networkFailure) {
+                for (const auto& [k, folder] : folders) {
+                    TTreeNode* node = FindFolderNode(folder);
+                    if (node && node->StateIndex() != csExcluded)
+                        found.push_back(node);
+                    else
+                        FUnrestoredLines << lines[k];
+                }
+            } else {
+                // Nothing is checked: every folder line waits for the next save.
+                FUnrestoredLines.clear();
+                for (const QString& line : lines.Lines())
+                    if (IsBeyondPathLimit(line) || (!SelectionLineFolder(line).isEmpty() && !FileExists(line)))
+                        FUnrestoredLines << line;
+            }
+            ApplyChecks(found, csChecked, true, true);
         }
         ProcessMessages();
-        if (lines.Count() > 0)
+        if (lines.Count() > 0 && !IsBeyondPathLimit(lines[0]))
             RevealSelectionDrive(lines[0]);
     }
     if (networkFailure) {
         MessageBeep(TBeepKind::Asterisk);
-        Dialogs().MessageBox(QStringLiteral("There is no Network !"), QStringLiteral("Error"), TMsgDlgType::mtError, mbOK);
+        Dialogs().MessageBox(
+            QStringLiteral("There is no Network !"), QStringLiteral("Error"), TMsgDlgType::mtError, mbOK);
     }
     if (FLinkedList)
         FLinkedList->LoadFileChecks(fileName);
@@ -736,7 +932,31 @@ bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, T
         nodes.push_back(std::move(node));
         result = true;
     }
+    std::vector<TTreeNode*> added;
+    added.reserve(nodes.size());
+    for (const auto& node : nodes)
+        added.push_back(node.get());
     FItems->AppendChildren(parent, std::move(nodes));
+    // A folder already shown under another branch: one check for all its nodes, and the
+    // ancestors on this branch follow it. Under a checked parent the folder is checked
+    // everywhere.
+    std::vector<TTreeNode*> fromTwin;
+    for (TTreeNode* node : added) {
+        const QList<TTreeNode*> twins = FolderNodes(node);
+        if (twins.size() < 2)
+            continue;
+        const int state = node->StateIndex();
+        if (std::any_of(twins.begin(), twins.end(), [state](const TTreeNode* t) { return t->StateIndex() != state; }))
+            ApplyChecks({node}, state, true, true);
+        else if (state == csChecked || state == csPartlyChecked)
+            fromTwin.push_back(node);
+    }
+    if (!fromTwin.empty()) {
+        std::vector<TTreeNode*> changed;
+        FItems->BeginStateBatch();
+        RecomputeAncestors(fromTwin, {}, changed);
+        FItems->EndStateBatch();
+    }
     Recount();
     return result;
 }
@@ -790,22 +1010,79 @@ bool TVelCheckFolder::LoadChildrenByPath(const QString& path, bool allItems)
     return result;
 }
 
+namespace {
+
+// Whether a comes before b in tree order.
+bool Precedes(const TTreeNode* a, const TTreeNode* b)
+{
+    std::vector<const TTreeNode*> pathA, pathB;
+    for (const TTreeNode* n = a; n; n = n->Parent())
+        pathA.push_back(n);
+    for (const TTreeNode* n = b; n; n = n->Parent())
+        pathB.push_back(n);
+    auto ia = pathA.rbegin(), ib = pathB.rbegin();
+    while (ia != pathA.rend() && ib != pathB.rend() && *ia == *ib) {
+        ++ia;
+        ++ib;
+    }
+    if (ia == pathA.rend())
+        return ib != pathB.rend(); // a is an ancestor of b
+    if (ib == pathB.rend())
+        return false;
+    return (*ia)->Index() < (*ib)->Index();
+}
+
+} // namespace
+
 int TVelCheckFolder::FindNodeIndex(TTreeNode* start, const QString& text) const
 {
-    const bool byPath = text.startsWith(QLatin1Char('/'));
-    const QString key = byPath ? StripTrailingBackslash(text) : text;
-    const QString lowerKey = LowerCase(key);
-    // File names differ by letter case here: an exact match wins; the first match that differs
-    // in case only is the answer when there is none.
+    if (!start)
+        return -1;
+    if (text.startsWith(QLatin1Char('/'))) {
+        // Paths compare exactly: the index holds every node by its path.
+        const QList<TTreeNode*> nodes = FNodesByPath.value(StripTrailingBackslash(text));
+        if (nodes.isEmpty())
+            return -1;
+        const int from = start->AbsoluteIndex();
+        int best = -1;
+        for (const TTreeNode* n : nodes) {
+            const int i = n->AbsoluteIndex();
+            if (i >= from && (best < 0 || i < best))
+                best = i;
+        }
+        return best;
+    }
+    // Captions: an exact match wins; the first match that differs in case only is the answer
+    // when there is none.
+    const QString lowerKey = LowerCase(text);
     int caseless = -1;
     for (TTreeNode* n = start; n; n = n->GetNext()) {
-        const QString nodeKey = byPath ? GetNodePath(n) : n->Text();
-        if (nodeKey == key)
+        if (n->Text() == text)
             return n->AbsoluteIndex();
-        if (caseless < 0 && LowerCase(nodeKey) == lowerKey)
+        if (caseless < 0 && LowerCase(n->Text()) == lowerKey)
             caseless = n->AbsoluteIndex();
     }
     return caseless;
+}
+
+TTreeNode* TVelCheckFolder::FindFolderNode(const QString& path) const
+{
+    TTreeNode* best = nullptr;
+    for (TTreeNode* n : FNodesByPath.value(StripTrailingBackslash(path)))
+        if (IsFolderNode(n) && (!best || Precedes(n, best)))
+            best = n;
+    return best;
+}
+
+void TVelCheckFolder::IndexNodes(const QModelIndex& parent, int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        TTreeNode* top = NodeOf(FItems->index(row, 0, parent));
+        const TTreeNode* end = NextAfterSubtree(top);
+        for (TTreeNode* n = top; n && n != end; n = n->GetNext())
+            if (n->Data())
+                FNodesByPath[GetNodePath(n)].append(n);
+    }
 }
 
 void TVelCheckFolder::SplitPathPrefixes(const QString& path, QStringList& list)
@@ -960,7 +1237,9 @@ bool TVelCheckFolder::IsNodeExpanded(const TTreeNode* node) const
 
 void TVelCheckFolder::ExpandNode(TTreeNode* node)
 {
-    if (node && !isExpanded(FItems->IndexOf(node)) && CanExpand(node))
+    // A node whose sub-folders are not loaded would show as open with nothing inside and lose
+    // its expand button for good: it stays closed until they are.
+    if (node && node->getFirstChild() && !isExpanded(FItems->IndexOf(node)) && CanExpand(node))
         expand(FItems->IndexOf(node));
 }
 
@@ -1007,13 +1286,20 @@ void TVelCheckFolder::SetNodesUpdating(bool updating)
 
 void TVelCheckFolder::NodesAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (!FHotNode)
-        return;
     for (int row = first; row <= last; ++row) {
-        const TTreeNode* gone = NodeOf(FItems->index(row, 0, parent));
-        if (FHotNode == gone || FHotNode->HasAsParent(gone)) {
+        TTreeNode* gone = NodeOf(FItems->index(row, 0, parent));
+        if (FHotNode && (FHotNode == gone || FHotNode->HasAsParent(gone)))
             FHotNode = nullptr;
-            return;
+        const TTreeNode* end = NextAfterSubtree(gone);
+        for (TTreeNode* n = gone; n && n != end; n = n->GetNext()) {
+            if (!n->Data())
+                continue;
+            const auto found = FNodesByPath.find(GetNodePath(n));
+            if (found == FNodesByPath.end())
+                continue;
+            found->removeOne(n);
+            if (found->isEmpty())
+                FNodesByPath.erase(found);
         }
     }
 }
@@ -1134,7 +1420,8 @@ void TVelCheckFolder::DblClick()
 void TVelCheckFolder::KeyDown(int key, Qt::KeyboardModifiers)
 {
     FAllowChange = false;
-    if (key == Qt::Key_Right && Selected())
+    // Every key that expands loads the sub-folders first.
+    if ((key == Qt::Key_Right || key == Qt::Key_Plus || key == Qt::Key_Asterisk) && Selected())
         LoadChildren(Selected(), true);
     ProcessMessages();
     FAllowChange = true;
@@ -1236,6 +1523,19 @@ void TVelCheckFolder::keyPressEvent(QKeyEvent* event)
 {
     KeyDown(event->key(), event->modifiers());
     if (!GateExpansionKey(event)) {
+        event->accept();
+        return;
+    }
+    TTreeNode* node = Selected();
+    const int key = event->key();
+    if (node && !node->Expanded() && (key == Qt::Key_Right || key == Qt::Key_Plus || key == Qt::Key_Asterisk)
+        && node->HasChildren() && !node->getFirstChild()) {
+        event->accept(); // nothing to show: the node stays closed with its button
+        return;
+    }
+    if (node && key == Qt::Key_Asterisk) {
+        // Every loaded folder below opens; one whose sub-folders are not loaded stays closed.
+        node->Expand(true);
         event->accept();
         return;
     }

@@ -3,13 +3,20 @@
 // documents folder, the Computer with its volumes, the Network with its mounted shares) in which
 // every file-system folder carries a check box.
 //
-// Check states (TTreeNode::StateIndex): -1 no box (the Desktop root, Computer, Network), 1
-// unchecked, 2 checked, 3 partly checked (some loaded descendant is checked or partly checked),
-// 4 excluded (the path holds "recycled", "temp" or "cache" and not "driver cache", in any case:
-// never changed by a click). State N shows state picture N (TV_STATUS<N+1>). A click on a box
-// cycles 1 -> 2 -> 1 and makes 3 into 2; the new state goes down to every loaded descendant not
-// in state 4 and the ancestors are recomputed from their children. Only loaded nodes take part:
-// a folder loaded later takes its first state from its parent.
+// Check states (TTreeNode::StateIndex, CheckStates.h): csNoCheckBox (the Desktop root, Computer,
+// Network), csUnchecked, csChecked, csPartlyChecked (some loaded descendant is checked or partly
+// checked), csExcluded (the path holds "recycled", "temp" or "cache" and not "driver cache", in
+// any case: never checked or partly checked, by a click, propagation or the file list). State N
+// shows state picture N. A click on a box cycles unchecked -> checked -> unchecked and makes
+// partly checked into checked; the new state goes down to every loaded descendant that is not
+// excluded and the ancestors are recomputed from their children. Only loaded nodes take part: a
+// folder loaded later takes its first state from its parent.
+//
+// One folder, one check: the same folder may show under several nodes (the documents folder
+// under Documents and under its volume, a volume under Computer and under "/"). Every node of a
+// folder carries the same state: a change to one is made to all, each branch's ancestors are
+// recomputed, an ancestor's state comes from the sub-folders loaded under any of its nodes, and
+// a node loaded later takes the state of the others.
 //
 // Filling: FillTree at window creation (the first show, or HandleNeeded) builds the root, the
 // three special nodes and the volumes, then selects the start folder ("/" unless ShowDirectory
@@ -21,22 +28,26 @@
 // cursor (screen cursor 5) shows, and a press neither selects, expands nor collapses; the click
 // toggles the box. On the button, icon or caption a click loads the node's children.
 //
-// Paths are file-system paths without a trailing separator ("/" stays "/"); the Computer and
-// Network nodes have their captions as paths. The tree owns the identifier list of every node
+// Paths are file-system paths without a trailing separator ("/" stays "/") and compare exactly
+// (file names differ by letter case here); the Computer and Network nodes have their captions as
+// paths. The tree owns the identifier list of every node
 // (TTreeNode::Data) until the next filling; a linked file list may read them but never frees one.
 //
 // GUI thread only. Loading lets pending events run at fixed points (as the class library's
 // ProcessMessages), so a program stays responsive while a network branch loads.
 
 #include "CheckFilesLink.h"
+#include "CheckStates.h"
 #include "ShellFolder.h"
 #include "ShellIdList.h"
 #include "StringList.h"
 #include "TreeNodeView.h"
 #include "TreeNodes.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTreeView>
@@ -92,7 +103,7 @@ public:
     void SetCheckBoxes(bool value);
     // Reading: the state of the node under the pointer at the last move (or made current by
     // the last selection change); 1 when there is none. Writing: the state of the selected
-    // node, unless none is selected or the root is; nothing is propagated.
+    // node (SetFolderCheck), unless none is selected or the root is; nothing is propagated.
     int NodeChecked() const;
     void SetNodeChecked(int value);
     // Loaded nodes in state 2, as last counted.
@@ -146,13 +157,20 @@ public:
     // box of a collapsed node (and the ancestors that change), the client area once for an
     // expanded one.
     bool ToggleCheck(TTreeNode* node);
-    // State 2, then UpdateParents, then UpdateChildren.
+    // Checked, then UpdateParents, then UpdateChildren; nothing for an excluded folder.
     void CheckNode(TTreeNode* node);
-    // Every loaded descendant not in state 4 takes the node's state.
+    // Every loaded descendant (of every node of the folder) that is not excluded takes the
+    // node's state.
     void UpdateChildren(TTreeNode* node);
-    // Recomputes the ancestors from their direct children, passing over those without a box
-    // and never changing the root.
+    // Recomputes the ancestors on every branch the folder shows in, from their loaded
+    // sub-folders; passes over those without a box and excluded ones, never changes the root.
     void UpdateParents(TTreeNode* node);
+    // Sets the state of a folder on every node that shows it; nothing is propagated. An
+    // excluded folder keeps its state.
+    void SetFolderCheck(TTreeNode* node, int state);
+    // The node and every other loaded node of the same file-system folder, in no particular
+    // order; only the node itself for a node that is no file-system folder.
+    QList<TTreeNode*> FolderNodes(TTreeNode* node) const;
     // True when no direct child is unchecked or partly checked; SomeChildChecked() tells
     // whether one is checked or partly checked.
     bool AllChildrenChecked(TTreeNode* node);
@@ -187,7 +205,13 @@ public:
     // the first line's drive; then a linked file list reads its file lines. A line on the
     // network while no network can be reached: nothing is checked and "There is no Network !"
     // is shown. Raises EInOutError when the file cannot be read (the checks are reset by then).
+    // Folder lines that cannot be restored (the folder is missing or excluded, the line is
+    // longer than a path can be, no network) are kept: UnrestoredLines().
     void LoadChecksFromDisk(const QString& fileName);
+    // The folder lines of the last loaded selection that no node could take, in file order.
+    // The next save writes them again, after the checked folders; a line goes when the user
+    // unchecks a folder it lies in (or resets the checks).
+    const QStringList& UnrestoredLines() const { return FUnrestoredLines; }
     // Scrolls the drive of the selection's first line into view.
     void RevealSelectionDrive(const QString& firstLine);
 
@@ -203,9 +227,12 @@ public:
     // LoadChildren-like loading of the node found for a path.
     bool LoadChildrenByPath(const QString& path, bool allItems);
     // Absolute index of the first node from start on (tree order) whose path (for a text
-    // beginning with "/", one trailing separator ignored) or caption is the text; a node that
-    // matches exactly wins over an earlier one that differs in letter case only. -1 if none.
+    // beginning with "/", one trailing separator ignored; exactly) or caption is the text (a
+    // caption that matches exactly wins over an earlier one that differs in letter case only).
+    // -1 if none.
     int FindNodeIndex(TTreeNode* start, const QString& text) const;
+    // The first file-system folder node of a path in tree order (never the root); nullptr.
+    TTreeNode* FindFolderNode(const QString& path) const;
     // The prefixes of a path from its drive (the volume holding it) down to the path itself:
     // "/usr/share" gives "/", "/usr", "/usr/share".
     static void SplitPathPrefixes(const QString& path, QStringList& list);
@@ -281,11 +308,26 @@ private:
     // Volumes and virtual folders (whose whole content is loaded by a click), not folders.
     bool IsDriveOrVirtualPath(const QString& path) const;
     void Recount();
+    // Sets state on the folders of nodes (every node of each) and, with down, on their loaded
+    // sub-folders on every branch; with up, recomputes the ancestors of what changed. Excluded
+    // folders never change. Returns the nodes whose state changed; a linked list is told when
+    // the selected node changed and is not one of nodes.
+    std::vector<TTreeNode*> ApplyChecks(const std::vector<TTreeNode*>& nodes, int state, bool down, bool up);
+    void RecomputeAncestors(
+        const std::vector<TTreeNode*>& from, const QSet<TTreeNode*>& fixed, std::vector<TTreeNode*>& changed);
+    // Loads the chain of folders down to a selection line's folder, stopping at the first that
+    // no node has.
+    void LoadFolderChain(const QString& folder);
+    void DropUnrestoredLinesBelow(const QString& path);
+    // Longer than any path the system can open.
+    static bool IsBeyondPathLimit(const QString& text);
+    void IndexNodes(const QModelIndex& parent, int first, int last);
     void PressOrMove(const QPoint& pos, Qt::KeyboardModifiers modifiers);
     bool GateExpansionKey(QKeyEvent* event);
     void AutoExpandSelection(TTreeNode* now, TTreeNode* before);
     void NodesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     PItemIdList Own(TIdListPtr list);
+    bool IsFolderNode(const TTreeNode* node) const;
 
     TTreeNodes* FItems;
     TFolderNodeDelegate* FDelegate;
@@ -294,6 +336,9 @@ private:
     std::vector<PItemIdList> FIdLists;
     std::array<QString, 4> FSpecialNames; // 1..3 used
     TStringList FCheckedFolderList;
+    // Every node with an identifier list, by its path: look-ups by path cost no walk.
+    QHash<QString, QList<TTreeNode*>> FNodesByPath;
+    QStringList FUnrestoredLines;
 
     int FCheckedCount = 0;
     bool FBoxesShown = true;

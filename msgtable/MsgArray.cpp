@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -27,25 +30,30 @@ struct ButtonDef {
 
 // By button index; index 11 stands for any other name.
 const ButtonDef kButtonTable[12] = {
-    {"YES", "&Yes", mrYes},          {"NO", "&No", mrNo},
-    {"OK", "OK", mrOk},              {"CANCEL", "Cancel", mrCancel},
-    {"ABORT", "&Abort", mrAbort},    {"RETRY", "&Retry", mrRetry},
-    {"IGNORE", "&Ignore", mrIgnore}, {"ALL", "&All", mrAll},
-    {"NOTOALL", "N&o to All", mrNoToAll}, {"YESTOALL", "Yes to &All", mrYesToAll},
-    {"HELP", "&Help", mrNone},       {nullptr, "Unknown", mrNone},
+    {"YES", "&Yes", mrYes},
+    {"NO", "&No", mrNo},
+    {"OK", "OK", mrOk},
+    {"CANCEL", "Cancel", mrCancel},
+    {"ABORT", "&Abort", mrAbort},
+    {"RETRY", "&Retry", mrRetry},
+    {"IGNORE", "&Ignore", mrIgnore},
+    {"ALL", "&All", mrAll},
+    {"NOTOALL", "N&o to All", mrNoToAll},
+    {"YESTOALL", "Yes to &All", mrYesToAll},
+    {"HELP", "&Help", mrNone},
+    {nullptr, "Unknown", mrNone},
 };
 constexpr int kHelpButton = 10;
 constexpr int kUnknownButton = 11;
 
 // By kind index 1..9.
-const char* const kKindNames[10] = {nullptr,       "APPLICATION", "ASTERISK", "ERROR",   "EXCLAMATION",
-                                    "HAND",        "INFORMATION", "QUESTION", "WARNING", "WINLOGO"};
+const char* const kKindNames[10] = {nullptr, "APPLICATION", "ASTERISK", "ERROR", "EXCLAMATION", "HAND", "INFORMATION",
+    "QUESTION", "WARNING", "WINLOGO"};
 constexpr int kNumberKind = 10;
 
-const TStockIcon kKindIcons[10] = {TStockIcon::None,        TStockIcon::Application, TStockIcon::Information,
-                                   TStockIcon::Error,       TStockIcon::Warning,     TStockIcon::Error,
-                                   TStockIcon::Information, TStockIcon::Question,    TStockIcon::Warning,
-                                   TStockIcon::WinLogo};
+const TStockIcon kKindIcons[10]
+    = {TStockIcon::None, TStockIcon::Application, TStockIcon::Information, TStockIcon::Error, TStockIcon::Warning,
+        TStockIcon::Error, TStockIcon::Information, TStockIcon::Question, TStockIcon::Warning, TStockIcon::WinLogo};
 
 // Splits text at every line break (CR LF, CR or LF) as a string list's text does: a break at
 // the very end makes no extra line.
@@ -98,6 +106,22 @@ QString captionText(const QString& caption)
     return withoutPrefixes(caption);
 }
 
+// What a person is told the icon means; the kind's own name (HAND, ASTERISK) is the table's
+// vocabulary, not something to read out.
+QString iconMeaning(TStockIcon icon)
+{
+    switch (icon) {
+    case TStockIcon::None: break;
+    case TStockIcon::Application: return QStringLiteral("Application");
+    case TStockIcon::Information: return QStringLiteral("Information");
+    case TStockIcon::Warning: return QStringLiteral("Warning");
+    case TStockIcon::Error: return QStringLiteral("Error");
+    case TStockIcon::Question: return QStringLiteral("Question");
+    case TStockIcon::WinLogo: return QStringLiteral("System logo");
+    }
+    return QString();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -115,7 +139,57 @@ QSize AverageCharSize(const QFont& font)
     return QSize(fm.horizontalAdvance(letters) / 52, fm.height());
 }
 
-TMsgDialog::TMsgDialog(TMsgArray* owner, int index) : QDialog(nullptr), FOwner(owner), FTag(index)
+int MaxMsgDialogWidth(int availableWidth)
+{
+    return availableWidth * 2 / 3;
+}
+
+TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int maxWidth)
+{
+    const QFontMetrics fm(font);
+    const auto advance
+        = [&fm](const QString& line) { return fm.horizontalAdvance(line.isEmpty() ? QStringLiteral(" ") : line); };
+    TMsgTextLayout r;
+    QStringList lines = splitLines(text);
+    if (lines.isEmpty())
+        lines << QStringLiteral(" ");
+    for (const QString& line : lines) {
+        if (maxWidth <= 0 || advance(line) <= maxWidth) {
+            r.Lines << line;
+            continue;
+        }
+        // The breaks the painter itself would choose, so what is measured is what is shown;
+        // the blanks at a break are dropped, as a wrapping label drops them.
+        r.Wrapped = true;
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine()) {
+            tl.setLineWidth(maxWidth);
+            QString piece = line.mid(tl.textStart(), tl.textLength());
+            qsizetype end = piece.size();
+            while (end > 0 && piece[end - 1].isSpace())
+                --end;
+            piece.truncate(end);
+            r.Lines << piece;
+        }
+        layout.endLayout();
+    }
+    for (const QString& line : r.Lines)
+        r.Width = std::max(r.Width, advance(line));
+    // A wrapped line's advance, rounded, can pass the limit by a pixel it never paints.
+    if (r.Wrapped)
+        r.Width = std::min(r.Width, maxWidth);
+    r.Height = static_cast<int>(r.Lines.size()) * fm.height();
+    return r;
+}
+
+TMsgDialog::TMsgDialog(TMsgArray* owner, int index)
+    : QDialog(nullptr)
+    , FOwner(owner)
+    , FTag(index)
 {
     // A title bar with a close box only; the size is fixed once laid out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -143,9 +217,13 @@ void TMsgDialog::showEvent(QShowEvent* event)
 
 void TMsgDialog::keyPressEvent(QKeyEvent* event)
 {
-    // No button is the cancel button, so Escape does nothing.
+    // No button is the cancel button, so Escape does nothing; but a dialog none of whose
+    // button names was known has no button at all, and there Escape is the keyboard's close
+    // box (cancel), so no one is kept in it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        if (findChildren<QPushButton*>().isEmpty())
+            reject();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -155,12 +233,12 @@ void TMsgDialog::keyPressEvent(QKeyEvent* event)
 // The table
 
 TMsgArray::TMsgArray(QObject* owner)
-    : QObject(owner),
-      FMessagesArray(new TStringList),
-      FMessagesText(new TStringList),
-      FMessagesCaption(new TStringList),
-      FDontShowAgainText(new TStringList),
-      FButtonCaptions(new TStringList)
+    : QObject(owner)
+    , FMessagesArray(new TStringList)
+    , FMessagesText(new TStringList)
+    , FMessagesCaption(new TStringList)
+    , FDontShowAgainText(new TStringList)
+    , FButtonCaptions(new TStringList)
 {
     AgainCheckCaption = QStringLiteral("Do not ask me again");
     InformationCaption = QStringLiteral("Information");
@@ -443,21 +521,10 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     dialog.setWindowTitle(title);
     dialog.setAccessibleName(title);
 
-    // The text's natural size: one line per line break, no wrapping; an empty text measures
-    // as one blank.
-    const QString shown = withoutPrefixes(text);
-    QStringList lines = splitLines(shown);
-    if (lines.isEmpty())
-        lines << QStringLiteral(" ");
-    int LW = 0;
-    for (const QString& l : lines)
-        LW = std::max(LW, fm.horizontalAdvance(l.isEmpty() ? QStringLiteral(" ") : l));
-    const int LH = static_cast<int>(lines.size()) * fm.height();
-
+    // The icon comes first: the room it takes decides how wide the text may grow.
     int IW = 0;
     int IH = 0;
     int iconRight = 0;
-    int iconLabelTop = 0;
     if (k != 0) {
         auto* icon = new QLabel(&dialog);
         icon->setObjectName(QStringLiteral("imgIcon"));
@@ -468,45 +535,88 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
             const QSize natural = pm.deviceIndependentSize().toSize();
             IW = natural.width();
             IH = natural.height();
-            icon->setAccessibleName(QString::fromLatin1(kKindNames[k]).toLower());
+            icon->setAccessibleName(iconMeaning(kKindIcons[k]));
         }
         icon->setGeometry(m.HM, m.VM, IW, IH);
         iconRight = IW + m.HM;
-        iconLabelTop = m.VM + IH / 2 - LH;
     }
+
+    // The text keeps its natural size (one line per line break) unless that would make the
+    // dialog wider than two thirds of the screen; only then are its long lines wrapped.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const int maxTextWidth = screen ? MaxMsgDialogWidth(area.width()) - 2 * m.HM - iconRight : 0;
+    const QString shown = withoutPrefixes(text);
+    const TMsgTextLayout textLayout = LayoutMessageText(shown, font, maxTextWidth);
+    const int LW = textLayout.Width;
+    const int LH = textLayout.Height;
+    const bool checkVisible = flag != u"D";
+
+    // A text taller than the screen would push the check box and the buttons off it: the text
+    // then shows as many whole lines as leave room for the rest, and scrolls.
+    int shownLH = LH;
+    int scrollBarWidth = 0;
+    if (screen) {
+        const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int rest = m.VM + (checkVisible ? m.VM + kCheckBoxHeight : 0) + m.VM + m.BH + m.VM;
+        const int room = area.height() - titleBar - rest;
+        if (LH > room) {
+            shownLH = std::max(1, room / fm.height()) * fm.height();
+            scrollBarWidth = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+    }
+    const int iconLabelTop = k != 0 ? m.VM + IH / 2 - shownLH : 0;
 
     QStringList names = splitLines(StringReplaceAll(buttons, QStringLiteral("+"), QStringLiteral("\r\n")));
     const int N = static_cast<int>(names.size());
     const int rowWidth = N * m.BW + (N - 1) * m.BS;
 
-    int clientWidth = LW + 2 * m.HM + iconRight;
+    int clientWidth = LW + scrollBarWidth + 2 * m.HM + iconRight;
     if (clientWidth < rowWidth + 2 * m.HM)
         clientWidth = rowWidth + 2 * m.HM;
 
-    auto* label = new QLabel(&dialog);
+    auto* label = new QLabel;
     label->setObjectName(QStringLiteral("lblMessage"));
     label->setTextFormat(Qt::PlainText);
-    // Sized to the text's natural extent, so no line ever needs wrapping; letting the label
+    // Sized to the laid-out lines, so no line ever needs wrapping by the label; letting it
     // wrap would only risk breaking a line on rounding of fractional glyph advances.
     label->setWordWrap(false);
     const QString display = QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    label->setText(display);
-    label->setAccessibleName(display);
+    label->setText(textLayout.Wrapped ? textLayout.Lines.join(u'\n') : display);
+    label->setAccessibleName(display); // read as written, not as wrapped
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(0, 0, 0, 0);
     const int labelLeft = iconRight + m.HM;
     const int labelTop = iconLabelTop > 0 ? iconLabelTop : m.VM;
-    label->setGeometry(labelLeft, labelTop, LW, LH);
+    if (scrollBarWidth == 0) {
+        label->setParent(&dialog);
+        label->setGeometry(labelLeft, labelTop, LW, LH);
+    } else {
+        auto* scroller = new QScrollArea(&dialog);
+        scroller->setObjectName(QStringLiteral("sbxMessage"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroller->setBackgroundRole(QPalette::Window);
+        label->resize(LW, LH);
+        scroller->setWidget(label);
+        scroller->setGeometry(labelLeft, labelTop, LW + scrollBarWidth, shownLH);
+    }
 
     auto* check = new QCheckBox(AgainCheckCaption, &dialog);
     check->setObjectName(QStringLiteral("chkAgain"));
     check->setAccessibleName(captionText(AgainCheckCaption));
-    const bool checkVisible = flag != u"D";
     check->setVisible(checkVisible);
     check->setChecked(flag == u"Y");
-    const int checkWidth = fm.horizontalAdvance(AgainCheckCaption) + 2 * m.HM;
-    const int checkTop = checkVisible ? labelTop + LH + m.VM : labelTop + LH - kCheckBoxHeight;
+    // The caption's width and two margins leave room for the box itself in every style we
+    // know; the style's own need wins where it is larger.
+    const int checkWidth = std::max(fm.horizontalAdvance(AgainCheckCaption) + 2 * m.HM, check->sizeHint().width());
+    const int checkTop = checkVisible ? labelTop + shownLH + m.VM : labelTop + shownLH - kCheckBoxHeight;
     check->setGeometry(labelLeft, checkTop, checkWidth, kCheckBoxHeight);
+    // A short text leaves the client narrower than the check box's caption: widen it so the
+    // caption is read whole, with the same margin on the right as on the left.
+    if (checkVisible && clientWidth < labelLeft + checkWidth + m.HM)
+        clientWidth = labelLeft + checkWidth + m.HM;
 
     int buttonTop = checkTop + kCheckBoxHeight + m.VM;
     if (k != 0)
@@ -541,10 +651,13 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
             OnButtonCreate(this, index, id, button);
     }
 
-    // Centred on the screen the program runs on.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        dialog.move(area.center() - QPoint(clientWidth / 2, clientHeight / 2));
+    // Centred on the screen the program runs on, and kept inside it: where the dialog is
+    // larger than the screen, its top left corner (the title bar) stays reachable.
+    if (screen) {
+        QPoint pos = area.center() - QPoint(clientWidth / 2, clientHeight / 2);
+        pos.setX(std::max(area.left(), std::min(pos.x(), area.right() + 1 - clientWidth)));
+        pos.setY(std::max(area.top(), std::min(pos.y(), area.bottom() + 1 - clientHeight)));
+        dialog.move(pos);
     }
 
     const int result = Dialogs().ExecModal(dialog);

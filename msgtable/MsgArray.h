@@ -9,7 +9,8 @@
 //   specifiers filled by the *Fmt show operations.
 // - caption: the dialog's title; empty takes the kind's default title.
 // - buttons: names joined by "+" (YES NO OK CANCEL ABORT RETRY IGNORE ALL NOTOALL YESTOALL
-//   HELP); empty means "OK"; an unknown name leaves a gap in the row.
+//   HELP); empty means "OK"; an unknown name leaves a gap in the row. A dialog left with no
+//   button at all closes with Escape or its close box (cancel).
 // - again flag: "D" never asks (no check box), "N" shows the check box, "Y" means the user asked
 //   not to be asked again.
 // - kind: APPLICATION ASTERISK ERROR EXCLAMATION HAND INFORMATION QUESTION WARNING WINLOGO, or a
@@ -19,6 +20,9 @@
 // Three column lists (MessagesText, MessagesCaption, DontShowAgainText) present the text,
 // caption and flag of every line; editing the table re-derives them and editing a column
 // rewrites the table, which is then always in the seven-field form.
+//
+// The dialog is as wide as its text, its check box and its row of buttons need; a text wider
+// than two thirds of the screen wraps, and the dialog is kept on the screen.
 //
 // All operations run on the GUI thread. The flags live only in memory: a program that wants
 // them kept between runs stores and restores DontShowAgainText or MessagesArray itself.
@@ -45,11 +49,17 @@ class TMsgArray : public QObject {
 public:
     // Sender is always the component itself.
     using TMessageEvent = std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID)>;
-    using TMessageButtonCreate =
-        std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID, QPushButton* Button)>;
+    using TMessageButtonCreate
+        = std::function<void(QObject* Sender, int MessageIdx, const QString& MessageID, QPushButton* Button)>;
 
     // Indexes of the list properties, as SetList takes them.
-    enum ListIndex { liMessagesArray = 0, liMessagesText = 1, liMessagesCaption = 2, liDontShowAgainText = 3, liButtonCaptions = 4 };
+    enum ListIndex {
+        liMessagesArray = 0,
+        liMessagesText = 1,
+        liMessagesCaption = 2,
+        liDontShowAgainText = 3,
+        liButtonCaptions = 4
+    };
 
     explicit TMsgArray(QObject* owner = nullptr);
     ~TMsgArray() override;
@@ -71,11 +81,11 @@ public:
     void SetDontShowAgainText(const QStringList& v) { SetList(liDontShowAgainText, v); }
     void SetButtonCaptions(const QStringList& v) { SetList(liButtonCaptions, v); }
 
-    QString AgainCheckCaption;  // the dialog's check box, "Do not ask me again"
+    QString AgainCheckCaption; // the dialog's check box, "Do not ask me again"
     QString InformationCaption; // default title of the information kinds
-    QString WarningCaption;     // default title of the warning kinds
-    QString ErrorCaption;       // default title of the error kinds
-    QString QuestionCaption;    // default title of the question kind
+    QString WarningCaption; // default title of the warning kinds
+    QString ErrorCaption; // default title of the error kinds
+    QString QuestionCaption; // default title of the question kind
 
     // OnShow: the dialog is being shown. OnClose: the dialog is closing (it cannot refuse).
     // OnHelp: the Help button was pressed; the dialog stays open. OnButtonCreate: a button was

@@ -1,12 +1,14 @@
 #include "MsgDemo.h"
 
+#include "Application.h"
 #include "FormReader.h"
 #include "MsgArray.h"
 #include "SysUtils.h"
 
 #include <QPushButton>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent, const QString& storedForm)
+    : QWidget(parent)
 {
     Q_INIT_RESOURCE(msgdemo); // the resource lives in a static library
     setObjectName(QStringLiteral("Form1"));
@@ -20,8 +22,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     MsgArray1 = new TMsgArray(this);
     MsgArray1->setObjectName(QStringLiteral("MsgArray1"));
 
-    const TStoredObject form = ReadStoredForm(QStringLiteral(":/msgdemo/MsgDemo.dfm"));
-    LoadStoredForm(form);
+    // Nothing has an event loop around it yet: what escapes here would end the program.
+    try {
+        LoadStoredForm(ReadStoredForm(storedForm));
+    } catch (...) {
+        if (!Application())
+            throw;
+        Application()->HandleException();
+    }
 }
 
 std::function<void()> TForm1::HandlerByName(const QString& name)
@@ -85,4 +93,11 @@ void TForm1::Button3Click()
 {
     MsgArray1->SetAllAgainFlags(true);
     MsgArray1->ShowByID(QStringLiteral("MSG_SET"), false);
+}
+
+int RunMsgDemo(TApplication& app, const QString& storedForm)
+{
+    TForm1 form(nullptr, storedForm); // its creation shows the three test messages
+    form.show();
+    return app.exec();
 }

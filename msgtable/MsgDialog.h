@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class TMsgArray;
 
@@ -22,6 +23,25 @@ TMsgDialogMetrics MsgDialogMetrics(int cx, int cy);
 
 // Width of the 52 letters A..Z a..z divided by 52 (remainder dropped), and the font's height.
 QSize AverageCharSize(const QFont& font);
+
+// The message text as the dialog lays it out: its lines and their extent (LW x LH: the widest
+// line's advance, and one font height per line). Lines break at every line break (CR LF, CR or
+// LF; one at the very end makes no extra line); a line
+// wider than maxWidth is wrapped at word boundaries, and inside a word that alone is wider.
+// With maxWidth <= 0, or when every line fits, the lines are exactly the text's own, so a text
+// that fits keeps the extent it always had. An empty text measures as one blank.
+struct TMsgTextLayout {
+    QStringList Lines;
+    int Width = 0;
+    int Height = 0;
+    bool Wrapped = false; // some line was wider than maxWidth
+};
+
+TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int maxWidth);
+
+// The widest client a message dialog takes before its text wraps: two thirds of the available
+// width of a screen.
+int MaxMsgDialogWidth(int availableWidth);
 
 // The check box's height at 96 dots per inch.
 constexpr int kCheckBoxHeight = 17;

@@ -6,7 +6,5 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("msgdemo"));
-    TForm1 form; // its creation shows the three test messages
-    form.show();
-    return app.exec();
+    return RunMsgDemo(app);
 }

@@ -2,44 +2,48 @@
 
 #include "Fonts.h"
 
+#include "About.h"
 #include "Application.h"
-#include "DirectoryListBox.h"
 #include "Dialogs.h"
+#include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
-#include "About.h"
+#include "FileMask.h"
+#include "FileNameItems.h"
+#include "FileNames.h"
+#include "FileSearch.h"
 #include "Full.h"
-#include "Save.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
 #include "Image.h"
 #include "RadioGroup.h"
+#include "Save.h"
 #include "Screen.h"
 #include "SysUtils.h"
 #include "UpDown.h"
-#include "FileSearch.h"
-#include "FileMask.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
-#include <QtEndian>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,7 +102,8 @@ QString FileTypeMask(int typeIndex)
     return QString::fromLatin1(kTypeMasks[typeIndex]);
 }
 
-TViewForm::TViewForm(QWidget* parent) : QWidget(parent)
+TViewForm::TViewForm(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("ViewForm"));
     setWindowTitle(QStringLiteral(" Lumenfind"));
@@ -193,24 +198,24 @@ void TViewForm::BuildControls()
     rdgType->setAccessibleName(QStringLiteral("File Type"));
     rdgType->setFont(ArialFont());
     rdgType->setGeometry(6, 0, 93, 89);
-    rdgType->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
-                       QStringLiteral("Icon")});
+    rdgType->SetItems(
+        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
     rdgCount = new TRadioGroup(pnlImageControl);
     rdgCount->setObjectName(QStringLiteral("rdgCount"));
     rdgCount->setTitle(QStringLiteral(" Image Display  "));
     rdgCount->setAccessibleName(QStringLiteral("Image Display"));
     rdgCount->setFont(ArialFont());
     rdgCount->setGeometry(108, 0, 93, 89);
-    rdgCount->SetItems(
-        {QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25")});
+    rdgCount->SetItems({QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"),
+        QStringLiteral("25")});
 
     lblTotImage = new QLabel(QStringLiteral("Total Image Files"), pnlImageControl);
     lblTotImage->setObjectName(QStringLiteral("lblTotImage"));
     lblTotImage->setFont(ArialFont(10));
     lblTotImage->move(7, 92);
     lblTotImage->adjustSize();
-    edtImageCount = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"),
-                                QRect(88, 92, 37, 16));
+    edtImageCount
+        = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"), QRect(88, 92, 37, 16));
     lblTotImage->setBuddy(edtImageCount);
     lblLast = new QLabel(QStringLiteral("Last"), pnlImageControl);
     lblLast->setObjectName(QStringLiteral("lblLast"));
@@ -233,7 +238,8 @@ void TViewForm::BuildControls()
     // Image panel with its 25 cells.
     pnlImage = new QFrame(this);
     pnlImage->setObjectName(QStringLiteral("pnlImage"));
-    pnlImage->setGeometry(kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
+    pnlImage->setGeometry(
+        kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
     pnlImage->setAutoFillBackground(true);
     QPalette pal = pnlImage->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -249,7 +255,8 @@ void TViewForm::BuildControls()
         cell->SetIncrementalDisplay(n == 1 || n == 10 || n == 19);
         cell->setGeometry(0, 0, 50, 50);
         cell->hide();
-        connect(cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
+        connect(
+            cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
         connect(cell, &TImage::clicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::doubleClicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::contextPopup, this, [this, cell](const QPoint&) { ImageContextPopup(cell); });
@@ -314,7 +321,7 @@ QStringList TViewForm::CatalogueLines() const
     QStringList lines;
     lines.reserve(lbxFileSearch->count());
     for (int i = 0; i < lbxFileSearch->count(); ++i)
-        lines << lbxFileSearch->item(i)->text();
+        lines << FileNameOfItem(lbxFileSearch->item(i));
     return lines;
 }
 
@@ -322,7 +329,7 @@ QString TViewForm::CatalogueLine(int index) const
 {
     if (index < 0 || index >= CatalogueCount())
         return QString();
-    return InSearch ? lbxFileSearch->item(index)->text() : FileListBox1->Items().at(index);
+    return InSearch ? FileNameOfItem(lbxFileSearch->item(index)) : FileListBox1->Items().at(index);
 }
 
 int TViewForm::CatalogueCount() const
@@ -333,7 +340,7 @@ int TViewForm::CatalogueCount() const
 QString TViewForm::CataloguePath(const QString& line) const
 {
     // Folder mode lines are bare names in the current folder; found lines are full paths.
-    return InSearch ? line : QDir::current().absoluteFilePath(line);
+    return InSearch ? line : ExpandFileName(line);
 }
 
 void TViewForm::rdgTypeClick(QObject*)
@@ -412,7 +419,7 @@ void TViewForm::ShowPage()
     try {
         ClearCells();
         if (!InSearch)
-            PicList.Directory = QDir::currentPath();
+            PicList.Directory = CurrentFolder();
         PicList.Shown = 0;
         StartPageDecoding();
         for (int n = 1; n <= PageSize; ++n)
@@ -477,7 +484,8 @@ void TViewForm::FillCell(int n)
             result.RaiseIfFailed();
             cell->Picture().AssignThumbnail(result.Thumbnail);
             if (PageSize == 1)
-                FitImage(pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
+                FitImage(
+                    pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
             else
                 SetCellStretch(cell);
             cell->SetHint(line);
@@ -582,7 +590,8 @@ void TViewForm::ArrangePanels()
     const int fileHeight = pnlFile->height();
     DirectoryListBox1->resize(DirectoryListBox1->width(), fileHeight / 2);
     pnlImageControl->move(pnlImageControl->x(), DirectoryListBox1->y() + DirectoryListBox1->height() + 1);
-    const int listHeight = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
+    const int listHeight
+        = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
     FileListBox1->setGeometry(FileListBox1->x(), fileHeight - listHeight - 1, FileListBox1->width(), listHeight);
     pnlSearch->resize(pnlSearch->width(), fileHeight);
     lbxFileSearch->resize(lbxFileSearch->width(), pnlSearch->height() - (lbxFileSearch->y() + 30));
@@ -701,8 +710,8 @@ void TViewForm::BuildSearchPanel()
     rdgExt->setAccessibleName(QStringLiteral("Search file type"));
     rdgExt->setFont(ArialFont());
     rdgExt->setGeometry(6, 48, 104, 89);
-    rdgExt->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
-                      QStringLiteral("Icon")});
+    rdgExt->SetItems(
+        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
     rdgExt->SetItemIndex(0);
     btnFSearch = new QPushButton(QStringLiteral("Search"), pnlSearch);
     btnFSearch->setObjectName(QStringLiteral("btnFSearch"));
@@ -745,7 +754,7 @@ void setFoundLines(QListWidget* list, const QStringList& lines)
 {
     list->setUpdatesEnabled(false);
     list->clear();
-    list->addItems(lines);
+    AddFileNameItems(list, lines);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSizeHint(QSize(600, 14));
     list->setUpdatesEnabled(true);
@@ -797,7 +806,7 @@ void TViewForm::btnFSearchClick(QObject*)
         LoadDirectory(btnFSearch); // the emptied list is the catalogue while the walk runs
     btnFSearch->setEnabled(false);
     btnFCancel->setEnabled(true);
-    SearchInfo.StartDir = IncludeTrailingPathDelimiter(QDir::currentPath());
+    SearchInfo.StartDir = IncludeTrailingPathDelimiter(CurrentFolder());
     TApplication::ProcessMessages();
 
     QStringList found;
@@ -967,23 +976,22 @@ void TViewForm::SelectImage()
 bool TViewForm::ReadFileInfo(const QString& name, const QString&)
 {
     const QString path = SelectedFilePath(name);
-    QFile f(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+    struct stat st { };
+    if (::stat(EncodeFileName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    ImageInfo.Size = f.size();
+    ImageInfo.Size = st.st_size;
     // Last write time to two seconds, the granularity the details have always shown.
-    QDateTime written = info.lastModified();
-    written.setSecsSinceEpoch(written.toSecsSinceEpoch() & ~qint64(1));
-    ImageInfo.Date = DateTimeFromQt(written);
+    ImageInfo.Date = DateTimeFromQt(QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec) & ~qint64(1)));
     return true;
 }
 
 bool TViewForm::ReadBitmapHeader(const QString& name)
 {
-    QFile f(SelectedFilePath(name));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(f.fileName(), f.errorString()));
+    const QString path = SelectedFilePath(name);
+    QFile f;
+    QString reason;
+    if (!OpenRegularFile(f, path, &reason))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(path), reason));
     const QByteArray h = f.read(54);
     if (h.size() < 54)
         throw EReadError(QStringLiteral("Stream read error"));
@@ -1013,9 +1021,7 @@ bool TViewForm::ReadBitmapHeader(const QString& name)
         ImageInfo.XPelsPerMeter = i32(38);
         ImageInfo.YPelsPerMeter = i32(42);
         return true;
-    default:
-        ShowError(QStringLiteral("Unkown Bitmap"));
-        return false;
+    default: ShowError(QStringLiteral("Unkown Bitmap")); return false;
     }
 }
 
@@ -1374,6 +1380,8 @@ void TViewForm::mniCopytoClick(QObject*)
     }
     if (!Dialogs().SaveFileName(request))
         return;
-    if (!CopyFileReplacing(source, request.FileName))
-        ShowError(source + QStringLiteral(" not saved."));
+    QString reason;
+    if (!CopyFileReplacing(source, request.FileName, &reason))
+        ShowError(
+            DisplayFileName(source) + QStringLiteral(" not saved.") + (reason.isEmpty() ? QString() : u'\n' + reason));
 }

@@ -130,6 +130,17 @@ void TApplication::ShowException(const std::exception& e)
     Dialogs().MessageBox(text, FTitle, TMsgDlgType::mtError);
 }
 
+void TApplication::HandleException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(Exception(QStringLiteral("Unknown failure")));
+    }
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {

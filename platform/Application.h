@@ -37,6 +37,10 @@ public:
     // The default error report: a message box, caption Title(), error icon, one OK button,
     // showing the failure's own text. Public so operations can report what they catch alike.
     void ShowException(const std::exception& e);
+    // The default error report for the failure being handled; call it inside a catch block.
+    // For work that runs before the event loop does (making the first window, its creation
+    // handler), where notify() is not there to catch what escapes.
+    void HandleException();
 
     bool notify(QObject* receiver, QEvent* event) override;
 

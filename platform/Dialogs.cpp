@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "FileNames.h"
+
 #include "StockIcons.h"
 
 #include <QAbstractButton>
@@ -45,8 +47,7 @@ TStockIcon iconOf(TMsgDlgType kind)
 
 class RealDialogs final : public TDialogs {
 public:
-    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
-                   unsigned buttons) override
+    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, unsigned buttons) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setObjectName(QStringLiteral("MessageBox"));
@@ -149,7 +150,8 @@ QStringList QtNameFilters(const QString& filter)
 QString TDialogs::FileDialog(const TFileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
-    dialog.setObjectName(request.kind == TFileDialogKind::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setObjectName(
+        request.kind == TFileDialogKind::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     PrepareFileDialog(dialog);
     if (request.kind == TFileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -208,10 +210,11 @@ void SetDialogs(TDialogs* d)
 
 void ShowError(const QString& text)
 {
-    Dialogs().MessageBox(text, QStringLiteral("Error"), TMsgDlgType::mtError);
+    // Texts name files; a name's bytes that are not UTF-8 show as U+FFFD.
+    Dialogs().MessageBox(DisplayFileName(text), QStringLiteral("Error"), TMsgDlgType::mtError);
 }
 
 void ShowInformation(const QString& text)
 {
-    Dialogs().MessageBox(text, QStringLiteral("Information"), TMsgDlgType::mtInformation);
+    Dialogs().MessageBox(DisplayFileName(text), QStringLiteral("Information"), TMsgDlgType::mtInformation);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TStringList: a list of text lines as the class library keeps them. Optionally sorted
-// (case-insensitive by the locale unless CaseSensitive), with a duplicates rule for sorted lists,
+// (case-insensitive by the locale; with CaseSensitive lines that differ only in case are
+// distinct, ordered by case after the locale's order), with a duplicates rule for sorted lists,
 // nested BeginUpdate/EndUpdate that hold the change notification back until the outermost
 // EndUpdate (which always notifies once), and text joined with CR LF.
 

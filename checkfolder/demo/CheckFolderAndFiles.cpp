@@ -1,10 +1,12 @@
 #include "CheckFolderAndFiles.h"
+#include "FileNames.h"
 
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -36,10 +38,22 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     Splitter1->setSizes({width() / 2, width() / 2});
     // The link: the tree tells the list what to read and check; the list pushes its state back.
     CheckFolder->SetLinkToCheckFiles(CheckFiles);
-    CheckFolder->SetOnChangeFolder([this](const QString& path) { statusBar()->showMessage(QStringLiteral(" ") + path); });
+    // The path stays in the status bar while the pointer passes over the menus (a menu item's
+    // empty status tip would clear a message).
+    StatusPath = new QLabel(QStringLiteral(" "), this);
+    StatusPath->setObjectName(QStringLiteral("StatusPath"));
+    StatusPath->setAccessibleName(QStringLiteral("Folder"));
+    StatusResult = new QLabel(this);
+    StatusResult->setObjectName(QStringLiteral("StatusResult"));
+    StatusResult->setAccessibleName(QStringLiteral("Result"));
+    statusBar()->addWidget(StatusPath, 1);
+    statusBar()->addPermanentWidget(StatusResult);
+    CheckFolder->SetOnChangeFolder(
+        [this](const QString& path) { StatusPath->setText(QStringLiteral(" ") + DisplayFileName(path)); });
 
-    for (TFileDialogBase* d : {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
-        d->InitialDir = QDir::currentPath();
+    for (TFileDialogBase* d :
+        {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
+        d->InitialDir = CurrentFolder();
         d->DefaultExt = QStringLiteral("vsl");
         d->Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)|*.vsl");
     }
@@ -58,6 +72,9 @@ void TCheckFolderAndFilesForm::mnuSaveCheckesClick()
 
 void TCheckFolderAndFilesForm::mnuLoadCheckesFromDiskClick()
 {
-    if (OpenDialog1.Execute())
-        CheckFolder->LoadChecksFromDisk(OpenDialog1.FileName);
+    if (!OpenDialog1.Execute())
+        return;
+    CheckFolder->LoadChecksFromDisk(OpenDialog1.FileName);
+    const qsizetype kept = CheckFolder->UnrestoredLines().size();
+    StatusResult->setText(kept > 0 ? QStringLiteral(" %1 not restored ").arg(kept) : QString());
 }

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QSplitter;
 class TVelCheckFiles;
 class TVelCheckFolder;
@@ -28,6 +29,10 @@ public:
     TVelCheckFiles* CheckFiles = nullptr;
     QAction* mnuSaveCheckes = nullptr;
     QAction* mnuLoadCheckesFromDisk = nullptr;
+    // The selected folder's path; how many lines of the last loaded selection were kept
+    // without a folder to check (empty when none).
+    QLabel* StatusPath = nullptr;
+    QLabel* StatusResult = nullptr;
     TOpenDialog OpenDialog1;
     TSaveDialog SaveDialog1;
 

@@ -1,4 +1,5 @@
 #include "TestVelCheckFolder10.h"
+#include "FileNames.h"
 
 #include "Screen.h"
 #include "SysUtils.h"
@@ -122,7 +123,7 @@ void TForm1::FormCreate()
 {
     CreateCheckFolder();
     CreateFolderListBox();
-    SelectionDir = QDir::currentPath();
+    SelectionDir = CurrentFolder();
 }
 
 void TForm1::FormDestroy()
@@ -181,7 +182,12 @@ void TForm1::mnuLoadCheckesFromDiskClick()
     OpenDialog1.Filter = QStringLiteral("Tidewell-Selection (*.vsl)|*.vsl");
     if (OpenDialog1.Execute())
         CheckFolder->LoadChecksFromDisk(OpenDialog1.FileName);
-    SetPanelText(1, QStringLiteral(" Checked Folder(recursiv) = ") + QString::number(CheckFolder->CheckedFolderCount()));
+    QString text = QStringLiteral(" Checked Folder(recursiv) = ") + QString::number(CheckFolder->CheckedFolderCount());
+    // Lines the tree could not restore (a missing folder, an unplugged drive) are kept for the
+    // next save: the user learns they exist.
+    if (const qsizetype kept = CheckFolder->UnrestoredLines().size(); kept > 0)
+        text += QStringLiteral(", %1 not restored").arg(kept);
+    SetPanelText(1, text);
 }
 
 void TForm1::mnuCountFoldesCheckedClick()

@@ -4,7 +4,8 @@
 Run from this folder after changing a picture; the XPM files are committed and compiled into the
 checkfolder library as Qt resources. The pictures are drawn pixel by pixel so that they look the
 same on every machine: a 16 x 16 picture with an 11-pixel square frame in dark grey (#808080)
-around a white box, empty (1 and 2), with a black tick (3), with a light grey tick (4), or
+around a white box, empty (1 and 2), with a black tick (3), with a filled dark grey square
+inside (4: partly checked, "some of what is inside"; a grey tick read as a disabled box), or
 filled with a light grey and white checkerboard (5). The pencil is a 32 x 32 monochrome cursor
 slanting down to the right with its tip at (19, 25).
 """
@@ -42,8 +43,8 @@ def state_picture(kind):
             X, Y = left + 1 + x, top + 1 + y
             if kind == "tick" and TICK[y][x] == "#":
                 px[Y][X] = BLACK
-            elif kind == "greytick" and TICK[y][x] == "#":
-                px[Y][X] = LIGHT
+            elif kind == "square" and 2 <= x <= 6 and 2 <= y <= 6:
+                px[Y][X] = FRAME
             elif kind == "checker":
                 px[Y][X] = LIGHT if (x + y) % 2 == 0 else WHITE
     return px
@@ -90,6 +91,6 @@ def write_xpm(name, px, hotspot=None):
 
 
 if __name__ == "__main__":
-    for n, kind in enumerate(["empty", "empty", "tick", "greytick", "checker"], start=1):
+    for n, kind in enumerate(["empty", "empty", "tick", "square", "checker"], start=1):
         write_xpm(f"TV_STATUS{n}", state_picture(kind))
     write_xpm("TV_PENCIL", pencil(), (19, 25))

@@ -270,6 +270,107 @@ TEST_F(Checks, CheckBoxesOffHidesPicturesAndKeepsStates)
     EXPECT_FALSE(tree->StateBoxRect(A).isEmpty());
 }
 
+// The documents folder shows under the Documents node and again under its volume ("/", down
+// through the sandbox's folders): two nodes of one folder.
+class TwinChecks : public TreeFixture {
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        box.mkdir("Documents/Bills");
+        fromDocuments = Node(documents);
+        ASSERT_TRUE(fromDocuments);
+        ASSERT_EQ(fromDocuments->Parent(), tree->Items().GetFirstNode()) << "the Documents node comes first";
+        tree->LoadChildren(fromDocuments, false);
+    }
+    // Loads the volume's branch down to the documents folder and returns its node there.
+    TTreeNode* OpenOnVolume()
+    {
+        QStringList prefixes;
+        TVelCheckFolder::SplitPathPrefixes(box.path(), prefixes);
+        for (const QString& prefix : prefixes)
+            tree->LoadChildrenByPath(prefix, false);
+        for (TTreeNode* n : tree->FolderNodes(fromDocuments))
+            if (n != fromDocuments)
+                return n;
+        return nullptr;
+    }
+    TTreeNode* Child(const TTreeNode* node, const QString& caption) const
+    {
+        for (int i = 0; node && i < node->Count(); ++i)
+            if (node->Item(i)->Text() == caption)
+                return node->Item(i);
+        return nullptr;
+    }
+
+    TTreeNode* fromDocuments = nullptr;
+};
+
+TEST_F(TwinChecks, AClickOnEitherNodeChecksTheFolderOnBothBranches)
+{
+    TTreeNode* onVolume = OpenOnVolume();
+    ASSERT_TRUE(onVolume);
+    tree->LoadChildren(onVolume, false);
+    TTreeNode* sandbox = onVolume->Parent();
+    ASSERT_EQ(tree->GetNodePath(sandbox), box.path());
+
+    tree->ToggleCheck(fromDocuments);
+    EXPECT_EQ(onVolume->StateIndex(), 2);
+    EXPECT_EQ(Child(onVolume, "Letters")->StateIndex(), 2);
+    EXPECT_EQ(sandbox->StateIndex(), 3) << "the volume's branch recomputes its own ancestors";
+
+    // One sub-folder unchecked on the other branch: both nodes are partly checked.
+    tree->ToggleCheck(Child(onVolume, "Letters"));
+    EXPECT_EQ(Child(fromDocuments, "Letters")->StateIndex(), 1);
+    EXPECT_EQ(fromDocuments->StateIndex(), 3);
+    EXPECT_EQ(onVolume->StateIndex(), 3);
+    tree->ToggleCheck(Child(fromDocuments, "Bills"));
+    EXPECT_EQ(fromDocuments->StateIndex(), 1);
+    EXPECT_EQ(onVolume->StateIndex(), 1);
+    EXPECT_EQ(sandbox->StateIndex(), 1);
+    EXPECT_EQ(tree->CheckedFolderCount(), tree->CountCheckedNodes());
+}
+
+TEST_F(TwinChecks, ANodeLoadedLaterTakesTheCheckOfTheFoldersOtherNode)
+{
+    tree->ToggleCheck(Child(fromDocuments, "Letters"));
+    ASSERT_EQ(fromDocuments->StateIndex(), 3);
+    TTreeNode* onVolume = OpenOnVolume();
+    ASSERT_TRUE(onVolume);
+    EXPECT_EQ(onVolume->StateIndex(), 3);
+    EXPECT_EQ(onVolume->Parent()->StateIndex(), 3) << "its new branch follows it";
+    tree->LoadChildren(onVolume, false);
+    EXPECT_EQ(Child(onVolume, "Letters")->StateIndex(), 2);
+    EXPECT_EQ(Child(onVolume, "Bills")->StateIndex(), 1);
+
+    // What the file list sets on the selected node shows on the other node too.
+    tree->SetSelected(onVolume);
+    tree->SetNodeChecked(2);
+    EXPECT_EQ(fromDocuments->StateIndex(), 2);
+}
+
+TEST_F(TwinChecks, ALoadedSelectionChecksTheFolderOnEveryBranch)
+{
+    TTreeNode* onVolume = OpenOnVolume();
+    ASSERT_TRUE(onVolume);
+    const QString file = box.write("sel.vsl", (documents + "/Letters/*.*\r\n").toUtf8());
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Child(fromDocuments, "Letters")->StateIndex(), 2);
+    EXPECT_EQ(fromDocuments->StateIndex(), 3);
+    EXPECT_EQ(onVolume->StateIndex(), 3);
+    EXPECT_EQ(onVolume->Parent()->StateIndex(), 3);
+    EXPECT_TRUE(tree->UnrestoredLines().isEmpty());
+
+    // Saved once, though two nodes show it.
+    tree->LoadChildren(onVolume, false);
+    ASSERT_EQ(Child(onVolume, "Letters")->StateIndex(), 2);
+    const QString out = box.path() + "/out.vsl";
+    tree->SaveChecksToDisk(out);
+    TStringList saved;
+    saved.LoadFromFile(out);
+    EXPECT_EQ(saved.Lines(), QStringList({documents + "/Letters/*.*"}));
+}
+
 // Counts the viewport's paint events and the region they painted.
 class PaintSpy : public QObject {
 public:

@@ -147,6 +147,22 @@ TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 3"); // A, its loaded A1, C
 }
 
+TEST_F(Demo, ALoadSaysHowManyLinesItCouldNotRestore)
+{
+    const QString file = SelectionDir + "/unplugged.vsl";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((disk + "/C/*.*\r\n/media/usb-stick/Photos/*.*\r\n" + disk + "/gone/*.*\r\n").toUtf8());
+    f.close();
+    dialogs.queueFileName(file);
+    form->mnuLoadCheckesFromDisk->trigger();
+    EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 1, 2 not restored");
+
+    form->Reset1->trigger();
+    form->mnuCountFoldesChecked->trigger();
+    EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
+}
+
 TEST_F(Demo, AFailedLoadReachesTheErrorReportAndLeavesTheStatusText)
 {
     form->mnuCountFoldesChecked->trigger();

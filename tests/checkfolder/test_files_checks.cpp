@@ -115,20 +115,26 @@ TEST_F(FilesChecks, CheckingTheLastUncheckedFileChecksTheFolderOrPartlyWithSubFo
     EXPECT_EQ(list->CountCheckedFiles(), 4) << "Five's four checks stay remembered";
 }
 
-TEST_F(FilesChecks, AClickOnALockedEntryChangesNoEntryButRecomputesTheFolder)
+TEST_F(FilesChecks, AClickOnALockedEntryChangesNothingAndTheExcludedFolderStaysExcluded)
 {
     TTreeNode* temp = Show(disk + "/P/Temp");
     ASSERT_EQ(temp->StateIndex(), 4);
     ASSERT_EQ(StateOf("t1.txt"), 4);
     list->ToggleFileCheck(0);
     EXPECT_EQ(StateOf("t1.txt"), 4);
-    EXPECT_EQ(temp->StateIndex(), 3) << "all locked, with a sub-folder";
+    EXPECT_EQ(temp->StateIndex(), 4) << "all locked, with a sub-folder";
+    // Not partly checked, so a click on its box cannot check it either.
+    EXPECT_FALSE(tree->ToggleCheck(temp));
+    EXPECT_EQ(temp->StateIndex(), 4);
+    EXPECT_EQ(Node(disk + "/P")->StateIndex(), 1);
     TTreeNode* cache = Show(disk + "/mycache");
     ASSERT_EQ(cache->StateIndex(), 4);
     list->ToggleFileCheck(0);
     EXPECT_EQ(StateOf("m1.txt"), 4);
-    EXPECT_EQ(cache->StateIndex(), 2);
+    EXPECT_EQ(cache->StateIndex(), 4);
     EXPECT_EQ(list->CountCheckedFiles(), 0);
+    tree->SetNodeChecked(2); // what the list does for a folder whose files are all checked
+    EXPECT_EQ(cache->StateIndex(), 4);
 }
 
 TEST_F(FilesChecks, CheckingAllFilesOfAnEmptyListWithTheFocusChecksTheFolder)
@@ -207,6 +213,41 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
     tree->SetLinkToCheckFiles(nullptr);
     list->LoadFileChecks(selection);
     EXPECT_EQ(Checked(), QStringList());
+}
+
+TEST_F(FilesChecks, AfterALoadTheShownFolderFollowsAndUncheckingOneFileShowsItPartlyChecked)
+{
+    TTreeNode* node = Show(disk + "/Five");
+    ASSERT_EQ(StateOf("a.txt"), 1);
+    const QString selection = box.write("sel.vsl", (disk + "/Five/*.*\r\n").toUtf8());
+    tree->LoadChecksFromDisk(selection);
+    ASSERT_EQ(node->StateIndex(), 2);
+    EXPECT_EQ(StateOf("a.txt"), 2) << "the shown files follow their loaded folder";
+    EXPECT_EQ(StateOf("e.txt"), 2);
+
+    list->ToggleFileCheck(Row("c.txt"));
+    EXPECT_EQ(node->StateIndex(), 3) << "at once, as before a load";
+    EXPECT_EQ(Node(disk)->StateIndex(), 3);
+    EXPECT_EQ(Checked(), QStringList({five[0], five[1], five[3], five[4]}));
+}
+
+TEST_F(FilesChecks, FileNamesThatDifferOnlyInCaseAreTwoFiles)
+{
+    const QString upper = box.write("disk/Five/A.txt", "x");
+    Show(disk + "/Five");
+    list->ToggleFileCheck(Row("A.txt"));
+    list->ToggleFileCheck(Row("a.txt"));
+    EXPECT_EQ(list->CountCheckedFiles(), 2);
+    EXPECT_EQ(Checked().size(), 2);
+    EXPECT_EQ(list->IndexOfName("A.txt"), Row("A.txt"));
+    EXPECT_EQ(list->IndexOfName("a.TXT"), -1);
+
+    // Read again as a partly checked folder: only the remembered one of the two comes back.
+    list->ToggleFileCheck(Row("a.txt"));
+    Show(disk + "/Five");
+    EXPECT_EQ(StateOf("A.txt"), 2);
+    EXPECT_EQ(StateOf("a.txt"), 1);
+    EXPECT_EQ(Checked(), QStringList({upper}));
 }
 
 TEST_F(FilesChecks, AMouseClickOnTheCheckBoxTogglesTheFileAndElsewhereDoesNot)

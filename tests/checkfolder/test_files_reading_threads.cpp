@@ -4,9 +4,12 @@
 
 #include "FilesFixture.h"
 
+#include <QAbstractItemDelegate>
+
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSet>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "Screen.h"
@@ -81,6 +84,30 @@ TEST_F(FilesReading, SizesFollowTheKilobyteRuleAlsoBeyondTwoGigabytes)
     const int row = static_cast<int>(
         std::find(list->FileList().begin(), list->FileList().end(), Rec("big.bin")) - list->FileList().begin());
     EXPECT_EQ(list->model()->index(row, 1).data().toString(), "3145729 KB");
+}
+
+TEST_F(FilesReading, TheSizeColumnIsWideEnoughForTheLargestSizeShown)
+{
+    list->HandleNeeded(); // the columns
+    const int first = list->columnWidth(1);
+    const QString dir = box.mkdir("disk/large");
+    QFile f(box.write("disk/large/disk image.img"));
+    ASSERT_TRUE(f.resize(40LL << 30)); // 41943041 KB; sparse
+    box.write("disk/large/small.txt", "x");
+    Read(dir);
+    const QModelIndex cell = list->model()->index(0, 1);
+    ASSERT_EQ(cell.data().toString(), "41943041 KB");
+    QStyleOptionViewItem option;
+    option.font = list->font();
+    option.fontMetrics = list->fontMetrics();
+    option.widget = list.get();
+    const int needed = list->itemDelegate()->sizeHint(option, cell).width(); // with the view's margins
+    EXPECT_GE(list->columnWidth(1), needed);
+    EXPECT_GT(list->columnWidth(1), first);
+
+    // A folder of small files: back to the first width.
+    Read(box.mkdir("disk/smallonly"));
+    EXPECT_EQ(list->columnWidth(1), first);
 }
 
 TEST_F(FilesReading, DetailsCarryTheLocalDateTheIconAndTheLinkFlag)

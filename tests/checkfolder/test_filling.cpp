@@ -1,6 +1,7 @@
 // Filling the tree from the shell: the fixed nodes, volumes in mount-point order, loading on
 // demand, finding nodes by path or caption, the prefixes of a path, showing a folder, the
 // network walk, and the identifier lists the tree owns.
+#include "FileNames.h"
 #include "TreeFixture.h"
 
 #include "FileAccessGuard.h"
@@ -104,14 +105,14 @@ TEST_F(Filling, LoadingAddsSortedSubFoldersWithTheirButtonsLinksIncludedFilesNot
     }
 }
 
-TEST_F(Filling, FindNodeIndexComparesPathsOrCaptionsIgnoringCaseAndOneTrailingSeparator)
+TEST_F(Filling, FindNodeIndexComparesPathsExactlyAndCaptionsIgnoringCaseAndOneTrailingSeparator)
 {
     Open(disk + "/P");
     TTreeNode* first = tree->Items().GetFirstNode();
     const int p = Node(disk + "/P")->AbsoluteIndex();
     ASSERT_GT(p, 0);
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P/"), p);
-    EXPECT_EQ(tree->FindNodeIndex(first, disk.toUpper() + "/p/"), p); // wrong case still finds it
+    EXPECT_EQ(tree->FindNodeIndex(first, disk + "/p/"), -1); // another folder: names differ by case
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/P//"), -1); // only one separator goes
     EXPECT_EQ(tree->FindNodeIndex(first, disk + "/nothing"), -1);
     EXPECT_EQ(tree->FindNodeIndex(first, "/"), Node("Computer")->Item(0)->AbsoluteIndex());
@@ -239,7 +240,7 @@ TEST_F(Filling, FoldersThatCannotBeReadGetNoChildrenAndNoError)
     {
         FileAccessGuard noRoot;
         ASSERT_TRUE(QFile::setPermissions(disk + "/locked", QFileDevice::Permissions()));
-        if (DIR* probe = ::opendir(QFile::encodeName(disk + "/locked").constData())) {
+        if (DIR* probe = ::opendir(EncodeFileName(disk + "/locked").constData())) {
             ::closedir(probe);
             QFile::setPermissions(
                 disk + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -273,7 +274,7 @@ TEST_F(Filling, AnEmptyLoadOfAFolderWithSubFoldersDropsItsButtonWhileANetworkFol
     ASSERT_TRUE(locked && locked->HasChildren() && locked->Count() == 0);
     FileAccessGuard noRoot;
     ASSERT_TRUE(QFile::setPermissions(share + "/S1/S2/locked", QFileDevice::Permissions()));
-    if (DIR* probe = ::opendir(QFile::encodeName(share + "/S1/S2/locked").constData())) {
+    if (DIR* probe = ::opendir(EncodeFileName(share + "/S1/S2/locked").constData())) {
         ::closedir(probe);
         QFile::setPermissions(
             share + "/S1/S2/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -9,6 +9,8 @@
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
 
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QTest>
 
 #include <memory>
@@ -84,6 +86,25 @@ TEST_F(LinkedDemo, AClickShowsTheFolderAndAFileCheckTravelsThroughTheSelectionFi
     dialogs.queueFileName(file);
     form->mnuLoadCheckesFromDisk->trigger();
     EXPECT_EQ(P->StateIndex(), 3) << "the file's folder is partly checked again";
+}
+
+TEST_F(LinkedDemo, ThePathStaysWhileThePointerPassesOverTheMenusAndALoadSaysWhatWasKept)
+{
+    ClickAt(P->DisplayRect(true).center());
+    ASSERT_EQ(tree->Selected(), P);
+    const QString shown = " " + disk + "/P";
+    ASSERT_EQ(form->StatusPath->text(), shown);
+    // What a menu item under the pointer sends: its status tip, here empty.
+    QStatusTipEvent tip(QString {});
+    QCoreApplication::sendEvent(form->mnuSaveCheckes->parent(), &tip);
+    QCoreApplication::sendEvent(form.get(), &tip);
+    EXPECT_EQ(form->StatusPath->text(), shown);
+    EXPECT_TRUE(form->StatusPath->isVisible());
+
+    const QString file = box.write("kept.vsl", (disk + "/gone/*.*\r\n" + disk + "/P/Sub/*.*\r\n").toUtf8());
+    dialogs.queueFileName(file);
+    form->mnuLoadCheckesFromDisk->trigger();
+    EXPECT_EQ(form->StatusResult->text(), " 1 not restored ");
 }
 
 } // namespace

@@ -194,6 +194,32 @@ TEST_F(Pointer, RightArrowLoadsTheSelectedFolderAndExpandsIt)
     EXPECT_EQ(a->StateIndex(), 1);
 }
 
+TEST_F(Pointer, PlusAndAsteriskLoadTheSubFoldersBeforeExpanding)
+{
+    tree->setFocus();
+    TTreeNode* a = Node(disk + "/P/A");
+    tree->SetSelected(a);
+    ASSERT_EQ(a->Count(), 0);
+    QTest::keyClick(tree.get(), Qt::Key_Plus);
+    EXPECT_EQ(a->Count(), 2);
+    EXPECT_TRUE(a->Expanded());
+
+    TTreeNode* deep = Node(disk + "/deep");
+    tree->SetSelected(deep);
+    ASSERT_EQ(deep->Count(), 0);
+    QTest::keyClick(tree.get(), Qt::Key_Asterisk);
+    ASSERT_EQ(deep->Count(), 1);
+    EXPECT_TRUE(deep->Expanded());
+    // Its sub-folder's own sub-folders are not loaded: it stays closed and keeps its button.
+    TTreeNode* x = deep->Item(0);
+    EXPECT_FALSE(x->Expanded());
+    EXPECT_TRUE(tree->Items().hasChildren(tree->Items().IndexOf(x)));
+    tree->SetSelected(x);
+    QTest::keyClick(tree.get(), Qt::Key_Asterisk);
+    EXPECT_EQ(x->Count(), 1);
+    EXPECT_TRUE(x->Expanded());
+}
+
 TEST_F(Pointer, HourglassFreezesTheHotNode)
 {
     QTest::mouseMove(viewport(), LabelPoint(P));

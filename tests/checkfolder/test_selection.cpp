@@ -1,11 +1,16 @@
 // The checked-folder list (a disk walk below the topmost checked folders) and selection files:
 // what is written, what a load restores, the network failure, and a linked file list's lines.
 #include "DialogDouble.h"
+#include "FileNames.h"
 #include "Screen.h"
 #include "SysUtils.h"
 #include "TreeFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -89,10 +94,10 @@ TEST_F(Selection, CheckedFolderListWalksTheDiskBelowACheckedFolderThatWasNeverEx
     ASSERT_EQ(p->Count(), 0);
     tree->ToggleCheck(p);
 
-    // Excluded and hidden folders are on disk below it and listed; the link and the file are not.
+    // Hidden folders are on disk below it and listed; excluded ones (and what lies below them),
+    // the link and the file are not.
     EXPECT_EQ(tree->CheckedFolderList().Lines(),
-        SortedLines({"P/*.*", "P/.hidden/*.*", "P/.hidden/h1/*.*", "P/A/*.*", "P/A/A1/*.*", "P/A/A2/*.*", "P/B/*.*",
-            "P/Temp/*.*", "P/Temp/Sub/*.*"}));
+        SortedLines({"P/*.*", "P/.hidden/*.*", "P/.hidden/h1/*.*", "P/A/*.*", "P/A/A1/*.*", "P/A/A2/*.*", "P/B/*.*"}));
     EXPECT_EQ(tree->CheckedFolderCount(), 1);
     EXPECT_EQ(p->Count(), 0) << "the walk looks at the disk, not the tree";
 
@@ -115,8 +120,7 @@ TEST_F(Selection, APartlyCheckedParentListsItsCheckedChildrenOnly)
     tree->ToggleCheck(Node(disk + "/Q/Y"));
     ASSERT_EQ(q->StateIndex(), 3);
 
-    EXPECT_EQ(tree->CheckedFolderList().Lines(),
-        SortedLines({"Q/X/*.*", "Q/X/later/*.*", "Q/X/Temp/*.*", "Q/Y/*.*", "Q/Y/y1/*.*"}));
+    EXPECT_EQ(tree->CheckedFolderList().Lines(), SortedLines({"Q/X/*.*", "Q/X/later/*.*", "Q/Y/*.*", "Q/Y/y1/*.*"}));
 }
 
 TEST_F(Selection, TheRootVolumesLineKeepsItsSeparator)
@@ -196,8 +200,7 @@ TEST_F(Selection, ANetworkLineWithoutANetworkChecksNothingAndSaysSo)
     MountTable(false);
     MakeTree(&list);
     ASSERT_TRUE(tree->SpecialName(3).isEmpty()) << "no network mounted, no Network node";
-    const QString file =
-        box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toLocal8Bit());
+    const QString file = box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toLocal8Bit());
     tree->LoadChecksFromDisk(file);
 
     EXPECT_EQ(tree->CheckedFolderCount(), 0);
@@ -241,6 +244,138 @@ TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
     EXPECT_EQ(tree->CheckedFolderCount(), 3) << "A with A1 and A2; the file line checks no folder";
     EXPECT_EQ(second.loadedLines, QStringList({disk + "/P/A/*.*", disk + "/P/file.txt"}));
     EXPECT_EQ(second.calls.filter("load "), QStringList({"load " + file}));
+}
+
+TEST_F(Selection, FoldersThatDifferOnlyInCaseAreListedSavedAndLoadedApart)
+{
+    Open(disk);
+    tree->ToggleCheck(Node(disk + "/Photos"));
+    tree->ToggleCheck(Node(disk + "/photos"));
+    const QStringList lines = tree->CheckedFolderList().Lines();
+    EXPECT_TRUE(lines.contains(disk + "/Photos/*.*"));
+    EXPECT_TRUE(lines.contains(disk + "/photos/*.*"));
+    EXPECT_EQ(lines.size(), 2);
+
+    const QString file = box.path() + "/sel.vsl";
+    tree->SaveChecksToDisk(file);
+    MakeTree();
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Node(disk + "/Photos")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/photos")->StateIndex(), 2);
+}
+
+TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilTheirFolderIsUnchecked)
+{
+    const QByteArray latin1 = EncodeFileName(disk) + "/P/caf\xe9/*.*"; // not UTF-8, no such folder
+    const QList<QByteArray> kept = {(disk + "/gone/*.*").toUtf8(), (disk + "//P/B/*.*").toUtf8(), latin1,
+        (disk + "/P/Temp/*.*").toUtf8()}; // missing, a doubled separator, another encoding, excluded
+    const QString file = box.write("sel.vsl", (disk + "/P/B/*.*\r\n").toUtf8() + kept.join("\r\n") + "\r\n");
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/P/Temp")->StateIndex(), 4) << "a line never checks an excluded folder";
+    EXPECT_EQ(tree->UnrestoredLines().size(), 4);
+
+    const QString out = box.path() + "/out.vsl";
+    tree->SaveChecksToDisk(out);
+    EXPECT_EQ(ReadFile(out), (disk + "/P/B/*.*\r\n").toUtf8() + kept.join("\r\n") + "\r\n")
+        << "written back byte for byte, after the checked folders";
+
+    // Unchecking P drops the lines inside it; the others stay.
+    TTreeNode* p = Node(disk + "/P");
+    tree->ToggleCheck(p);
+    tree->ToggleCheck(p);
+    ASSERT_EQ(p->StateIndex(), 1);
+    tree->SaveChecksToDisk(out);
+    EXPECT_EQ(ReadFile(out), kept[0] + "\r\n" + kept[1] + "\r\n");
+
+    tree->ResetChecks();
+    EXPECT_TRUE(tree->UnrestoredLines().isEmpty());
+}
+
+TEST_F(Selection, ANetworkFailureKeepsEveryFolderLineForTheNextSave)
+{
+    MountTable(false);
+    MakeTree();
+    const QString file = box.write("sel.vsl", ("//server/share/dir/*.*\r\n" + disk + "/P/A/*.*\r\n").toUtf8());
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(tree->CheckedFolderCount(), 0);
+    EXPECT_EQ(tree->UnrestoredLines(), QStringList({"//server/share/dir/*.*", disk + "/P/A/*.*"}));
+}
+
+// How much memory the process has held at most, in bytes.
+long PeakMemory()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+TEST_F(Selection, AMalformedSelectionIsReadInMemoryLinearInItsSize)
+{
+    // A 64 KB line of 32,768 components (each prefix of it copied would be 2 GB), a 2 MB name,
+    // and a deep line short enough to be a path.
+    QByteArray deep;
+    while (deep.size() < 64 * 1024)
+        deep += "/a";
+    QByteArray shortDeep = EncodeFileName(disk);
+    while (shortDeep.size() < 4000)
+        shortDeep += "/a";
+    const QByteArray name = "/" + QByteArray(2 * 1024 * 1024, 'n') + "/*.*";
+    const QString file = box.write(
+        "sel.vsl", deep + "/*.*\r\n" + name + "\r\n" + shortDeep + "/*.*\r\n" + (disk + "/P/B/*.*\r\n").toUtf8());
+    const long before = PeakMemory();
+    tree->LoadChecksFromDisk(file);
+    EXPECT_LT(PeakMemory() - before, 200L * 1024 * 1024);
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), 2) << "the good line is restored";
+    EXPECT_EQ(tree->UnrestoredLines().size(), 3) << "the others are counted as not restored";
+
+    // Written back as they came.
+    const QString out = box.path() + "/out.vsl";
+    tree->SaveChecksToDisk(out);
+    EXPECT_EQ(ReadFile(out).size(), QFileInfo(file).size());
+}
+
+// A load checks what checking each listed folder in turn, with full propagation each time,
+// would check: the same result for the same lines in any order.
+TEST_F(Selection, LoadingChecksWhatCheckingEachLineInTurnChecks)
+{
+    for (const char* f : {"disk/R/a/a1/a11", "disk/R/a/a2", "disk/R/b/b1", "disk/R/b/b2", "disk/R/c", "disk/S/s1"})
+        box.mkdir(f);
+    const QStringList folders
+        = {disk + "/R/a/a1", disk + "/R/b", disk + "/R/b/b2", disk + "/S/s1", disk + "/R/a/a2", disk + "/deep/x/y"};
+    QByteArray text;
+    for (const QString& f : folders)
+        text += (f + "/*.*\r\n").toUtf8();
+    const QString file = box.write("sel.vsl", text);
+    tree->LoadChecksFromDisk(file);
+    auto states = [this] {
+        QMap<QString, int> out;
+        for (TTreeNode* n = tree->Items().GetFirstNode(); n; n = n->GetNext())
+            out.insert(tree->GetNodePath(n), n->StateIndex());
+        return out;
+    };
+    const QMap<QString, int> loaded = states();
+    ASSERT_EQ(loaded.value(disk + "/R/b/b1"), 2);
+
+    // The same nodes, checked one line after the other: state 2, the ancestors recomputed
+    // from their children, the descendants given the state.
+    tree->ResetChecks();
+    for (const QString& f : folders) {
+        TTreeNode* node = Node(f);
+        ASSERT_TRUE(node) << f.toStdString();
+        node->SetStateIndex(2);
+        for (TTreeNode* a = node->Parent(); a && a->Parent(); a = a->Parent()) {
+            if (a->StateIndex() < 0)
+                continue;
+            const bool all = tree->AllChildrenChecked(a);
+            a->SetStateIndex(all ? 2 : tree->SomeChildChecked() ? 3 : 1);
+        }
+        const int level = node->Level();
+        for (TTreeNode* d = node->getFirstChild(); d && d->Level() > level; d = d->GetNext())
+            if (d->StateIndex() != 4)
+                d->SetStateIndex(2);
+    }
+    EXPECT_EQ(states(), loaded);
 }
 
 } // namespace

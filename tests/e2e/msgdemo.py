@@ -1,19 +1,25 @@
 #!/usr/bin/python3
 """msgdemo end to end: the three test dialogs come before the main window, one at a time;
 "Do not ask me again" skips a message on the next run, "Set" skips every askable message and
-"Reset" asks them all again.
+"Reset" asks them all again. Then the same program with message tables of our own
+(msgdemo_storedform): dialogs that fit their text and check box on the screen, and failures at
+start that are reported while the program carries on.
 
-    tests/e2e/msgdemo.py --msgdemo PATH [--artifacts DIR]
+    tests/e2e/msgdemo.py --msgdemo PATH --msgdemo_storedform PATH [--artifacts DIR]
 """
 
+import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from a11y import check, main, wait_until  # noqa: E402
+from a11y import E2EError, Rect, check, main, wait_until  # noqa: E402
 
 AGAIN = "Do not ask me again"
 CONFIRMATION = "Ok. Flag have been changed"
+STORED_FORM = Path(__file__).resolve().parents[2] / "msgtable" / "MsgDemo.dfm"
+TEST2_TEXT = "Ok. This message %d nd dialog with check box."
+LONG_TEXT = ("The quick brown fox jumps over the lazy dog. " * 6)[:240].strip()
 
 
 def message_text(dialog):
@@ -57,7 +63,128 @@ def set_or_reset(desktop, app, form, caption):
     app.wait_closed(confirm)
 
 
+def start_with_form(desktop, args, name, replacements):
+    """msgdemo with the built-in design changed by (old, new) text replacements."""
+    text = STORED_FORM.read_text()
+    for old, new in replacements:
+        check(old in text, f"{old!r} is not in {STORED_FORM}")
+        text = text.replace(old, new)
+    path = args.artifacts / f"{name}.dfm"
+    path.write_text(text)
+    return desktop.launch([args.msgdemo_storedform, path], name=name)
+
+
+def close_program(desktop, app, form):
+    """Closes the main window; the program ends normally. Programs are closed one before the
+    next starts: their windows lie at the same place, where the close is aimed."""
+
+    def ended():
+        # A close that reaches a window only just mapped can be lost: ask again until it ends.
+        if app.process.poll() is None:
+            try:
+                desktop.close(form)
+            except E2EError:
+                pass  # the window went meanwhile
+            try:
+                app.process.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                return False
+        return True
+
+    wait_until(ended, 10, f"{app.name} to end when its window is closed")
+    code = app.process.returncode
+    check(code == 0, f"{app.name} ended with code {code}")
+
+
+def inside(outer, inner):
+    return (outer.x <= inner.x and outer.y <= inner.y and inner.x + inner.width <= outer.x + outer.width
+            and inner.y + inner.height <= outer.y + outer.height)
+
+
+def expect_error_report(app, text):
+    """The default error report: a box titled with the program's title that says text."""
+    box = only_window(app, "msgdemo", besides=["Form1"])
+    said = [c.text for c in box.find_all(role="label") if c.text]
+    check(text in said, f"the error report says {said}, expected {text!r}")
+    box.find("OK", "push button").press()
+    app.wait_closed(box)
+
+
+def test_layout(desktop, args):
+    """A long text wraps at two thirds of the screen; a short one leaves room for the check box;
+    a dialog with no known button closes with Escape."""
+    app = start_with_form(desktop, args, "msgdemo-layout", [
+        ("Welcome!%0DThis is test of multi strings message dialog.", LONG_TEXT),
+        (TEST2_TEXT, "Sure?"),
+        ("||YES+NO+HELP||", "||MAYBE||"),
+    ])
+    screen = Rect(0, 0, *desktop.size)
+
+    w = only_window(app, "Hello!")
+    r = w.extents
+    check(r.width <= desktop.size[0] * 2 // 3, f"'Hello!' is {r.width} pixels wide on a {desktop.size[0]} screen")
+    check(inside(screen, r), f"'Hello!' at {r} is not on the {desktop.size} screen")
+    text = w.find_all(role="label")[0]
+    check(text.name == LONG_TEXT, f"the long text reads {text.name!r}")
+    check(inside(r, text.extents), f"the text at {text.extents} runs out of 'Hello!' at {r}")
+    desktop.save_screenshot(args.artifacts / "msgdemo-long-text.png", r)
+    desktop.click(w.find("OK", "push button"))
+    app.wait_closed(w)
+
+    w = only_window(app, "Hello 2!")
+    again = w.find(AGAIN, "check box")
+    check(inside(w.extents, again.extents), f"'{AGAIN}' at {again.extents} is cut by 'Hello 2!' at {w.extents}")
+    desktop.save_screenshot(args.artifacts / "msgdemo-short-text.png", w.extents)
+    desktop.click(w.find("OK", "push button"))
+    app.wait_closed(w)
+
+    w = only_window(app, "Hello 3!")
+    check(not w.find_all(role="push button"), "'Hello 3!' (no known button name) has buttons")
+    desktop.focus(w)
+    desktop.key("Escape")
+    app.wait_closed(w)
+    close_program(desktop, app, app.window("Form1"))
+
+
+def test_start_failures(desktop, args):
+    """A failure while the window is made is reported with its own text; the window comes all
+    the same, and the program runs until it is closed."""
+    bad_format = "Ok. %d is 100% done."
+    cases = [
+        # name, replacements, the dialogs before the failure, the failure's text, whether Form1 runs FormCreate
+        ("msgdemo-bad-format", [(TEST2_TEXT, bad_format)], ["Hello!"],
+         f"Format '{bad_format}' invalid or incompatible with argument", True),
+        ("msgdemo-bad-kind", [("||INFORMATION||", "||99999999999||")], [],
+         "'99999999999' is not a valid integer value", True),
+        ("msgdemo-bad-form", [("    TabOrder = 1\n", "    Foo = 1\n")], [],
+         "Property Button2.Foo does not exist", False),
+    ]
+    for name, replacements, before, failure, runs in cases:
+        app = start_with_form(desktop, args, name, replacements)
+        for title in before:
+            w = only_window(app, title)
+            w.find("OK", "push button").press()
+            app.wait_closed(w)
+        expect_error_report(app, failure)
+        form = app.window("Form1")
+        if runs:
+            # The same failure later, from a button, reaches the same report.
+            form.find("Run test again", "push button").press()
+            for title in before:
+                w = only_window(app, title, besides=["Form1"])
+                w.find("OK", "push button").press()
+                app.wait_closed(w)
+            expect_error_report(app, failure)
+        close_program(desktop, app, form)
+
+
 def test(desktop, args):
+    test_demo(desktop, args)
+    test_layout(desktop, args)
+    test_start_failures(desktop, args)
+
+
+def test_demo(desktop, args):
     app = desktop.launch([args.msgdemo])
 
     # Start: "Hello!", "Hello 2!", "Hello 3!", each only after the one before, then Form1.
@@ -107,7 +234,8 @@ def test(desktop, args):
     run_test_again(desktop, app, form, expect_third=True)
 
     check(app.running(), "msgdemo ended")
+    close_program(desktop, app, form)
 
 
 if __name__ == "__main__":
-    sys.exit(main(test, programs=["msgdemo"]))
+    sys.exit(main(test, programs=["msgdemo", "msgdemo_storedform"]))

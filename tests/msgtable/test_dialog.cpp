@@ -3,10 +3,18 @@
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDialog.h"
+#include "StockIcons.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -35,6 +43,26 @@ void click(QWidget* w)
 {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton);
+}
+
+TMsgDialogMetrics metricsOf(const QDialog& d)
+{
+    const QSize avg = AverageCharSize(d.font());
+    return MsgDialogMetrics(avg.width(), avg.height());
+}
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A sentence repeated to n characters: wider than any screen at any usual font size.
+QString longText(int n)
+{
+    QString s;
+    while (s.size() < n)
+        s += QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    return s.left(n).trimmed();
 }
 
 TEST(MsgDialog, MetricsForAnAverageCharacterOfSixByThirteen)
@@ -125,7 +153,8 @@ TEST(MsgDialog, DemoMessagesShowTheirTitleIconTextAndButtons)
     dialogs.onModal([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Hello!");
         EXPECT_NE(d.findChild<QLabel*>("imgIcon"), nullptr);
-        EXPECT_EQ(d.findChild<QLabel*>("lblMessage")->text(), "Welcome!\nThis is test of multi strings message dialog.");
+        EXPECT_EQ(
+            d.findChild<QLabel*>("lblMessage")->text(), "Welcome!\nThis is test of multi strings message dialog.");
         EXPECT_FALSE(checkBox(d)->isVisible());
         EXPECT_EQ(d.findChildren<QPushButton*>().size(), 1);
         QPushButton* ok = button(d, "btnOK");
@@ -152,6 +181,202 @@ TEST(MsgDialog, DemoMessagesShowTheirTitleIconTextAndButtons)
     EXPECT_EQ(dialogs.modalTitles.size(), 3u);
 }
 
+// Whether the dialog had to be widened for its check box, and every figure it keeps when not.
+TEST(MsgDialog, ClientIsWideEnoughForTheCheckBoxCaption)
+{
+    const struct {
+        const char* line;
+        bool widened; // a short text: the check box alone decides the width
+    } rows[] = {
+        {"M||Sure?||T||OK||N||||", true}, {"M||Sure?||T||OK||Y||||", true}, // forced below: the box shows ticked
+        {"M||Sure?||T||YES+NO||N||QUESTION||", true},
+        {"M||Sure?||T||OK||D||||", false}, // no check box: the row decides, as before
+        {"M||Sure?||T||OK||D||QUESTION||", false},
+        {"M||Ok. This message 2 nd dialog with check box, and then some more.||T||OK||N||WARNING||", false},
+        {"M||Sure?||T||OK+CANCEL+ABORT+RETRY+IGNORE||N||||", false}, // the row is wider than the box
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        TMsgArray a;
+        a.MessagesArray().Add(QString::fromLatin1(r.line));
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            const TMsgDialogMetrics m = metricsOf(d);
+            const QFontMetrics fm(d.font());
+            QLabel* text = d.findChild<QLabel*>("lblMessage");
+            QCheckBox* check = checkBox(d);
+            const auto buttons = d.findChildren<QPushButton*>();
+            const int n = static_cast<int>(TMsgArray::GetField(a.MessagesArray().Strings(0), "||", 4).count('+')) + 1;
+            const int row = n * m.BW + (n - 1) * m.BS;
+            const int iconRight = d.findChild<QLabel*>("imgIcon") ? kStockIconSize + m.HM : 0;
+            const int byText = fm.horizontalAdvance(text->text()) + 2 * m.HM + iconRight;
+            if (r.widened) {
+                // The caption is read whole and the box keeps HM from the right edge.
+                EXPECT_GE(check->width(), check->sizeHint().width());
+                EXPECT_EQ(check->geometry().right() + 1 + m.HM, d.width());
+                EXPECT_GT(d.width(), std::max(byText, row + 2 * m.HM));
+            } else {
+                EXPECT_EQ(d.width(), std::max(byText, row + 2 * m.HM));
+                if (check->isVisible()) {
+                    EXPECT_LE(check->geometry().right() + 1 + m.HM, d.width());
+                }
+            }
+            // The row stays centred in whatever width the client has.
+            EXPECT_EQ(buttons.front()->x(), (d.width() - row) / 2);
+            EXPECT_EQ(check->x(), text->x());
+            click(buttons.front());
+        });
+        a.ShowByIndex(0, true);
+        EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+    }
+}
+
+TEST(MsgDialog, IconIsNamedForWhatItMeans)
+{
+    const struct {
+        const char* kind;
+        const char* name;
+    } rows[] = {{"ERROR", "Error"}, {"HAND", "Error"}, {"WARNING", "Warning"}, {"EXCLAMATION", "Warning"},
+        {"INFORMATION", "Information"}, {"ASTERISK", "Information"}, {"QUESTION", "Question"},
+        {"APPLICATION", "Application"}, {"WINLOGO", "System logo"}, {"7", ""}};
+    for (const auto& r : rows) {
+        TMsgArray a;
+        a.SetMessagesArray({QString("K||Text||T||OK||D||%1||").arg(r.kind)});
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            QLabel* icon = d.findChild<QLabel*>("imgIcon");
+            ASSERT_NE(icon, nullptr) << r.kind;
+            EXPECT_EQ(icon->accessibleName(), r.name) << r.kind;
+            click(button(d, "btnOK"));
+        });
+        a.ShowByIndex(0);
+    }
+}
+
+TEST(MsgDialog, TextLayoutWrapsOnlyLinesWiderThanTheLimit)
+{
+    const QFont font = QApplication::font();
+    const QFontMetrics fm(font);
+    const QString sentence = longText(240);
+    const QString word = QString(300, u'x');
+    const int limit = 40 * AverageCharSize(font).width();
+    const struct {
+        QString text;
+        int maxWidth;
+        bool wrapped;
+    } rows[] = {
+        {"Welcome!\r\nThis is test of multi strings message dialog.", limit, false},
+        {"One line\r", limit, false}, // a break at the very end makes no extra line
+        {"", limit, false}, {sentence, 0, false}, // no limit: the natural size, however wide
+        {sentence, limit, true}, {"Short\r" + sentence + "\nEnd", limit, true},
+        {word, limit, true}, // one word wider than the limit breaks inside the word
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text.left(30).toStdString());
+        const TMsgTextLayout t = LayoutMessageText(r.text, font, r.maxWidth);
+        EXPECT_EQ(t.Wrapped, r.wrapped);
+        EXPECT_EQ(t.Height, t.Lines.size() * fm.height());
+        int widest = 0;
+        for (const QString& line : t.Lines)
+            widest = std::max(widest, fm.horizontalAdvance(line.isEmpty() ? QStringLiteral(" ") : line));
+        if (!r.wrapped) {
+            // Exactly the text's own lines and natural extent.
+            QStringList own = r.text.isEmpty() ? QStringList {" "} : r.text.split(QRegularExpression("\r\n|\r|\n"));
+            if (own.size() > 1 && own.back().isEmpty())
+                own.removeLast();
+            EXPECT_EQ(t.Lines, own);
+            EXPECT_EQ(t.Width, widest);
+            continue;
+        }
+        EXPECT_LE(t.Width, r.maxWidth);
+        EXPECT_GE(widest, t.Width);
+        EXPECT_LE(widest, r.maxWidth + 1); // a rounded advance, never a whole glyph more
+        // Nothing is lost: the lines put back together give the text (blanks at breaks aside).
+        QString joined = t.Lines.join(u' ');
+        QString expected = QString(r.text).replace(u'\r', u' ').replace(u'\n', u' ');
+        if (r.text == word) {
+            joined = t.Lines.join(QString());
+            EXPECT_GT(t.Lines.size(), 1);
+        }
+        EXPECT_EQ(joined, expected);
+    }
+    // A text that wraps keeps its own line breaks as breaks.
+    const TMsgTextLayout t = LayoutMessageText("Short\r" + sentence + "\nEnd", font, limit);
+    EXPECT_EQ(t.Lines.front(), "Short");
+    EXPECT_EQ(t.Lines.back(), "End");
+}
+
+TEST(MsgDialog, LongTextWrapsAtTwoThirdsOfTheScreenAndStaysOnIt)
+{
+    const QRect area = availableArea();
+    for (const char* kind : {"", "WARNING"}) {
+        SCOPED_TRACE(kind);
+        TMsgArray a;
+        a.MessagesArray().Add(QString("L||%1||Long||YES+NO||N||%2||").arg(longText(240), kind));
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            const TMsgDialogMetrics m = metricsOf(d);
+            const QFontMetrics fm(d.font());
+            QLabel* text = d.findChild<QLabel*>("lblMessage");
+            const QStringList lines = text->text().split(u'\n');
+            EXPECT_GT(lines.size(), 1);
+            EXPECT_LE(d.width(), MaxMsgDialogWidth(area.width()));
+            EXPECT_EQ(text->height(), lines.size() * fm.height());
+            for (const QString& line : lines)
+                EXPECT_LE(fm.horizontalAdvance(line), text->width() + 1) << line.toStdString();
+            EXPECT_EQ(text->accessibleName(), longText(240)); // read as one text
+            EXPECT_EQ(text->geometry().right() + 1 + m.HM, d.width());
+            // Everything below the text follows its grown height.
+            EXPECT_EQ(checkBox(d)->y(), text->geometry().bottom() + 1 + m.VM);
+            QPushButton* yes = button(d, "btnYES");
+            EXPECT_EQ(yes->y(), checkBox(d)->y() + kCheckBoxHeight + m.VM);
+            EXPECT_EQ(d.height(), yes->y() + m.BH + m.VM);
+            EXPECT_TRUE(area.contains(QRect(d.pos(), d.size()))) << d.x() << "," << d.y();
+            click(yes);
+        });
+        EXPECT_EQ(a.ShowByIndex(0), mrYes);
+    }
+}
+
+TEST(MsgDialog, TextTallerThanTheScreenScrollsAndTheDialogStaysOnIt)
+{
+    const QRect area = availableArea();
+    for (const char* flag : {"D", "N"}) {
+        SCOPED_TRACE(flag);
+        QStringList text;
+        for (int i = 0; i < area.height() / 8; ++i) // more lines than fit, at any font of 8 pixels or more
+            text << "Line " + QString::number(i);
+        TMsgArray a;
+        a.MessagesArray().Add("T||" + text.join("%0D") + "||Tall||OK||" + flag + "||WARNING||");
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            const TMsgDialogMetrics m = metricsOf(d);
+            const QFontMetrics fm(d.font());
+            QLabel* label = d.findChild<QLabel*>("lblMessage");
+            auto* scroller = d.findChild<QScrollArea*>("sbxMessage");
+            ASSERT_NE(scroller, nullptr);
+            // The whole text is there to scroll through, in whole lines.
+            EXPECT_EQ(label->height(), text.size() * fm.height());
+            EXPECT_EQ(scroller->viewport()->height() % fm.height(), 0);
+            EXPECT_LT(scroller->height(), label->height());
+            EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+            // The rest of the dialog follows what is shown, and all of it is on the screen
+            // with room for a title bar.
+            const int titleBar = d.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            QPushButton* ok = button(d, "btnOK");
+            EXPECT_EQ(d.height(), ok->y() + m.BH + m.VM);
+            EXPECT_LE(d.height() + titleBar, area.height());
+            EXPECT_TRUE(area.contains(QRect(d.pos(), d.size())));
+            EXPECT_GE(d.width(), label->width() + scroller->verticalScrollBar()->width() + 2 * m.HM);
+            if (checkBox(d)->isVisible()) {
+                EXPECT_EQ(checkBox(d)->y(), scroller->geometry().bottom() + 1 + m.VM);
+            }
+            click(ok);
+        });
+        EXPECT_EQ(a.ShowByIndex(0), mrOk);
+    }
+}
+
 TEST(MsgDialog, FirstButtonIsDefaultAndHasTheFocusAndEnterPressesIt)
 {
     TMsgArray a;
@@ -169,6 +394,27 @@ TEST(MsgDialog, FirstButtonIsDefaultAndHasTheFocusAndEnterPressesIt)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(a.ShowByIndex(2), mrYes);
+}
+
+TEST(MsgDialog, DialogWithoutAnyButtonClosesWithEscapeAsWithTheCloseBox)
+{
+    for (const char* names : {"FOO", "FOO+BAR", " + "}) {
+        SCOPED_TRACE(names);
+        TMsgArray a;
+        a.SetMessagesArray({QString("M||Text||T||%1||N||||").arg(names)});
+        std::vector<int> closes;
+        a.OnClose = [&](QObject*, int idx, const QString&) { closes.push_back(idx); };
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            EXPECT_TRUE(d.findChildren<QPushButton*>().isEmpty());
+            click(checkBox(d));
+            QTest::keyClick(&d, Qt::Key_Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(a.ShowByIndex(0), mrCancel);
+        EXPECT_EQ(closes, std::vector<int> {0});
+        EXPECT_EQ(a.DontShowAgainText().Strings(0), "Y"); // stored as the close box stores it
+    }
 }
 
 TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
@@ -198,10 +444,10 @@ TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
     });
     EXPECT_EQ(a.ShowByIndex(2), mrCancel);
     EXPECT_EQ(sender, &a);
-    EXPECT_EQ(helps, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}, {2, "MSG_TEST3"}}));
-    EXPECT_EQ(shows, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}}));
-    EXPECT_EQ(closes, (std::vector<std::pair<int, QString>>{{2, "MSG_TEST3"}}));
-    EXPECT_EQ(created, (std::vector<QString>{"&Yes", "&No", "&Help"}));
+    EXPECT_EQ(helps, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}, {2, "MSG_TEST3"}}));
+    EXPECT_EQ(shows, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}}));
+    EXPECT_EQ(closes, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}}));
+    EXPECT_EQ(created, (std::vector<QString> {"&Yes", "&No", "&Help"}));
     // The close box still stores the check box: it was not ticked, so the flag stays N.
     EXPECT_EQ(a.DontShowAgainText().Strings(2), "N");
 }
@@ -218,14 +464,10 @@ TEST(MsgDialog, AgainFlagTable)
         bool boxTicked;
         const char* after; // field 5 of the table line after the call
     } rows[] = {
-        {"D", false, false, true, false, false, "D"},
-        {"", false, false, true, false, false, "D"},
-        {"Q", false, false, true, false, false, "D"},
-        {"N", false, false, true, true, false, "N"},
-        {"N", false, true, true, true, false, "Y"},
-        {"Y", false, false, false, false, false, "Y"},
-        {"Y", true, false, true, true, true, "Y"},
-        {"Y", true, true, true, true, true, "N"},
+        {"D", false, false, true, false, false, "D"}, {"", false, false, true, false, false, "D"},
+        {"Q", false, false, true, false, false, "D"}, {"N", false, false, true, true, false, "N"},
+        {"N", false, true, true, true, false, "Y"}, {"Y", false, false, false, false, false, "Y"},
+        {"Y", true, false, true, true, true, "Y"}, {"Y", true, true, true, true, true, "N"},
         {"Yes", false, false, true, true, false, "N"}, // shown like N; the table wrote D for it
     };
     for (const auto& r : rows) {
@@ -303,9 +545,8 @@ TEST(MsgDialog, DefaultTitlesComeFromTheKind)
         const char* title;
         bool icon;
     } rows[] = {{"QUESTION", "Question", true}, {"APPLICATION", "Suite Test Title", true}, {"", "", false},
-                {"ERROR", "Error", true},       {"hand", "Error", true},                  {"ASTERISK", "Information", true},
-                {"EXCLAMATION", "Warning", true}, {"WINLOGO", "", true},                  {"12", "", true},
-                {"STOP", "", false}};
+        {"ERROR", "Error", true}, {"hand", "Error", true}, {"ASTERISK", "Information", true},
+        {"EXCLAMATION", "Warning", true}, {"WINLOGO", "", true}, {"12", "", true}, {"STOP", "", false}};
     const QString savedTitle = Application()->Title();
     Application()->SetTitle("Suite Test Title");
     for (const auto& r : rows) {

@@ -29,6 +29,22 @@ TEST(TStringList, SortedCaseInsensitiveIgnoresDuplicates)
     EXPECT_EQ(list.Count(), 5);
 }
 
+TEST(TStringList, CaseSensitiveKeepsLinesThatDifferInCaseAndStillSortsByName)
+{
+    TStringList list;
+    list.SetSorted(true);
+    list.SetCaseSensitive(true);
+    list.SetDuplicates(TDuplicates::dupIgnore);
+    for (const char* s : {"/p/data/*.*", "/p/Data/*.*", "/p/b/*.*", "/p/Data/*.*", "/p/C/*.*"})
+        list.Add(s);
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(AnsiCompareText(list[2], "/p/data/*.*"), 0);
+    EXPECT_EQ(list[0], "/p/b/*.*");
+    EXPECT_EQ(list[1], "/p/C/*.*");
+    EXPECT_NE(list.IndexOf("/p/data/*.*"), list.IndexOf("/p/Data/*.*"));
+    EXPECT_EQ(list.IndexOf("/P/DATA/*.*"), -1);
+}
+
 TEST(TStringList, ChangeNotificationWaitsForTheOutermostEndUpdate)
 {
     TStringList list;

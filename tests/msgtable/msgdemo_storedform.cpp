@@ -1,0 +1,20 @@
+// msgdemo with its window's design read from a file instead of the built-in one, so end-to-end
+// tests can start the real program with message tables of their own.
+//
+//     msgdemo_storedform FILE
+#include "Application.h"
+#include "FileNames.h"
+#include "MsgDemo.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("msgdemo"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: msgdemo_storedform FILE\n");
+        return 2;
+    }
+    return RunMsgDemo(app, DecodeFileName(argv[1]));
+}
