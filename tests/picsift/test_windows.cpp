@@ -2,6 +2,7 @@
 // folder list after a folder is refused, the page size chosen through the accessibility bus, the
 // hints' timing, the help text, the goodbye's face and the printer panel's caption.
 #include "FileAccessGuard.h"
+#include "FileNames.h"
 #include "PrintFixture.h"
 #include "ViewFixture.h"
 
@@ -127,7 +128,7 @@ TEST(FolderList, ARefusedFolderLeavesTheHighlightOnTheCurrentFolder)
     MakePicture(box, "a.jpg", 16, 16);
     box.mkdir("locked");
     MakePicture(box, "locked/inside.jpg", 16, 16);
-    const QByteArray locked = QFile::encodeName(box.file("locked"));
+    const QByteArray locked = EncodeFileName(box.file("locked"));
     ASSERT_EQ(::chmod(locked.constData(), 0), 0);
     struct Unlock {
         QByteArray path;

@@ -1,6 +1,7 @@
 // The toolkit's file dialogs as the programs show them: they keep no settings of their own, and
 // they tell file types by name, so a special file in the folder shown is never opened.
 #include "Dialogs.h"
+#include "FileNames.h"
 #include "Sandbox.h"
 
 #include <QAbstractItemView>
@@ -63,8 +64,8 @@ TEST(FileDialogs, ShowingAndClosingThemStoresNoSettings)
     Sandbox start;
     const QByteArray savedHome = qgetenv("HOME");
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.file(".config")));
+    qputenv("HOME", EncodeFileName(home.path()));
+    qputenv("XDG_CONFIG_HOME", EncodeFileName(home.file(".config")));
 
     RealFileDialogs real;
     TSaveDialogRequest save;
@@ -101,12 +102,12 @@ TEST(FileDialogs, FileTypesComeFromNamesAndNoFileIsOpened)
     QFile(box.file("photo.jpg")).open(QIODevice::WriteOnly);
     // Opened to read, a FIFO waits for a writer that never comes. The dialog leaves such files
     // out of its list; it must not open them on the way either.
-    ASSERT_EQ(mkfifo(QFile::encodeName(box.file("kmsg")).constData(), 0600), 0);
-    ASSERT_EQ(mkfifo(QFile::encodeName(box.file("pipe.jpg")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(EncodeFileName(box.file("kmsg")).constData(), 0600), 0);
+    ASSERT_EQ(mkfifo(EncodeFileName(box.file("pipe.jpg")).constData(), 0600), 0);
 
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(box.path()).constData(), IN_OPEN | IN_ACCESS), 0);
+    ASSERT_GE(inotify_add_watch(watch, EncodeFileName(box.path()).constData(), IN_OPEN | IN_ACCESS), 0);
 
     RealFileDialogs real;
     TSaveDialogRequest save;
