@@ -14,7 +14,7 @@ QSize ThumbnailSize(const QSize& size, const QSize& box)
         return size;
     const double scale = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
     return QSize(std::max(box.width(), int(std::ceil(size.width() * scale))),
-                 std::max(box.height(), int(std::ceil(size.height() * scale))));
+        std::max(box.height(), int(std::ceil(size.height() * scale))));
 }
 
 namespace {
@@ -29,7 +29,7 @@ QImage ScaledForDisplay(const QImage& image, const QSize& box)
 
 } // namespace
 
-TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
+TThumbnail LoadThumbnail(const QString& fileName, const QSize& box, const TStopRequest& stop)
 {
     const TGraphicKind kind = GraphicKindForFile(fileName);
     if (kind == TGraphicKind::gkNone)
@@ -40,7 +40,7 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
         QFile file(fileName);
         OpenPictureFile(file, QIODevice::Unbuffered); // the decoder has its own buffer
         TJpegHeader header;
-        result.Image = JpegDecodeThumbnail(file, box, &header);
+        result.Image = JpegDecodeThumbnail(file, box, &header, stop);
         result.Facts.Kind = kind;
         result.Facts.Width = header.Width;
         result.Facts.Height = header.Height;
@@ -50,6 +50,8 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
         return result;
     }
     const QByteArray data = ReadPictureFile(fileName);
+    if (stop && stop())
+        throw EDecodeAbandoned(QStringLiteral("The decode is no longer wanted"));
     switch (kind) {
     case TGraphicKind::gkBitmap: {
         TBitmap bitmap;
@@ -71,13 +73,34 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
     return result;
 }
 
-TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box) noexcept
+TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box, const TStopRequest& stop) noexcept
 {
     TThumbnailResult result;
     try {
-        result.Thumbnail = LoadThumbnail(fileName, box);
+        result.Thumbnail = LoadThumbnail(fileName, box, stop);
     } catch (...) {
         result.Error = std::current_exception();
     }
+    return result;
+}
+
+TThumbnailResult TDecodeBatch::Load(const QString& fileName, const QSize& box) noexcept
+{
+    TThumbnailResult result;
+    if (Cancelled()) {
+        result.Error = std::make_exception_ptr(EDecodeAbandoned(QStringLiteral("The decode is no longer wanted")));
+        ++FAbandoned;
+        return result;
+    }
+    result = TryLoadThumbnail(fileName, box, [this] { return Cancelled(); });
+    try {
+        result.RaiseIfFailed();
+    } catch (const EDecodeAbandoned&) {
+        ++FAbandoned;
+        return result;
+    } catch (...) {
+        // a failure of the file itself: the decode still ran to its end
+    }
+    ++FFinished;
     return result;
 }
