@@ -5,8 +5,10 @@
 // first; the window reads the main window's lists and cells while it is open and hands nothing
 // back. Escape closes it.
 //
-// Pictures shown fitted are decoded to a copy the size of the screen, and the neighbours of the
-// picture shown are decoded ahead on the thread pool, so stepping does not wait for a decoder.
+// Pictures shown fitted are decoded to a copy the size of the screen (in device pixels), and the
+// neighbours of the picture shown are decoded ahead on the thread pool, so stepping does not
+// wait for a decoder; a read-ahead no longer wanted is abandoned. Full size is refused, with a
+// message, for a picture above the picture memory budget.
 //
 // Window thread only.
 
@@ -40,12 +42,12 @@ public:
     // Set by the opener before the window is shown.
     int ScreenHeight = 0;
     int ScreenWidth = 0;
-    QString FileName;      // entry of the picture shown, as the walked list holds it
+    QString FileName; // entry of the picture shown, as the walked list holds it
     int CurrentIndex = -1; // position of the picture shown in the walked list; -1: not in it
-    int LastIndex = -1;    // the walked list's last position
-    int SlideSeconds = 0;  // 1 or more: a slide show
+    int LastIndex = -1; // the walked list's last position
+    int SlideSeconds = 0; // 1 or more: a slide show
     bool IncludeSubfolders = false;
-    int CellNumber = 1;    // the thumbnail cell whose picture is shown first
+    int CellNumber = 1; // the thumbnail cell whose picture is shown first
     int ImageHeight = 0;
     int ImageWidth = 0;
     bool FitToScreen = true;
@@ -122,5 +124,14 @@ private:
     bool FProgressHooked = false;
     bool FClosed = false;
     std::unique_ptr<TScreenSaverInhibitor> FNoBlank;
-    QHash<QString, QFuture<TThumbnailResult>> FAhead; // screen-sized copies, by path
+    // Screen-sized copies being decoded ahead, by path; each its own batch, so a neighbour no
+    // longer wanted is abandoned alone.
+    struct TAhead {
+        std::shared_ptr<TDecodeBatch> Batch;
+        QFuture<TThumbnailResult> Decode;
+    };
+    QHash<QString, TAhead> FAhead;
+    // The file whose full size was refused as too large: activation, which comes again when
+    // the message box closes, shows nothing of it instead of asking again.
+    QString FFullSizeRefused;
 };

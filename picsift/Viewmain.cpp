@@ -2,44 +2,46 @@
 
 #include "Fonts.h"
 
+#include "About.h"
 #include "Application.h"
-#include "DirectoryListBox.h"
 #include "Dialogs.h"
+#include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
-#include "About.h"
+#include "FileMask.h"
+#include "FileSearch.h"
 #include "Full.h"
-#include "Save.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
 #include "Image.h"
 #include "RadioGroup.h"
+#include "Save.h"
 #include "Screen.h"
 #include "SysUtils.h"
 #include "UpDown.h"
-#include "FileSearch.h"
-#include "FileMask.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
-#include <QtEndian>
-#include <QDir>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtEndian>
 
 namespace {
 
@@ -98,7 +100,16 @@ QString FileTypeMask(int typeIndex)
     return QString::fromLatin1(kTypeMasks[typeIndex]);
 }
 
-TViewForm::TViewForm(QWidget* parent) : QWidget(parent)
+QString CannotLoadImageText(const QString& line, const std::exception& failure)
+{
+    QString text = QStringLiteral("Cannot load image : ") + line;
+    if (const auto* tooLarge = dynamic_cast<const EPictureTooLarge*>(&failure))
+        text += QLatin1Char('\n') + tooLarge->Message();
+    return text;
+}
+
+TViewForm::TViewForm(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("ViewForm"));
     setWindowTitle(QStringLiteral(" Lumenfind"));
@@ -112,8 +123,7 @@ TViewForm::TViewForm(QWidget* parent) : QWidget(parent)
 TViewForm::~TViewForm()
 {
     qApp->removeEventFilter(this);
-    for (auto& f : FPending)
-        f.waitForFinished();
+    AbandonPage(); // its decodes hold no reference to the window
 }
 
 void TViewForm::BuildControls()
@@ -193,24 +203,24 @@ void TViewForm::BuildControls()
     rdgType->setAccessibleName(QStringLiteral("File Type"));
     rdgType->setFont(ArialFont());
     rdgType->setGeometry(6, 0, 93, 89);
-    rdgType->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
-                       QStringLiteral("Icon")});
+    rdgType->SetItems(
+        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
     rdgCount = new TRadioGroup(pnlImageControl);
     rdgCount->setObjectName(QStringLiteral("rdgCount"));
     rdgCount->setTitle(QStringLiteral(" Image Display  "));
     rdgCount->setAccessibleName(QStringLiteral("Image Display"));
     rdgCount->setFont(ArialFont());
     rdgCount->setGeometry(108, 0, 93, 89);
-    rdgCount->SetItems(
-        {QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25")});
+    rdgCount->SetItems({QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"),
+        QStringLiteral("25")});
 
     lblTotImage = new QLabel(QStringLiteral("Total Image Files"), pnlImageControl);
     lblTotImage->setObjectName(QStringLiteral("lblTotImage"));
     lblTotImage->setFont(ArialFont(10));
     lblTotImage->move(7, 92);
     lblTotImage->adjustSize();
-    edtImageCount = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"),
-                                QRect(88, 92, 37, 16));
+    edtImageCount
+        = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"), QRect(88, 92, 37, 16));
     lblTotImage->setBuddy(edtImageCount);
     lblLast = new QLabel(QStringLiteral("Last"), pnlImageControl);
     lblLast->setObjectName(QStringLiteral("lblLast"));
@@ -233,7 +243,8 @@ void TViewForm::BuildControls()
     // Image panel with its 25 cells.
     pnlImage = new QFrame(this);
     pnlImage->setObjectName(QStringLiteral("pnlImage"));
-    pnlImage->setGeometry(kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
+    pnlImage->setGeometry(
+        kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
     pnlImage->setAutoFillBackground(true);
     QPalette pal = pnlImage->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -249,7 +260,8 @@ void TViewForm::BuildControls()
         cell->SetIncrementalDisplay(n == 1 || n == 10 || n == 19);
         cell->setGeometry(0, 0, 50, 50);
         cell->hide();
-        connect(cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
+        connect(
+            cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
         connect(cell, &TImage::clicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::doubleClicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::contextPopup, this, [this, cell](const QPoint&) { ImageContextPopup(cell); });
@@ -374,6 +386,7 @@ void TViewForm::LoadDirectory(QObject*)
 
 void TViewForm::ClearCells()
 {
+    AbandonPage(); // a page still being built would fill the cells again
     for (int n = 1; n <= kCellCount; ++n) {
         TImage* cell = Cell(n);
         cell->Picture().Clear();
@@ -382,23 +395,52 @@ void TViewForm::ClearCells()
     }
 }
 
-void TViewForm::StartPageDecoding()
+void TViewForm::AbandonPage()
 {
-    // Everything this page will load, decoded on the thread pool at once; FillCell then takes
-    // the results in cell order. Results of an earlier page are dropped (their work finishes
-    // on its own).
-    FPending.clear();
-    const qreal ratio = devicePixelRatioF();
-    QSize box = PageSize == 1 ? pnlImage->size() : CellSize(pnlImage->width(), pnlImage->height(), Columns);
-    box = (QSizeF(box) * ratio).toSize();
-    const int end = std::min({PicList.Total, PicList.Next + PageSize, CatalogueCount()});
-    for (int i = PicList.Next; i < end; ++i) {
-        const QString line = CatalogueLine(i);
-        if (!IsImageExt(ExtractFileExt(line).toLower()))
-            continue;
-        const QString path = CataloguePath(line);
-        FPending.insert(i, QtConcurrent::run([path, box] { return TryLoadThumbnail(path, box); }));
+    if (FPageBatch)
+        FPageBatch->Cancel();
+    FPage.clear();
+    FPagePlanned = false;
+    ++FPageGeneration;
+}
+
+QSize TViewForm::DecodeBox() const
+{
+    const QSize box = PageSize == 1 ? pnlImage->size() : CellSize(pnlImage->width(), pnlImage->height(), Columns);
+    return (QSizeF(box) * devicePixelRatioF()).toSize();
+}
+
+TViewForm::TPlannedCell TViewForm::PlanCell(int n)
+{
+    TPlannedCell planned;
+    planned.Cell = n;
+    // One line, not a copy of the catalogue: a search can find a hundred thousand files.
+    planned.Line = CatalogueLine(PicList.Next);
+    planned.Picture = IsImageExt(ExtractFileExt(planned.Line).toLower());
+    // The position advances whether the cell then loads, fails or stays empty.
+    ++PicList.Shown;
+    ++PicList.Next;
+    if (PicList.Next > PicList.Total)
+        PicList.Next = PicList.Total;
+    return planned;
+}
+
+void TViewForm::PlanPage()
+{
+    // Everything this page will load, decoded on the thread pool at once; the cells then take
+    // the results in cell order.
+    FPageBatch = std::make_shared<TDecodeBatch>();
+    const QSize box = DecodeBox();
+    for (int n = 1; n <= PageSize && PicList.Next < PicList.Total; ++n) {
+        TPlannedCell planned = PlanCell(n);
+        if (planned.Picture) {
+            const QString path = CataloguePath(planned.Line);
+            planned.Decode = QtConcurrent::run([batch = FPageBatch, path, box] { return batch->Load(path, box); });
+            planned.Decoding = true;
+        }
+        FPage.append(planned);
     }
+    FPagePlanned = true;
 }
 
 void TViewForm::ShowPage()
@@ -410,10 +452,14 @@ void TViewForm::ShowPage()
         if (!InSearch)
             PicList.Directory = QDir::currentPath();
         PicList.Shown = 0;
-        StartPageDecoding();
-        for (int n = 1; n <= PageSize; ++n)
-            FillCell(n);
-        FPending.clear();
+        PlanPage();
+        // Asked while a page is being filled further down the stack (a key handled while a
+        // cell waited for its decode): that page gives way, and the loop filling it fills
+        // this one. No nesting deeper than one page, however fast the keys come.
+        if (FFillingPage)
+            return;
+        if (!FillPlannedPage())
+            return;
         if (!InSearch) {
             edtCount->setText(QString::number(PicList.Next));
             edtCount->repaint();
@@ -425,12 +471,41 @@ void TViewForm::ShowPage()
         btnUp->setEnabled(before);
         btnFirst->setEnabled(before);
     } catch (const Exception& e) {
-        FPending.clear();
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
-        FPending.clear();
         ShowError(QStringLiteral("Cannot load image : ") + QString::fromUtf8(e.what()));
     }
+}
+
+bool TViewForm::FillPlannedPage()
+{
+    FFillingPage = true;
+    const auto filled = qScopeGuard([this] { FFillingPage = false; });
+    for (;;) {
+        const int generation = FPageGeneration;
+        const QList<TPlannedCell> page = FPage; // replaced if another page starts meanwhile
+        bool replaced = false;
+        for (const TPlannedCell& planned : page) {
+            // A message box of a cell lets events in too.
+            if (!ShowPlannedCell(planned, generation) || generation != FPageGeneration) {
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            return FPagePlanned;
+    }
+}
+
+bool TViewForm::WaitForDecode(const QFuture<TThumbnailResult>& decode, int generation)
+{
+    if (!decode.isFinished()) {
+        QFutureWatcher<TThumbnailResult> watcher;
+        watcher.setFuture(decode); // its end is an event, which wakes the loop below
+        while (!decode.isFinished() && generation == FPageGeneration)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return generation == FPageGeneration;
 }
 
 void TViewForm::SetCellStretch(TImage* cell)
@@ -448,49 +523,51 @@ void TViewForm::FillCell(int n)
 {
     if (PicList.Next >= PicList.Total)
         return;
-    const int index = PicList.Next;
-    // One line, not a copy of the catalogue: a search can find a hundred thousand files.
-    const QString line = CatalogueLine(index);
+    ShowPlannedCell(PlanCell(n), FPageGeneration);
+}
+
+bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
+{
+    if (!planned.Picture)
+        return true; // refused lines leave the cell empty, without a message
+    const QString& line = planned.Line;
     const QString ext = ExtractFileExt(line).toLower();
-    if (IsImageExt(ext)) {
-        TImage* cell = Cell(n);
-        const bool jpeg = ext == u".jpg" || ext == u".jpeg";
-        try {
-            TThumbnailResult result;
-            auto pending = FPending.find(index);
-            if (jpeg)
-                AllImageProgress(cell, TProgressStage::psStarting);
-            if (pending != FPending.end()) {
-                result = pending->result();
-                FPending.erase(pending);
-            } else {
-                QSize box = PageSize == 1 ? pnlImage->size() : cell->size();
-                box = (QSizeF(box) * devicePixelRatioF()).toSize();
-                result = TryLoadThumbnail(CataloguePath(line), box);
+    TImage* cell = Cell(planned.Cell);
+    const bool jpeg = ext == u".jpg" || ext == u".jpeg";
+    try {
+        TThumbnailResult result;
+        if (jpeg)
+            AllImageProgress(cell, TProgressStage::psStarting);
+        if (planned.Decoding) {
+            const bool wanted = WaitForDecode(planned.Decode, generation);
+            if (!wanted) {
+                if (jpeg)
+                    AllImageProgress(cell, TProgressStage::psEnding);
+                return false;
             }
-            if (jpeg)
-                AllImageProgress(cell, TProgressStage::psEnding);
-            result.RaiseIfFailed();
-            cell->Picture().AssignThumbnail(result.Thumbnail);
-            if (PageSize == 1)
-                FitImage(pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
-            else
-                SetCellStretch(cell);
-            cell->SetHint(line);
-        } catch (const EInvalidGraphic&) {
-            cell->Picture().Clear();
-            cell->SetHint(QString());
-            ShowError(QStringLiteral("Invalid Image : ") + line);
-        } catch (const std::exception&) {
-            cell->Picture().Clear();
-            cell->SetHint(QString());
-            ShowError(QStringLiteral("Cannot load image : ") + line);
+            result = planned.Decode.result();
+        } else {
+            result = TryLoadThumbnail(CataloguePath(line), DecodeBox());
         }
+        if (jpeg)
+            AllImageProgress(cell, TProgressStage::psEnding);
+        result.RaiseIfFailed();
+        cell->Picture().AssignThumbnail(result.Thumbnail);
+        if (PageSize == 1)
+            FitImage(pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
+        else
+            SetCellStretch(cell);
+        cell->SetHint(line);
+    } catch (const EInvalidGraphic&) {
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        ShowError(QStringLiteral("Invalid Image : ") + line);
+    } catch (const std::exception& e) {
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        ShowError(CannotLoadImageText(line, e));
     }
-    ++PicList.Shown;
-    ++PicList.Next;
-    if (PicList.Next > PicList.Total)
-        PicList.Next = PicList.Total;
+    return true;
 }
 
 void TViewForm::MoveClick(QObject* sender)
@@ -560,7 +637,8 @@ void TViewForm::ArrangePanels()
     const int fileHeight = pnlFile->height();
     DirectoryListBox1->resize(DirectoryListBox1->width(), fileHeight / 2);
     pnlImageControl->move(pnlImageControl->x(), DirectoryListBox1->y() + DirectoryListBox1->height() + 1);
-    const int listHeight = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
+    const int listHeight
+        = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
     FileListBox1->setGeometry(FileListBox1->x(), fileHeight - listHeight - 1, FileListBox1->width(), listHeight);
     pnlSearch->resize(pnlSearch->width(), fileHeight);
     lbxFileSearch->resize(lbxFileSearch->width(), pnlSearch->height() - (lbxFileSearch->y() + 30));
@@ -679,8 +757,8 @@ void TViewForm::BuildSearchPanel()
     rdgExt->setAccessibleName(QStringLiteral("Search file type"));
     rdgExt->setFont(ArialFont());
     rdgExt->setGeometry(6, 48, 104, 89);
-    rdgExt->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
-                      QStringLiteral("Icon")});
+    rdgExt->SetItems(
+        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
     rdgExt->SetItemIndex(0);
     btnFSearch = new QPushButton(QStringLiteral("Search"), pnlSearch);
     btnFSearch->setObjectName(QStringLiteral("btnFSearch"));
@@ -850,6 +928,7 @@ void TViewForm::btnSCloseClick(QObject*)
 void TViewForm::closeEvent(QCloseEvent* event)
 {
     FClosing = true;
+    AbandonPage();
     QWidget::closeEvent(event);
     if (event->isAccepted())
         TGBForm::ShowGoodbye(this); // FormClose
@@ -946,9 +1025,10 @@ bool TViewForm::ReadFileInfo(const QString& name, const QString&)
 {
     const QString path = SelectedFilePath(name);
     QFile f(path);
+    // A file deleted or replaced since its page was built is reported as any failed read is,
+    // instead of showing its name with the previous file's facts.
+    OpenPictureFile(f);
     const QFileInfo info(path);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
     ImageInfo.Size = f.size();
     // Last write time to two seconds, the granularity the details have always shown.
     QDateTime written = info.lastModified();
@@ -991,9 +1071,7 @@ bool TViewForm::ReadBitmapHeader(const QString& name)
         ImageInfo.XPelsPerMeter = i32(38);
         ImageInfo.YPelsPerMeter = i32(42);
         return true;
-    default:
-        ShowError(QStringLiteral("Unkown Bitmap"));
-        return false;
+    default: ShowError(QStringLiteral("Unkown Bitmap")); return false;
     }
 }
 
@@ -1275,7 +1353,13 @@ void TViewForm::mniCopytoClipboardClick(QObject*)
     if (cell->Picture().Facts().Kind == TGraphicKind::gkIcon)
         throw EInvalidGraphicOperation(QStringLiteral("Clipboard does not support Icons"));
     // Every pixel of the picture, not the cell's copy; other programs read it as an image.
-    const QImage image = cell->Picture().ToImage();
+    QImage image;
+    try {
+        image = cell->Picture().ToImage();
+    } catch (const EPictureTooLarge& e) {
+        ShowError(CannotLoadImageText(ImageInfo.FileName, e));
+        return;
+    }
     QGuiApplication::clipboard()->setImage(image);
 }
 
