@@ -4,8 +4,8 @@
 #include "Dialogs.h"
 #include "FileListBox.h"
 #include "Image.h"
-#include "Printer.h"
 #include "PrnPlace.h"
+#include "Printer.h"
 #include "Screen.h"
 #include "ScreenSaver.h"
 #include "SysUtils.h"
@@ -25,9 +25,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-TFullForm::TFullForm(TViewForm* viewForm)
-    : QDialog(nullptr)
-    , FViewForm(viewForm)
+TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm)
 {
     setObjectName(QStringLiteral("FullForm"));
     setAccessibleName(QStringLiteral("Full screen"));
@@ -489,14 +487,15 @@ void TFullForm::btnPAcceptClick(QObject* Sender)
 
 QSize TFullForm::OrientedPage() const
 {
-    return PrintMath::OrientedPage(PageWidth, PageHeight, Printer().Orientation() == TPrinterOrientation::poLandscape);
+    return PrintMath::OrientedPage(PageWidth, PageHeight,
+                                   Printer().Orientation() == TPrinterOrientation::poLandscape);
 }
 
 void TFullForm::ScaleToPage()
 {
     const QSize page = OrientedPage();
     PrintMath::ScaleToPage(page.width(), page.height(), Printer().Orientation() == TPrinterOrientation::poLandscape,
-        ImageWidth, ImageHeight, PrintRect);
+                           ImageWidth, ImageHeight, PrintRect);
 }
 
 void TFullForm::CentreOnPage()
@@ -536,7 +535,7 @@ void TFullForm::PrintImage()
     place->PreparePage(0, 0, 0, 0);
     PageHeight = place->PageHeight;
     PageWidth = place->PageWidth;
-    PrintRect = TPrintRect {0, 0, PageWidth, PageHeight};
+    PrintRect = TPrintRect{0, 0, PageWidth, PageHeight};
     if (PrintMath::PrintsLandscape(ImageWidth, ImageHeight))
         printer.SetOrientation(TPrinterOrientation::poLandscape);
 
@@ -547,8 +546,8 @@ void TFullForm::PrintImage()
             ScaleToPage();
             CentreOnPage();
         } else {
-            PrintMath::AsIsSize(
-                picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY, PrintRect);
+            PrintMath::AsIsSize(picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY,
+                                PrintRect);
         }
         printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
         printer.EndDoc();

@@ -42,12 +42,12 @@ public:
     // Set by the opener before the window is shown.
     int ScreenHeight = 0;
     int ScreenWidth = 0;
-    QString FileName; // entry of the picture shown, as the walked list holds it
+    QString FileName;      // entry of the picture shown, as the walked list holds it
     int CurrentIndex = -1; // position of the picture shown in the walked list; -1: not in it
-    int LastIndex = -1; // the walked list's last position
-    int SlideSeconds = 0; // 1 or more: a slide show
+    int LastIndex = -1;    // the walked list's last position
+    int SlideSeconds = 0;  // 1 or more: a slide show
     bool IncludeSubfolders = false;
-    int CellNumber = 1; // the thumbnail cell whose picture is shown first
+    int CellNumber = 1;    // the thumbnail cell whose picture is shown first
     int ImageHeight = 0;
     int ImageWidth = 0;
     bool FitToScreen = true;

@@ -2,46 +2,46 @@
 
 #include "Fonts.h"
 
-#include "About.h"
 #include "Application.h"
-#include "Dialogs.h"
 #include "DirectoryListBox.h"
+#include "Dialogs.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
-#include "FileMask.h"
-#include "FileSearch.h"
+#include "About.h"
 #include "Full.h"
+#include "Save.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
 #include "Image.h"
 #include "RadioGroup.h"
-#include "Save.h"
 #include "Screen.h"
 #include "SysUtils.h"
 #include "UpDown.h"
+#include "FileSearch.h"
+#include "FileMask.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QtEndian>
+#include <QDir>
 #include <QFrame>
-#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
-#include <QScopeGuard>
 #include <QToolButton>
 #include <QToolTip>
+#include <QFutureWatcher>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QtEndian>
 
 namespace {
 
@@ -203,24 +203,24 @@ void TViewForm::BuildControls()
     rdgType->setAccessibleName(QStringLiteral("File Type"));
     rdgType->setFont(ArialFont());
     rdgType->setGeometry(6, 0, 93, 89);
-    rdgType->SetItems(
-        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
+    rdgType->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
+                       QStringLiteral("Icon")});
     rdgCount = new TRadioGroup(pnlImageControl);
     rdgCount->setObjectName(QStringLiteral("rdgCount"));
     rdgCount->setTitle(QStringLiteral(" Image Display  "));
     rdgCount->setAccessibleName(QStringLiteral("Image Display"));
     rdgCount->setFont(ArialFont());
     rdgCount->setGeometry(108, 0, 93, 89);
-    rdgCount->SetItems({QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"),
-        QStringLiteral("25")});
+    rdgCount->SetItems(
+        {QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25")});
 
     lblTotImage = new QLabel(QStringLiteral("Total Image Files"), pnlImageControl);
     lblTotImage->setObjectName(QStringLiteral("lblTotImage"));
     lblTotImage->setFont(ArialFont(10));
     lblTotImage->move(7, 92);
     lblTotImage->adjustSize();
-    edtImageCount
-        = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"), QRect(88, 92, 37, 16));
+    edtImageCount = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"),
+                                QRect(88, 92, 37, 16));
     lblTotImage->setBuddy(edtImageCount);
     lblLast = new QLabel(QStringLiteral("Last"), pnlImageControl);
     lblLast->setObjectName(QStringLiteral("lblLast"));
@@ -243,8 +243,7 @@ void TViewForm::BuildControls()
     // Image panel with its 25 cells.
     pnlImage = new QFrame(this);
     pnlImage->setObjectName(QStringLiteral("pnlImage"));
-    pnlImage->setGeometry(
-        kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
+    pnlImage->setGeometry(kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
     pnlImage->setAutoFillBackground(true);
     QPalette pal = pnlImage->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -260,8 +259,7 @@ void TViewForm::BuildControls()
         cell->SetIncrementalDisplay(n == 1 || n == 10 || n == 19);
         cell->setGeometry(0, 0, 50, 50);
         cell->hide();
-        connect(
-            cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
+        connect(cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
         connect(cell, &TImage::clicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::doubleClicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::contextPopup, this, [this, cell](const QPoint&) { ImageContextPopup(cell); });
@@ -637,8 +635,7 @@ void TViewForm::ArrangePanels()
     const int fileHeight = pnlFile->height();
     DirectoryListBox1->resize(DirectoryListBox1->width(), fileHeight / 2);
     pnlImageControl->move(pnlImageControl->x(), DirectoryListBox1->y() + DirectoryListBox1->height() + 1);
-    const int listHeight
-        = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
+    const int listHeight = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
     FileListBox1->setGeometry(FileListBox1->x(), fileHeight - listHeight - 1, FileListBox1->width(), listHeight);
     pnlSearch->resize(pnlSearch->width(), fileHeight);
     lbxFileSearch->resize(lbxFileSearch->width(), pnlSearch->height() - (lbxFileSearch->y() + 30));
@@ -757,8 +754,8 @@ void TViewForm::BuildSearchPanel()
     rdgExt->setAccessibleName(QStringLiteral("Search file type"));
     rdgExt->setFont(ArialFont());
     rdgExt->setGeometry(6, 48, 104, 89);
-    rdgExt->SetItems(
-        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
+    rdgExt->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
+                      QStringLiteral("Icon")});
     rdgExt->SetItemIndex(0);
     btnFSearch = new QPushButton(QStringLiteral("Search"), pnlSearch);
     btnFSearch->setObjectName(QStringLiteral("btnFSearch"));
@@ -1071,7 +1068,9 @@ bool TViewForm::ReadBitmapHeader(const QString& name)
         ImageInfo.XPelsPerMeter = i32(38);
         ImageInfo.YPelsPerMeter = i32(42);
         return true;
-    default: ShowError(QStringLiteral("Unkown Bitmap")); return false;
+    default:
+        ShowError(QStringLiteral("Unkown Bitmap"));
+        return false;
     }
 }
 

@@ -44,21 +44,21 @@ enum class TProgressStage;
 
 // The settings of the file-name search.
 struct TSearchInfo {
-    QString NameMask; // the trimmed search text followed by "*"
-    QString Ext; // ".jpg", ".bmp", ".ico", or ".*" for every picture type
-    QString StartDir; // where the search starts, ending in a separator
+    QString NameMask;  // the trimmed search text followed by "*"
+    QString Ext;       // ".jpg", ".bmp", ".ico", or ".*" for every picture type
+    QString StartDir;  // where the search starts, ending in a separator
     bool Cancelled = false;
 };
 
 // Facts about the selected picture.
 struct TImageInfo {
     QString FileName; // the selected cell's catalogue line
-    QString Ext; // lower case with its dot; ".jpeg" stays ".jpeg"
+    QString Ext;      // lower case with its dot; ".jpeg" stays ".jpeg"
     qint64 Size = 0;
     int Width = 0;
     int Height = 0;
     double Date = 0; // last write time, days since 1899-12-30
-    TPixelFormat PixelFormat {};
+    TPixelFormat PixelFormat{};
     quint16 BitCount = 0;
     quint32 Compression = 0;
     quint16 Planes = 0;

@@ -110,14 +110,14 @@ TGraphicKind GraphicKindForFile(const QString& fileName);
 // The facts a picture carries besides its pixels; what the details of a picture show.
 struct TPictureFacts {
     TGraphicKind Kind = TGraphicKind::gkNone;
-    int Width = 0; // natural size in pixels
+    int Width = 0;  // natural size in pixels
     int Height = 0;
     // Bitmaps: the pixel format given by the file's header; pf24bit for anything decoded
     // from a JPEG, pfDevice for an icon.
     TPixelFormat PixelFormat = TPixelFormat::pfDevice;
-    bool Monochrome = false; // bitmaps: one bit per pixel
+    bool Monochrome = false;    // bitmaps: one bit per pixel
     bool MultipleScans = false; // JPEG: the header announces more than one scan (progressive)
-    bool Grayscale = false; // JPEG: a single colour component
+    bool Grayscale = false;     // JPEG: a single colour component
 };
 
 // Base of the picture classes. Width and Height are always the picture's natural size.
@@ -125,7 +125,7 @@ class TGraphic {
 public:
     TGraphic() = default;
     // A copy is a new picture: the progress handler belongs to whoever owns the original.
-    TGraphic(const TGraphic&) { }
+    TGraphic(const TGraphic&) {}
     TGraphic& operator=(const TGraphic&) { return *this; }
     virtual ~TGraphic() = default;
 

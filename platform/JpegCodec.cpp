@@ -39,9 +39,7 @@ void EmitMessage(j_common_ptr cinfo, int level)
         ++cinfo->err->num_warnings; // counted, never printed
 }
 
-void OutputMessage(j_common_ptr)
-{
-}
+void OutputMessage(j_common_ptr) {}
 
 void InstallErrorManager(jpeg_error_mgr& err)
 {
@@ -144,7 +142,7 @@ struct DeviceSource {
             self.device->seek(self.device->size());
     }
 
-    static void TermSource(j_decompress_ptr) { }
+    static void TermSource(j_decompress_ptr) {}
 
     void Install(j_decompress_ptr cinfo, QIODevice& from)
     {
@@ -163,7 +161,7 @@ struct DeviceSource {
 };
 
 // What a decode reads: bytes in memory, or an open file read as needed.
-struct JpegInput {
+struct JpegInput{
     const QByteArray* data = nullptr;
     QIODevice* device = nullptr;
 };
@@ -188,7 +186,7 @@ public:
 
     jpeg_decompress_struct& info() { return FInfo; }
 
-    TJpegHeader ReadHeader(const QByteArray& data) { return ReadHeader(JpegInput {&data, nullptr}); }
+    TJpegHeader ReadHeader(const QByteArray& data) { return ReadHeader(JpegInput{&data, nullptr}); }
 
     // A device is read from its start.
     TJpegHeader ReadHeader(const JpegInput& input)
@@ -199,7 +197,7 @@ public:
             FSource.Install(&FInfo, *input.device);
         } else {
             jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(input.data->constData()),
-                static_cast<unsigned long>(input.data->size()));
+                         static_cast<unsigned long>(input.data->size()));
         }
         jpeg_read_header(&FInfo, TRUE);
         CheckDataCanHoldPicture(input);
@@ -394,7 +392,7 @@ struct jvirt_barray_control {
 
 namespace {
 
-struct DcStoreInsufficient { };
+struct DcStoreInsufficient {};
 
 struct DcOnlyStore {
     void (*realizeOthers)(j_common_ptr) = nullptr;
@@ -608,8 +606,8 @@ QByteArray JpegEncode(const QImage& source, int quality, bool progressive)
     const QImage image = gray ? source : source.convertToFormat(QImage::Format_RGB32);
 
     struct Compressor {
-        jpeg_compress_struct info {};
-        jpeg_error_mgr err {};
+        jpeg_compress_struct info{};
+        jpeg_error_mgr err{};
         unsigned char* buffer = nullptr;
         unsigned long size = 0;
         Compressor()

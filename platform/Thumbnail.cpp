@@ -14,7 +14,7 @@ QSize ThumbnailSize(const QSize& size, const QSize& box)
         return size;
     const double scale = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
     return QSize(std::max(box.width(), int(std::ceil(size.width() * scale))),
-        std::max(box.height(), int(std::ceil(size.height() * scale))));
+                 std::max(box.height(), int(std::ceil(size.height() * scale))));
 }
 
 namespace {
