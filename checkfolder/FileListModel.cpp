@@ -1,5 +1,6 @@
 #include "FileListModel.h"
 
+#include "FileNames.h"
 #include "ShellConstants.h"
 #include "ShellImageList.h"
 #include "VelCheckFiles12.h"
@@ -36,7 +37,7 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         if (column == 0)
-            return rec->Name;
+            return DisplayFileName(rec->Name);
         if (column == 1) {
             const std::int64_t kb = rec->SizeKB.load(std::memory_order_acquire);
             return kb >= 0 ? QString::number(kb) + QStringLiteral(" KB") : QString();

@@ -1,4 +1,5 @@
 #include "ReadFilesThread.h"
+#include "FileNames.h"
 
 #include "Screen.h"
 #include "ShellConstants.h"
@@ -138,7 +139,7 @@ void TReadFilesThread::Execute()
     // come from one fstatat per entry relative to the open folder (no path walk per file), and a
     // plain file's icon, which depends on its name's type only, once per file-name suffix.
     const int dirFd
-        = folder ? ::open(QFile::encodeName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        = folder ? ::open(EncodeFileName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     QHash<QString, int> iconOfSuffix;
     const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
@@ -257,8 +258,8 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
             if ((i & 255) == 0 && Terminated())
                 return;
             const TBlock::TEntry& entry = block.entries[i];
-            TIdListPtr own = MakeItemIdList(TShellItemView {entry.kind, entry.type, entry.target,
-                QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
+            TIdListPtr own = MakeItemIdList(TShellItemView {
+                entry.kind, entry.type, entry.target, QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
             if (!own)
                 continue;
             const PCItemIdList item = own.get();
@@ -295,7 +296,7 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
                 const QString full = prefix + name;
                 if (FShowFolder) {
                     struct stat st { };
-                    if (::stat(QFile::encodeName(full).constData(), &st) != 0) {
+                    if (::stat(EncodeFileName(full).constData(), &st) != 0) {
                         // Not found under that name: taken as a system folder.
                         isFolder = true;
                         system = true;

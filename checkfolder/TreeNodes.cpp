@@ -1,5 +1,6 @@
 #include "TreeNodes.h"
 
+#include "FileNames.h"
 #include "ShellImageList.h"
 #include "SysUtils.h"
 #include "TreeNodeView.h"
@@ -330,7 +331,7 @@ QVariant TTreeNodes::data(const QModelIndex& index, int role) const
         return {};
     const TTreeNode* node = NodeOf(index);
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return DisplayFileName(node->Text());
     case Qt::EditRole: return node->Text();
     case Qt::DecorationRole: return node->ImageIndex() >= 0 ? SystemImageList().Icon(node->ImageIndex()) : QVariant();
     case Qt::CheckStateRole:

@@ -1,4 +1,5 @@
 #include "VelCheckFiles12.h"
+#include "FileNames.h"
 
 #include "CheckFolderResources.h"
 #include "FileListModel.h"
@@ -74,7 +75,7 @@ bool SameAsciiText(const QString& a, const QString& b)
 
 bool FileExists(const QString& path)
 {
-    return QFileInfo(path).isFile();
+    return PathIsFile(path);
 }
 } // namespace
 
@@ -260,7 +261,7 @@ void TVelCheckFiles::RereadFolder()
 {
     if (FCheckFolder)
         FFolderId = CopyIdList(FCheckFolder->CurrentFolderId());
-    if (!FFolderPath.isEmpty() && QFileInfo(FFolderPath).isDir() && FFolderId) {
+    if (!FFolderPath.isEmpty() && PathIsFolder(FFolderPath) && FFolderId) {
         SetScreenCursor(crHourGlass);
         FreeFileRecs();
         FFilesReady = false;
@@ -404,7 +405,7 @@ void TVelCheckFiles::ReadInitialFolder()
     StopReading();
     const QString path = SystemDriveRoot();
     const QString prefix = IncludeTrailingPathDelimiter(path);
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    DIR* dir = ::opendir(EncodeFileName(path).constData());
     QString longest;
     if (dir) {
         const int fd = ::dirfd(dir);
@@ -421,7 +422,7 @@ void TVelCheckFiles::ReadInitialFolder()
             const bool folder = S_ISDIR(st.st_mode);
             if (folder && !FShowFolder)
                 continue;
-            const QString name = QFile::decodeName(raw);
+            const QString name = DecodeFileName(raw);
             const QString full = prefix + name;
             TShFileInfo info;
             SHGetFileInfo(full, 0, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME, info);
@@ -458,7 +459,7 @@ bool TVelCheckFiles::FolderHasEntries(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    DIR* dir = ::opendir(EncodeFileName(path).constData());
     if (!dir)
         return false;
     const bool any = ::readdir(dir) != nullptr; // "." counts
@@ -468,7 +469,7 @@ bool TVelCheckFiles::FolderHasEntries(const QString& path)
 
 bool TVelCheckFiles::IsLargeFolder(const QString& path)
 {
-    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    DIR* dir = ::opendir(EncodeFileName(path).constData());
     if (!dir)
         return false;
     const int fd = ::dirfd(dir);
@@ -733,7 +734,7 @@ void TVelCheckFiles::SaveFileChecks(const QString& fileName)
 {
     FChecksLoaded = false;
     TStringList lines;
-    if (QFileInfo::exists(fileName)) {
+    if (PathExists(fileName)) {
         lines.LoadFromFile(fileName);
         for (const QString& line : FCheckedFiles.Lines())
             if (FileExists(line))

@@ -1,4 +1,5 @@
 #include "VelCheckFolder12.h"
+#include "FileNames.h"
 
 #include "Application.h"
 #include "CheckFolderResources.h"
@@ -432,8 +433,7 @@ private:
 
 bool FileExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    return PathIsFile(path);
 }
 
 } // namespace
@@ -562,7 +562,8 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
     }
     if (networkFailure) {
         MessageBeep(TBeepKind::Asterisk);
-        Dialogs().MessageBox(QStringLiteral("There is no Network !"), QStringLiteral("Error"), TMsgDlgType::mtError, mbOK);
+        Dialogs().MessageBox(
+            QStringLiteral("There is no Network !"), QStringLiteral("Error"), TMsgDlgType::mtError, mbOK);
     }
     if (FLinkedList)
         FLinkedList->LoadFileChecks(fileName);

@@ -1,11 +1,13 @@
 #include "Full.h"
+#include "FileNames.h"
 
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileListBox.h"
+#include "FileNameItems.h"
 #include "Image.h"
-#include "PrnPlace.h"
 #include "Printer.h"
+#include "PrnPlace.h"
 #include "Screen.h"
 #include "ScreenSaver.h"
 #include "SysUtils.h"
@@ -25,7 +27,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-TFullForm::TFullForm(TViewForm* viewForm) : QDialog(nullptr), FViewForm(viewForm)
+TFullForm::TFullForm(TViewForm* viewForm)
+    : QDialog(nullptr)
+    , FViewForm(viewForm)
 {
     setObjectName(QStringLiteral("FullForm"));
     setAccessibleName(QStringLiteral("Full screen"));
@@ -128,7 +132,7 @@ QString TFullForm::WalkedEntry(int index) const
 {
     if (IncludeSubfolders || FViewForm->InSearch) {
         QListWidgetItem* item = FViewForm->lbxFileSearch->item(index);
-        return item ? item->text() : QString();
+        return FileNameOfItem(item);
     }
     const QStringList items = FViewForm->FileListBox1->Items();
     return index >= 0 && index < items.size() ? items[index] : QString();
@@ -144,7 +148,7 @@ int TFullForm::WalkedCount() const
 QString TFullForm::EntryPath(const QString& entry) const
 {
     // Found lines are full paths; file list lines are names in the current folder.
-    return QDir::current().absoluteFilePath(entry);
+    return ExpandFileName(entry);
 }
 
 bool TFullForm::event(QEvent* event)
@@ -487,15 +491,14 @@ void TFullForm::btnPAcceptClick(QObject* Sender)
 
 QSize TFullForm::OrientedPage() const
 {
-    return PrintMath::OrientedPage(PageWidth, PageHeight,
-                                   Printer().Orientation() == TPrinterOrientation::poLandscape);
+    return PrintMath::OrientedPage(PageWidth, PageHeight, Printer().Orientation() == TPrinterOrientation::poLandscape);
 }
 
 void TFullForm::ScaleToPage()
 {
     const QSize page = OrientedPage();
     PrintMath::ScaleToPage(page.width(), page.height(), Printer().Orientation() == TPrinterOrientation::poLandscape,
-                           ImageWidth, ImageHeight, PrintRect);
+        ImageWidth, ImageHeight, PrintRect);
 }
 
 void TFullForm::CentreOnPage()
@@ -535,7 +538,7 @@ void TFullForm::PrintImage()
     place->PreparePage(0, 0, 0, 0);
     PageHeight = place->PageHeight;
     PageWidth = place->PageWidth;
-    PrintRect = TPrintRect{0, 0, PageWidth, PageHeight};
+    PrintRect = TPrintRect {0, 0, PageWidth, PageHeight};
     if (PrintMath::PrintsLandscape(ImageWidth, ImageHeight))
         printer.SetOrientation(TPrinterOrientation::poLandscape);
 
@@ -546,8 +549,8 @@ void TFullForm::PrintImage()
             ScaleToPage();
             CentreOnPage();
         } else {
-            PrintMath::AsIsSize(picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY,
-                                PrintRect);
+            PrintMath::AsIsSize(
+                picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY, PrintRect);
         }
         printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
         printer.EndDoc();

@@ -1,4 +1,5 @@
 #include "Save.h"
+#include "FileNames.h"
 
 #include "Fonts.h"
 
@@ -119,10 +120,10 @@ QString MessageOf(const std::exception& e)
 class CurrentFolderKeeper {
 public:
     CurrentFolderKeeper()
-        : FSaved(QDir::currentPath())
+        : FSaved(CurrentFolder())
     {
     }
-    ~CurrentFolderKeeper() { QDir::setCurrent(FSaved); }
+    ~CurrentFolderKeeper() { SetCurrentFolder(FSaved); }
     CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
     CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
 

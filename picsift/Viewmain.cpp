@@ -2,46 +2,50 @@
 
 #include "Fonts.h"
 
+#include "About.h"
 #include "Application.h"
-#include "DirectoryListBox.h"
 #include "Dialogs.h"
+#include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
-#include "About.h"
+#include "FileMask.h"
+#include "FileNameItems.h"
+#include "FileNames.h"
+#include "FileSearch.h"
 #include "Full.h"
-#include "Save.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
 #include "Image.h"
 #include "RadioGroup.h"
+#include "Save.h"
 #include "Screen.h"
 #include "SysUtils.h"
 #include "UpDown.h"
-#include "FileSearch.h"
-#include "FileMask.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
-#include <QtEndian>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
 #include <QFutureWatcher>
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,7 +106,7 @@ QString FileTypeMask(int typeIndex)
 
 QString CannotLoadImageText(const QString& line, const std::exception& failure)
 {
-    QString text = QStringLiteral("Cannot load image : ") + line;
+    QString text = QStringLiteral("Cannot load image : ") + DisplayFileName(line);
     if (const auto* tooLarge = dynamic_cast<const EPictureTooLarge*>(&failure))
         text += QLatin1Char('\n') + tooLarge->Message();
     return text;
@@ -203,24 +207,24 @@ void TViewForm::BuildControls()
     rdgType->setAccessibleName(QStringLiteral("File Type"));
     rdgType->setFont(ArialFont());
     rdgType->setGeometry(6, 0, 93, 89);
-    rdgType->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
-                       QStringLiteral("Icon")});
+    rdgType->SetItems(
+        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
     rdgCount = new TRadioGroup(pnlImageControl);
     rdgCount->setObjectName(QStringLiteral("rdgCount"));
     rdgCount->setTitle(QStringLiteral(" Image Display  "));
     rdgCount->setAccessibleName(QStringLiteral("Image Display"));
     rdgCount->setFont(ArialFont());
     rdgCount->setGeometry(108, 0, 93, 89);
-    rdgCount->SetItems(
-        {QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25")});
+    rdgCount->SetItems({QStringLiteral("Single"), QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"),
+        QStringLiteral("25")});
 
     lblTotImage = new QLabel(QStringLiteral("Total Image Files"), pnlImageControl);
     lblTotImage->setObjectName(QStringLiteral("lblTotImage"));
     lblTotImage->setFont(ArialFont(10));
     lblTotImage->move(7, 92);
     lblTotImage->adjustSize();
-    edtImageCount = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"),
-                                QRect(88, 92, 37, 16));
+    edtImageCount
+        = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"), QRect(88, 92, 37, 16));
     lblTotImage->setBuddy(edtImageCount);
     lblLast = new QLabel(QStringLiteral("Last"), pnlImageControl);
     lblLast->setObjectName(QStringLiteral("lblLast"));
@@ -243,7 +247,8 @@ void TViewForm::BuildControls()
     // Image panel with its 25 cells.
     pnlImage = new QFrame(this);
     pnlImage->setObjectName(QStringLiteral("pnlImage"));
-    pnlImage->setGeometry(kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
+    pnlImage->setGeometry(
+        kFilePanelWidth, kTopBarHeight, kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight);
     pnlImage->setAutoFillBackground(true);
     QPalette pal = pnlImage->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -259,7 +264,8 @@ void TViewForm::BuildControls()
         cell->SetIncrementalDisplay(n == 1 || n == 10 || n == 19);
         cell->setGeometry(0, 0, 50, 50);
         cell->hide();
-        connect(cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
+        connect(
+            cell, &TImage::progress, this, [this, cell](TProgressStage stage, int) { AllImageProgress(cell, stage); });
         connect(cell, &TImage::clicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::doubleClicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::contextPopup, this, [this, cell](const QPoint&) { ImageContextPopup(cell); });
@@ -320,7 +326,7 @@ QStringList TViewForm::CatalogueLines() const
     QStringList lines;
     lines.reserve(lbxFileSearch->count());
     for (int i = 0; i < lbxFileSearch->count(); ++i)
-        lines << lbxFileSearch->item(i)->text();
+        lines << FileNameOfItem(lbxFileSearch->item(i));
     return lines;
 }
 
@@ -328,7 +334,7 @@ QString TViewForm::CatalogueLine(int index) const
 {
     if (index < 0 || index >= CatalogueCount())
         return QString();
-    return InSearch ? lbxFileSearch->item(index)->text() : FileListBox1->Items().at(index);
+    return InSearch ? FileNameOfItem(lbxFileSearch->item(index)) : FileListBox1->Items().at(index);
 }
 
 int TViewForm::CatalogueCount() const
@@ -339,7 +345,7 @@ int TViewForm::CatalogueCount() const
 QString TViewForm::CataloguePath(const QString& line) const
 {
     // Folder mode lines are bare names in the current folder; found lines are full paths.
-    return InSearch ? line : QDir::current().absoluteFilePath(line);
+    return InSearch ? line : ExpandFileName(line);
 }
 
 void TViewForm::rdgTypeClick(QObject*)
@@ -448,7 +454,7 @@ void TViewForm::ShowPage()
     try {
         ClearCells();
         if (!InSearch)
-            PicList.Directory = QDir::currentPath();
+            PicList.Directory = CurrentFolder();
         PicList.Shown = 0;
         PlanPage();
         // Asked while a page is being filled further down the stack (a key handled while a
@@ -635,7 +641,8 @@ void TViewForm::ArrangePanels()
     const int fileHeight = pnlFile->height();
     DirectoryListBox1->resize(DirectoryListBox1->width(), fileHeight / 2);
     pnlImageControl->move(pnlImageControl->x(), DirectoryListBox1->y() + DirectoryListBox1->height() + 1);
-    const int listHeight = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
+    const int listHeight
+        = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
     FileListBox1->setGeometry(FileListBox1->x(), fileHeight - listHeight - 1, FileListBox1->width(), listHeight);
     pnlSearch->resize(pnlSearch->width(), fileHeight);
     lbxFileSearch->resize(lbxFileSearch->width(), pnlSearch->height() - (lbxFileSearch->y() + 30));
@@ -754,8 +761,8 @@ void TViewForm::BuildSearchPanel()
     rdgExt->setAccessibleName(QStringLiteral("Search file type"));
     rdgExt->setFont(ArialFont());
     rdgExt->setGeometry(6, 48, 104, 89);
-    rdgExt->SetItems({QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"),
-                      QStringLiteral("Icon")});
+    rdgExt->SetItems(
+        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
     rdgExt->SetItemIndex(0);
     btnFSearch = new QPushButton(QStringLiteral("Search"), pnlSearch);
     btnFSearch->setObjectName(QStringLiteral("btnFSearch"));
@@ -798,7 +805,7 @@ void setFoundLines(QListWidget* list, const QStringList& lines)
 {
     list->setUpdatesEnabled(false);
     list->clear();
-    list->addItems(lines);
+    AddFileNameItems(list, lines);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSizeHint(QSize(600, 14));
     list->setUpdatesEnabled(true);
@@ -850,7 +857,7 @@ void TViewForm::btnFSearchClick(QObject*)
         LoadDirectory(btnFSearch); // the emptied list is the catalogue while the walk runs
     btnFSearch->setEnabled(false);
     btnFCancel->setEnabled(true);
-    SearchInfo.StartDir = IncludeTrailingPathDelimiter(QDir::currentPath());
+    SearchInfo.StartDir = IncludeTrailingPathDelimiter(CurrentFolder());
     TApplication::ProcessMessages();
 
     QStringList found;
@@ -1021,24 +1028,28 @@ void TViewForm::SelectImage()
 bool TViewForm::ReadFileInfo(const QString& name, const QString&)
 {
     const QString path = SelectedFilePath(name);
-    QFile f(path);
+    QFile f;
+    QString reason;
     // A file deleted or replaced since its page was built is reported as any failed read is,
     // instead of showing its name with the previous file's facts.
-    OpenPictureFile(f);
-    const QFileInfo info(path);
-    ImageInfo.Size = f.size();
+    if (!OpenRegularFile(f, path, &reason))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(path), reason));
+    struct stat st { };
+    if (::fstat(f.handle(), &st) != 0)
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(path), f.errorString()));
+    ImageInfo.Size = st.st_size;
     // Last write time to two seconds, the granularity the details have always shown.
-    QDateTime written = info.lastModified();
-    written.setSecsSinceEpoch(written.toSecsSinceEpoch() & ~qint64(1));
-    ImageInfo.Date = DateTimeFromQt(written);
+    ImageInfo.Date = DateTimeFromQt(QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec) & ~qint64(1)));
     return true;
 }
 
 bool TViewForm::ReadBitmapHeader(const QString& name)
 {
-    QFile f(SelectedFilePath(name));
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(f.fileName(), f.errorString()));
+    const QString path = SelectedFilePath(name);
+    QFile f;
+    QString reason;
+    if (!OpenRegularFile(f, path, &reason))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(path), reason));
     const QByteArray h = f.read(54);
     if (h.size() < 54)
         throw EReadError(QStringLiteral("Stream read error"));
@@ -1068,9 +1079,7 @@ bool TViewForm::ReadBitmapHeader(const QString& name)
         ImageInfo.XPelsPerMeter = i32(38);
         ImageInfo.YPelsPerMeter = i32(42);
         return true;
-    default:
-        ShowError(QStringLiteral("Unkown Bitmap"));
-        return false;
+    default: ShowError(QStringLiteral("Unkown Bitmap")); return false;
     }
 }
 
@@ -1416,6 +1425,8 @@ void TViewForm::mniCopytoClick(QObject*)
     }
     if (!Dialogs().SaveFileName(request))
         return;
-    if (!CopyFileReplacing(source, request.FileName))
-        ShowError(source + QStringLiteral(" not saved."));
+    QString reason;
+    if (!CopyFileReplacing(source, request.FileName, &reason))
+        ShowError(
+            DisplayFileName(source) + QStringLiteral(" not saved.") + (reason.isEmpty() ? QString() : u'\n' + reason));
 }

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "FileNames.h"
+
 #include "StockIcons.h"
 
 #include <QAbstractButton>
@@ -43,8 +45,7 @@ TStockIcon iconOf(TMsgDlgType kind)
 
 class RealDialogs final : public TDialogs {
 public:
-    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind,
-                   unsigned buttons) override
+    int MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, unsigned buttons) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setObjectName(QStringLiteral("MessageBox"));
@@ -100,7 +101,8 @@ QStringList QtNameFilters(const QString& filter)
 QString TDialogs::FileDialog(const TFileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
-    dialog.setObjectName(request.kind == TFileDialogKind::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setObjectName(
+        request.kind == TFileDialogKind::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     // Qt's own dialog on every desktop, so its controls answer to the accessibility bus alike.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (request.kind == TFileDialogKind::Save) {
@@ -159,10 +161,11 @@ void SetDialogs(TDialogs* d)
 
 void ShowError(const QString& text)
 {
-    Dialogs().MessageBox(text, QStringLiteral("Error"), TMsgDlgType::mtError);
+    // Texts name files; a name's bytes that are not UTF-8 show as U+FFFD.
+    Dialogs().MessageBox(DisplayFileName(text), QStringLiteral("Error"), TMsgDlgType::mtError);
 }
 
 void ShowInformation(const QString& text)
 {
-    Dialogs().MessageBox(text, QStringLiteral("Information"), TMsgDlgType::mtInformation);
+    Dialogs().MessageBox(DisplayFileName(text), QStringLiteral("Information"), TMsgDlgType::mtInformation);
 }

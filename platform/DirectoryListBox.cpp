@@ -1,4 +1,5 @@
 #include "DirectoryListBox.h"
+#include "FileNames.h"
 
 #include "FileListBox.h"
 #include "FolderNames.h"
@@ -70,7 +71,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new IndentDelegate(this));
-    FDirectory = AbsoluteFolderPath(QDir::currentPath());
+    FDirectory = AbsoluteFolderPath(CurrentFolder());
     BuildItems();
 }
 
@@ -79,7 +80,7 @@ void TDirectoryListBox::SetDirectory(const QString& directory)
     const QString path = AbsoluteFolderPath(directory);
     if (path.isEmpty())
         throw EInOutError(tr("No folder given"));
-    if (::chdir(QFile::encodeName(path).constData()) != 0) {
+    if (::chdir(EncodeFileName(path).constData()) != 0) {
         const int error = errno;
         throw EInOutError(tr("Cannot open the folder %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
@@ -120,7 +121,7 @@ QStringList TDirectoryListBox::ReadSubFolders(const QString& folder)
     QStringList names;
     if (folder.isEmpty())
         return names;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(folder).constData()));
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
     if (!dir)
         return names; // unreadable or vanished: no sub-folders, no error
     const int fd = dirfd(dir.get());
@@ -134,7 +135,7 @@ QStringList TDirectoryListBox::ReadSubFolders(const QString& folder)
             isFolder = fstatat(fd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
         }
         if (isFolder)
-            names.push_back(QFile::decodeName(raw));
+            names.push_back(DecodeFileName(raw));
     }
     SortNamesIgnoringCase(names);
     return names;
@@ -157,7 +158,7 @@ void TDirectoryListBox::BuildItems()
     QString path;
     for (int level = 0; level < chain.size(); ++level) {
         path = level == 0 ? QStringLiteral("/") : IncludeTrailingPathDelimiter(path) + chain[level];
-        auto* it = new QListWidgetItem(openIcon, chain[level], this);
+        auto* it = new QListWidgetItem(openIcon, DisplayFileName(chain[level]), this);
         it->setData(PathRole, path);
         it->setData(LevelRole, level);
         it->setToolTip(path);
@@ -167,7 +168,7 @@ void TDirectoryListBox::BuildItems()
     const QIcon closedIcon = folderIcon(this, false);
     const int subLevel = static_cast<int>(chain.size());
     for (const QString& name : ReadSubFolders(FDirectory)) {
-        auto* it = new QListWidgetItem(closedIcon, name, this);
+        auto* it = new QListWidgetItem(closedIcon, DisplayFileName(name), this);
         it->setData(PathRole, IncludeTrailingPathDelimiter(FDirectory) + name);
         it->setData(LevelRole, subLevel);
     }

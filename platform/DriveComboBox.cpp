@@ -1,4 +1,5 @@
 #include "DriveComboBox.h"
+#include "FileNames.h"
 
 #include "Application.h"
 #include "DirectoryListBox.h"
@@ -34,12 +35,12 @@ TDriveComboBox::TDriveComboBox(QWidget* parent)
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, &TDriveComboBox::Activated);
-    ReadVolumes(ExtractFileDrive(QDir::currentPath()));
+    ReadVolumes(ExtractFileDrive(CurrentFolder()));
 }
 
 void TDriveComboBox::SetDrive(const QString& path)
 {
-    const QString drive = ExtractFileDrive(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    const QString drive = ExtractFileDrive(ExpandFileName(path));
     if (drive.isEmpty())
         throw EInOutError(tr("No drive given"));
     const QString before = FDrive;

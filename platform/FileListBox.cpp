@@ -1,5 +1,7 @@
 #include "FileListBox.h"
+#include "FileNames.h"
 
+#include "FileNameItems.h"
 #include "FolderNames.h"
 #include "SysUtils.h"
 
@@ -39,7 +41,7 @@ TFileListBox::TFileListBox(QWidget* parent)
         if (!FReading)
             SelectionChanged();
     });
-    FDirectory = AbsoluteFolderPath(QDir::currentPath());
+    FDirectory = AbsoluteFolderPath(CurrentFolder());
     ReadFiles(QString());
 }
 
@@ -102,7 +104,7 @@ QStringList TFileListBox::ReadFileNames(const QString& folder, const TFileMask& 
     QStringList names;
     if (folder.isEmpty())
         return names;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(folder).constData()));
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
     if (!dir)
         return names; // vanished or unreadable: nothing to list
     const int fd = dirfd(dir.get());
@@ -112,7 +114,7 @@ QStringList TFileListBox::ReadFileNames(const QString& folder, const TFileMask& 
             continue; // hidden, and "." and ".."
         if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
             continue; // folders, devices, FIFOs, sockets
-        const QString name = QFile::decodeName(raw);
+        const QString name = DecodeFileName(raw);
         if (!mask.Matches(name))
             continue;
         if (entry->d_type != DT_REG) {
@@ -134,7 +136,7 @@ void TFileListBox::ReadFiles(const QString& keepSelected)
         FNames = ReadFileNames(FDirectory, FMask);
         setUpdatesEnabled(false);
         clear();
-        addItems(FNames);
+        AddFileNameItems(this, FNames);
         if (!keepSelected.isEmpty()) {
             const qsizetype at = FNames.indexOf(keepSelected);
             if (at >= 0)

@@ -1,4 +1,5 @@
 #include "FileSearch.h"
+#include "FileNames.h"
 
 #include "FolderNames.h"
 #include "Volumes.h"
@@ -25,7 +26,7 @@ bool TFileSearch::Walk(const QString& startFolder)
     const QString start = AbsoluteFolderPath(startFolder);
     if (start.isEmpty())
         return true;
-    FPath = QFile::encodeName(start);
+    FPath = EncodeFileName(start);
     if (!FPath.endsWith('/'))
         FPath.append('/');
     FChain.clear();
@@ -36,7 +37,7 @@ bool TFileSearch::Walk(const QString& startFolder)
 
 bool TFileSearch::WalkFolder()
 {
-    const QString folder = QFile::decodeName(FPath);
+    const QString folder = DecodeFileName(FPath);
     std::vector<QByteArray> subFolders;
     if (const std::unique_ptr<DIR, DirCloser> dir(opendir(FPath.constData())); dir) {
         const int fd = dirfd(dir.get());
@@ -54,7 +55,7 @@ bool TFileSearch::WalkFolder()
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
             TWalkEntry entry;
-            entry.Name = QFile::decodeName(name);
+            entry.Name = DecodeFileName(name);
             entry.IsHidden = name[0] == '.';
             unsigned char type = raw->d_type;
             struct stat st { };
@@ -75,7 +76,7 @@ bool TFileSearch::WalkFolder()
                 entry.IsFolder = true;
                 const qsizetype keep = FPath.size();
                 FPath.append(name);
-                entry.IsSystem = IsPseudoFileSystemPath(QFile::decodeName(FPath));
+                entry.IsSystem = IsPseudoFileSystemPath(DecodeFileName(FPath));
                 FPath.truncate(keep);
             } else {
                 entry.IsSystem = type != DT_REG && type != DT_UNKNOWN; // unknown: it vanished

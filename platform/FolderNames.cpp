@@ -1,4 +1,5 @@
 #include "FolderNames.h"
+#include "FileNames.h"
 
 #include <QCollator>
 #include <QDir>
@@ -11,9 +12,8 @@ QString AbsoluteFolderPath(const QString& path)
 {
     if (path.isEmpty())
         return QString();
-    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
     // cleanPath keeps "/" for the root and removes the separator after any other folder.
-    return QDir::cleanPath(absolute);
+    return ExpandFileName(path);
 }
 
 void SortNamesIgnoringCase(QStringList& names)

@@ -12,16 +12,25 @@ namespace {
 // (a 4-pixel border and a 19-pixel caption).
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
+constexpr int kMaxNesting = 100;
 
 class Parser {
 public:
-    explicit Parser(const QString& text) : FText(text) {}
-
-    TStoredObject parseObject()
+    explicit Parser(const QString& text)
+        : FText(text)
     {
+    }
+
+    TStoredObject parseObject(int depth = 1)
+    {
+        // Real forms nest panels a few levels deep; a file nesting thousands of blocks is broken
+        // (or hostile) and would otherwise run the parser out of stack.
+        if (depth > kMaxNesting)
+            fail(QStringLiteral("objects nested more than %1 deep").arg(kMaxNesting));
         skipBlanks();
         const QString keyword = readWord();
-        if (keyword.compare(u"object", Qt::CaseInsensitive) != 0 && keyword.compare(u"inherited", Qt::CaseInsensitive) != 0)
+        if (keyword.compare(u"object", Qt::CaseInsensitive) != 0
+            && keyword.compare(u"inherited", Qt::CaseInsensitive) != 0)
             fail(QStringLiteral("'object' expected"));
         TStoredObject obj;
         skipBlanks();
@@ -39,10 +48,11 @@ public:
             const QString word = readDottedWord();
             if (word.compare(u"end", Qt::CaseInsensitive) == 0)
                 return obj;
-            if (word.compare(u"object", Qt::CaseInsensitive) == 0 || word.compare(u"inherited", Qt::CaseInsensitive) == 0) {
+            if (word.compare(u"object", Qt::CaseInsensitive) == 0
+                || word.compare(u"inherited", Qt::CaseInsensitive) == 0) {
                 FPos = save;
                 FLine = saveLine;
-                obj.Children << parseObject();
+                obj.Children << parseObject(depth + 1);
                 continue;
             }
             if (word.isEmpty())
@@ -194,7 +204,8 @@ private:
         if (c == u'-' || c == u'+' || c.isDigit()) {
             const int start = FPos;
             ++FPos;
-            while (!atEnd() && (FText[FPos].isDigit() || FText[FPos] == u'.' || FText[FPos] == u'E' || FText[FPos] == u'e'))
+            while (!atEnd()
+                && (FText[FPos].isDigit() || FText[FPos] == u'.' || FText[FPos] == u'E' || FText[FPos] == u'e'))
                 ++FPos;
             const QString num = FText.mid(start, FPos - start);
             bool ok = false;
@@ -287,8 +298,8 @@ bool ApplyStoredControlProperty(QWidget* control, const QString& name, const QVa
         f.setUnderline(styles.contains(u"fsUnderline"));
         f.setStrikeOut(styles.contains(u"fsStrikeOut"));
         control->setFont(f);
-    } else if (name == u"TabOrder" || name == u"Color" || name == u"Font.Charset" || name == u"Font.Color" ||
-               name == u"OldCreateOrder" || name == u"PixelsPerInch" || name == u"TextHeight") {
+    } else if (name == u"TabOrder" || name == u"Color" || name == u"Font.Charset" || name == u"Font.Color"
+        || name == u"OldCreateOrder" || name == u"PixelsPerInch" || name == u"TextHeight") {
         // Tab order follows creation order here; the colours are the style's own.
     } else {
         return false;

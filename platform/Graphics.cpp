@@ -1,9 +1,11 @@
 #include "Graphics.h"
 
+#include "FileNames.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
+
+#include <unistd.h>
 
 int BitsPerPixel(TPixelFormat format)
 {
@@ -39,12 +41,17 @@ void CheckPictureSize(int64_t width, int64_t height, int bytesPerPixel)
 void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode)
 {
     const QString fileName = file.fileName();
-    // A FIFO or a device would block or never end; only regular files are read.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(fileName));
-    if (!file.open(QIODevice::ReadOnly | extraMode))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    // A FIFO or a device would block or never end; only regular files are read, checked on the
+    // opened descriptor.
+    QString reason;
+    const int fd = OpenRegularFileForReading(fileName, &reason);
+    if (fd < 0)
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(fileName), reason));
+    if (!file.open(fd, QIODevice::ReadOnly | extraMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EFOpenError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(fileName), file.errorString()));
+    }
 }
 
 QByteArray ReadPictureFile(const QString& fileName)
@@ -57,17 +64,14 @@ QByteArray ReadPictureFile(const QString& fileName)
                                    .arg(MaxPictureFileBytes >> 20));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+        throw EFOpenError(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(DisplayFileName(fileName), file.errorString()));
     return data;
 }
 
 void WritePictureFile(const QString& fileName, const QByteArray& data)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    WriteFileReplacing(fileName, data);
 }
 
 TGraphicKind GraphicKindForFile(const QString& fileName)

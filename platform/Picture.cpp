@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "FileNames.h"
 
 #include "Bitmap.h"
 #include "Icon.h"
@@ -35,7 +36,7 @@ void TPicture::LoadFromFile(const QString& fileName)
 {
     std::unique_ptr<TGraphic> graphic = MakeGraphic(fileName);
     FDisplay = QImage();
-    FFileName = QFileInfo(fileName).absoluteFilePath();
+    FFileName = ExpandFileName(fileName);
     SetGraphic(std::move(graphic));
 }
 

@@ -1,4 +1,5 @@
 #include "ShellFileInfo.h"
+#include "FileNames.h"
 
 #include "ShellFolder.h"
 #include "ShellImageList.h"
@@ -43,9 +44,10 @@ bool SHGetFileInfo(const QString& path, std::uint32_t fileAttributes, std::uint3
         const QString clean = QDir::cleanPath(path);
         TShellObject object;
         object.kind = TObjectKind::Entry;
-        object.path = QFile::encodeName(clean);
-        object.name = QFile::encodeName(clean.mid(clean.lastIndexOf(u'/') + 1));
-        object.type = object.target = (fileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? TEntryType::Folder : TEntryType::File;
+        object.path = EncodeFileName(clean);
+        object.name = EncodeFileName(clean.mid(clean.lastIndexOf(u'/') + 1));
+        object.type = object.target
+            = (fileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? TEntryType::Folder : TEntryType::File;
         return Answer(object, flags & ~SHGFI_ATTRIBUTES, info);
     }
     const TIdListPtr absolute = SHGetDesktopFolder()->ParseDisplayName(path);

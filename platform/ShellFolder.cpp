@@ -1,4 +1,5 @@
 #include "ShellFolder.h"
+#include "FileNames.h"
 
 #include "ShellImageList.h"
 #include "Volumes.h"
@@ -17,7 +18,7 @@ namespace {
 
 bool IsDirectory(const QByteArray& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -26,14 +27,11 @@ bool CanBind(const TShellObject& object)
 {
     switch (object.kind) {
     case TObjectKind::Desktop:
-    case TObjectKind::Computer:
-        return true;
+    case TObjectKind::Computer: return true;
     case TObjectKind::Network:
-    case TObjectKind::Volume:
-        return ObjectExists(object);
+    case TObjectKind::Volume: return ObjectExists(object);
     case TObjectKind::Documents:
-    case TObjectKind::Entry:
-        return object.IsFolder() && IsDirectory(object.path);
+    case TObjectKind::Entry: return object.IsFolder() && IsDirectory(object.path);
     }
     return false;
 }
@@ -62,7 +60,7 @@ std::vector<TShellItem> VolumeItems(const QList<TVolume>& volumes)
 {
     std::vector<TShellItem> items;
     for (const TVolume& v : volumes)
-        items.push_back(VirtualItem(TShellItemKind::Volume, QFile::encodeName(v.mountPoint)));
+        items.push_back(VirtualItem(TShellItemKind::Volume, EncodeFileName(v.mountPoint)));
     return items;
 }
 
@@ -84,7 +82,7 @@ bool AppendEntries(QByteArray folder, const QString& relative, std::vector<TShel
 {
     const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
     for (const QString& part : parts) {
-        const QByteArray name = QFile::encodeName(part);
+        const QByteArray name = EncodeFileName(part);
         const std::optional<TShellItem> item = EntryItemForPath(folder, name);
         if (!item)
             return false;
@@ -103,7 +101,9 @@ bool IsAtOrBelow(const QString& path, const QString& folder)
 
 } // namespace
 
-TShellFolder::TShellFolder(TShellObject self, QByteArray absolute) : FSelf(std::move(self)), FAbsolute(std::move(absolute))
+TShellFolder::TShellFolder(TShellObject self, QByteArray absolute)
+    : FSelf(std::move(self))
+    , FAbsolute(std::move(absolute))
 {
     LearnChildMounts(FSelf);
 }
@@ -126,7 +126,7 @@ std::unique_ptr<TEnumIdList> TShellFolder::EnumObjects(std::uint32_t flags) cons
     case TObjectKind::Desktop:
         if (folders) {
             if (DocumentsFolderExists())
-                fixed.push_back(VirtualItem(TShellItemKind::Documents, QFile::encodeName(DocumentsFolderPath())));
+                fixed.push_back(VirtualItem(TShellItemKind::Documents, EncodeFileName(DocumentsFolderPath())));
             fixed.push_back(VirtualItem(TShellItemKind::Computer));
             if (!NetworkVolumes().isEmpty())
                 fixed.push_back(VirtualItem(TShellItemKind::Network));
@@ -179,7 +179,7 @@ std::optional<TFindData> TShellFolder::GetFindData(PCItemIdList relative) const
     const std::optional<TShellObject> object = Resolve(FSelf, relative);
     if (!object || !object->IsFileSystem() || object->path.isEmpty())
         return std::nullopt;
-    struct stat st {};
+    struct stat st { };
     if (::stat(object->path.constData(), &st) != 0 && ::lstat(object->path.constData(), &st) != 0)
         return std::nullopt;
     TFindData data;
@@ -197,9 +197,8 @@ std::optional<TFindData> TShellFolder::GetFindData(PCItemIdList relative) const
     // A folder's own byte count (4096 on most file systems) is no size a person means.
     data.size = folder ? 0 : static_cast<std::int64_t>(st.st_size);
     // In UTC: the conversion to local time (glibc's tzset) is left to whoever shows the time.
-    data.lastWriteTime = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec) * 1000
-                                                            + st.st_mtim.tv_nsec / 1000000,
-                                                        Qt::UTC);
+    data.lastWriteTime = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC);
     data.fileName = ObjectDisplayName(*object, SHGDN_FORPARSING | SHGDN_INFOLDER);
     return data;
 }
@@ -222,8 +221,8 @@ TIdListPtr TShellFolder::ParseDisplayName(const QString& name) const
                     network = v.network;
                 }
         items.push_back(VirtualItem(network ? TShellItemKind::Network : TShellItemKind::Computer));
-        items.push_back(VirtualItem(TShellItemKind::Volume, QFile::encodeName(best.mountPoint)));
-        if (!AppendEntries(QFile::encodeName(best.mountPoint), path.mid(best.mountPoint.size()), items))
+        items.push_back(VirtualItem(TShellItemKind::Volume, EncodeFileName(best.mountPoint)));
+        if (!AppendEntries(EncodeFileName(best.mountPoint), path.mid(best.mountPoint.size()), items))
             return nullptr;
         return MakeIdList(items);
     }
@@ -252,22 +251,18 @@ std::unique_ptr<TShellFolder> SHGetDesktopFolder()
 TIdListPtr SHGetSpecialFolderLocation(int csidl)
 {
     switch (csidl) {
-    case CSIDL_DESKTOP:
-        return AllocIdList(2);
+    case CSIDL_DESKTOP: return AllocIdList(2);
     case CSIDL_PERSONAL:
         if (!DocumentsFolderExists())
             return nullptr;
-        return MakeIdList({VirtualItem(TShellItemKind::Documents, QFile::encodeName(DocumentsFolderPath()))});
-    case CSIDL_DRIVES:
-        return MakeIdList({VirtualItem(TShellItemKind::Computer)});
+        return MakeIdList({VirtualItem(TShellItemKind::Documents, EncodeFileName(DocumentsFolderPath()))});
+    case CSIDL_DRIVES: return MakeIdList({VirtualItem(TShellItemKind::Computer)});
     case CSIDL_NETWORK:
         if (NetworkVolumes().isEmpty())
             return nullptr;
         return MakeIdList({VirtualItem(TShellItemKind::Network)});
-    case CSIDL_DESKTOPDIRECTORY:
-        return SHGetDesktopFolder()->ParseDisplayName(DesktopFolderPath());
-    default:
-        return nullptr;
+    case CSIDL_DESKTOPDIRECTORY: return SHGetDesktopFolder()->ParseDisplayName(DesktopFolderPath());
+    default: return nullptr;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ShellNamespace.h"
+#include "FileNames.h"
 
 #include "ShellConstants.h"
 #include "ShellFolder.h"
@@ -62,13 +63,13 @@ bool IsCleanAbsolute(const QByteArray& path)
 {
     if (!path.startsWith('/') || path.contains('\0'))
         return false;
-    const QString decoded = QFile::decodeName(path);
+    const QString decoded = DecodeFileName(path);
     return QDir::cleanPath(decoded) == decoded;
 }
 
 bool IsDirectory(const QByteArray& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -147,24 +148,18 @@ QString MimeKeyForName(const QByteArray& name)
 {
     // Matching by name only: an icon never costs a read of the file.
     static const QMimeDatabase db;
-    return QStringLiteral("mime:") + db.mimeTypeForFile(QFile::decodeName(name), QMimeDatabase::MatchExtension).name();
+    return QStringLiteral("mime:") + db.mimeTypeForFile(DecodeFileName(name), QMimeDatabase::MatchExtension).name();
 }
 
 QString MimeKeyForType(TEntryType t)
 {
     switch (t) {
-    case TEntryType::Fifo:
-        return QStringLiteral("mime:inode/fifo");
-    case TEntryType::Socket:
-        return QStringLiteral("mime:inode/socket");
-    case TEntryType::CharDevice:
-        return QStringLiteral("mime:inode/chardevice");
-    case TEntryType::BlockDevice:
-        return QStringLiteral("mime:inode/blockdevice");
-    case TEntryType::Missing:
-        return QStringLiteral("mime:inode/symlink");
-    default:
-        return QStringLiteral("mime:application/octet-stream");
+    case TEntryType::Fifo: return QStringLiteral("mime:inode/fifo");
+    case TEntryType::Socket: return QStringLiteral("mime:inode/socket");
+    case TEntryType::CharDevice: return QStringLiteral("mime:inode/chardevice");
+    case TEntryType::BlockDevice: return QStringLiteral("mime:inode/blockdevice");
+    case TEntryType::Missing: return QStringLiteral("mime:inode/symlink");
+    default: return QStringLiteral("mime:application/octet-stream");
     }
 }
 
@@ -222,8 +217,10 @@ std::optional<TShellItem> ReadItem(PCItemIdList list)
     if (cb < kItemHeader)
         return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(list);
-    if (p[2] < static_cast<unsigned char>(TShellItemKind::Entry) || p[2] > static_cast<unsigned char>(TShellItemKind::Volume)
-        || p[3] > static_cast<unsigned char>(TEntryType::Missing) || p[4] > static_cast<unsigned char>(TEntryType::Missing))
+    if (p[2] < static_cast<unsigned char>(TShellItemKind::Entry)
+        || p[2] > static_cast<unsigned char>(TShellItemKind::Volume)
+        || p[3] > static_cast<unsigned char>(TEntryType::Missing)
+        || p[4] > static_cast<unsigned char>(TEntryType::Missing))
         return std::nullopt;
     TShellItem item;
     item.kind = static_cast<TShellItemKind>(p[2]);
@@ -239,18 +236,19 @@ std::optional<QString> ReadEntryName(PCItemIdList list)
     if (cb <= kItemHeader)
         return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(list);
-    if (p[2] != static_cast<unsigned char>(TShellItemKind::Entry) || p[3] > static_cast<unsigned char>(TEntryType::Missing)
+    if (p[2] != static_cast<unsigned char>(TShellItemKind::Entry)
+        || p[3] > static_cast<unsigned char>(TEntryType::Missing)
         || p[4] > static_cast<unsigned char>(TEntryType::Missing))
         return std::nullopt;
     const QByteArrayView name(reinterpret_cast<const char*>(p + kItemHeader), cb - kItemHeader);
     if (name == "." || name == ".." || name.contains('/') || name.contains('\0'))
         return std::nullopt;
-    return QString::fromLocal8Bit(name);
+    return DecodeFileName(name.data(), name.size());
 }
 
 QString TShellObject::Path() const
 {
-    return QFile::decodeName(path);
+    return DecodeFileName(path);
 }
 
 void LearnChildMounts(TShellObject& folder)
@@ -262,8 +260,7 @@ void LearnChildMounts(TShellObject& folder)
     auto mounts = std::make_shared<QHash<QByteArray, std::uint8_t>>();
     const QHash<QString, TMountPointKind> inside = MountPointsInside(folder.Path());
     for (auto it = inside.cbegin(); it != inside.cend(); ++it)
-        mounts->insert(QFile::encodeName(it.key()),
-                       (it->pseudo ? kMountPseudo : 0) | (it->network ? kMountNetwork : 0));
+        mounts->insert(EncodeFileName(it.key()), (it->pseudo ? kMountPseudo : 0) | (it->network ? kMountNetwork : 0));
     folder.childMounts = std::move(mounts);
 }
 
@@ -271,7 +268,7 @@ TShellObject DesktopObject()
 {
     TShellObject desktop;
     desktop.kind = TObjectKind::Desktop;
-    desktop.path = QFile::encodeName(DesktopFolderPath());
+    desktop.path = EncodeFileName(DesktopFolderPath());
     desktop.system = IsPseudoFileSystemPath(desktop.Path());
     return desktop;
 }
@@ -311,28 +308,20 @@ std::optional<TShellItem> EntryItemForPath(const QByteArray& folderPath, const Q
 TEntryType EntryTypeOfMode(unsigned mode)
 {
     switch (mode & S_IFMT) {
-    case S_IFREG:
-        return TEntryType::File;
-    case S_IFDIR:
-        return TEntryType::Folder;
-    case S_IFLNK:
-        return TEntryType::Link;
-    case S_IFIFO:
-        return TEntryType::Fifo;
-    case S_IFSOCK:
-        return TEntryType::Socket;
-    case S_IFCHR:
-        return TEntryType::CharDevice;
-    case S_IFBLK:
-        return TEntryType::BlockDevice;
-    default:
-        return TEntryType::Unknown;
+    case S_IFREG: return TEntryType::File;
+    case S_IFDIR: return TEntryType::Folder;
+    case S_IFLNK: return TEntryType::Link;
+    case S_IFIFO: return TEntryType::Fifo;
+    case S_IFSOCK: return TEntryType::Socket;
+    case S_IFCHR: return TEntryType::CharDevice;
+    case S_IFBLK: return TEntryType::BlockDevice;
+    default: return TEntryType::Unknown;
     }
 }
 
 void ClassifyPath(const QByteArray& path, TEntryType& type, TEntryType& target)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path.constData(), &st) != 0) {
         type = target = TEntryType::Unknown;
         return;
@@ -347,16 +336,13 @@ bool ObjectExists(const TShellObject& object)
 {
     switch (object.kind) {
     case TObjectKind::Desktop:
-    case TObjectKind::Computer:
-        return true;
-    case TObjectKind::Network:
-        return !NetworkVolumes().isEmpty();
-    case TObjectKind::Documents:
-        return IsDirectory(object.path);
+    case TObjectKind::Computer: return true;
+    case TObjectKind::Network: return !NetworkVolumes().isEmpty();
+    case TObjectKind::Documents: return IsDirectory(object.path);
     case TObjectKind::Volume:
         return FindVolume(object.networkVolume ? NetworkVolumes() : LocalVolumes(), object.Path()) != nullptr;
     case TObjectKind::Entry: {
-        struct stat st {};
+        struct stat st { };
         return ::lstat(object.path.constData(), &st) == 0;
     }
     }
@@ -373,9 +359,7 @@ std::uint32_t ObjectAttributes(const TShellObject& object, std::uint32_t request
         if (IsDirectory(object.path))
             bits |= SFGAO_FILESYSTEM;
         break;
-    case TObjectKind::Computer:
-        bits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER;
-        break;
+    case TObjectKind::Computer: bits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER; break;
     case TObjectKind::Network:
         if (NetworkVolumes().isEmpty())
             return 0;
@@ -420,24 +404,21 @@ QString ObjectDisplayName(const TShellObject& object, std::uint32_t flags)
     const bool forParsing = flags & SHGDN_FORPARSING;
     const bool inFolder = flags & SHGDN_INFOLDER;
     switch (object.kind) {
-    case TObjectKind::Desktop:
-        return forParsing ? object.Path() : LocationDisplayName(QStandardPaths::DesktopLocation);
+    case TObjectKind::Desktop: return forParsing ? object.Path() : LocationDisplayName(QStandardPaths::DesktopLocation);
     case TObjectKind::Documents:
         return forParsing ? object.Path() : LocationDisplayName(QStandardPaths::DocumentsLocation);
-    case TObjectKind::Computer:
-        return QStringLiteral("Computer");
-    case TObjectKind::Network:
-        return QStringLiteral("Network");
+    case TObjectKind::Computer: return QStringLiteral("Computer");
+    case TObjectKind::Network: return QStringLiteral("Network");
     case TObjectKind::Volume: {
         if (forParsing)
             return object.Path();
         const TVolume* v = FindVolume(object.networkVolume ? NetworkVolumes() : LocalVolumes(), object.Path());
         if (v)
             return v->displayName;
-        return object.path == "/" ? QStringLiteral("File System") : QFile::decodeName(object.path.mid(object.path.lastIndexOf('/') + 1));
+        return object.path == "/" ? QStringLiteral("File System")
+                                  : DecodeFileName(object.path.mid(object.path.lastIndexOf('/') + 1));
     }
-    case TObjectKind::Entry:
-        return forParsing && !inFolder ? object.Path() : QFile::decodeName(object.name);
+    case TObjectKind::Entry: return forParsing && !inFolder ? object.Path() : DecodeFileName(object.name);
     }
     return {};
 }
@@ -445,16 +426,11 @@ QString ObjectDisplayName(const TShellObject& object, std::uint32_t flags)
 QString ObjectIconKey(const TShellObject& object, bool open)
 {
     switch (object.kind) {
-    case TObjectKind::Desktop:
-        return QStringLiteral("desktop");
-    case TObjectKind::Documents:
-        return QStringLiteral("documents");
-    case TObjectKind::Computer:
-        return QStringLiteral("computer");
-    case TObjectKind::Network:
-        return QStringLiteral("network");
-    case TObjectKind::Volume:
-        return object.networkVolume ? QStringLiteral("network-volume") : QStringLiteral("drive");
+    case TObjectKind::Desktop: return QStringLiteral("desktop");
+    case TObjectKind::Documents: return QStringLiteral("documents");
+    case TObjectKind::Computer: return QStringLiteral("computer");
+    case TObjectKind::Network: return QStringLiteral("network");
+    case TObjectKind::Volume: return object.networkVolume ? QStringLiteral("network-volume") : QStringLiteral("drive");
     case TObjectKind::Entry:
         if (object.IsFolder())
             return open ? QStringLiteral("folder-open") : QStringLiteral("folder");
@@ -470,14 +446,11 @@ QString ObjectTypeName(const TShellObject& object)
     switch (object.kind) {
     case TObjectKind::Desktop:
     case TObjectKind::Computer:
-    case TObjectKind::Network:
-        return QStringLiteral("System Folder");
+    case TObjectKind::Network: return QStringLiteral("System Folder");
     case TObjectKind::Volume:
         return object.networkVolume ? QStringLiteral("Network Drive") : QStringLiteral("Local Disk");
-    case TObjectKind::Documents:
-        return QStringLiteral("Folder");
-    case TObjectKind::Entry:
-        break;
+    case TObjectKind::Documents: return QStringLiteral("Folder");
+    case TObjectKind::Entry: break;
     }
     if (object.IsFolder())
         return QStringLiteral("Folder");
@@ -502,19 +475,16 @@ bool FolderHasSubFolder(const QByteArray& path)
             break;
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
-        struct stat st {};
+        struct stat st { };
         switch (e->d_type) {
-        case DT_DIR:
-            found = true;
-            break;
+        case DT_DIR: found = true; break;
         case DT_LNK: // a link to a folder is shown as a folder
             found = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
             break;
         case DT_UNKNOWN: // file systems that do not fill d_type
             found = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     ::closedir(dir);
@@ -538,7 +508,7 @@ QString DocumentsFolderPath()
 bool DocumentsFolderExists()
 {
     const QString path = DocumentsFolderPath();
-    return !path.isEmpty() && IsDirectory(QFile::encodeName(path));
+    return !path.isEmpty() && IsDirectory(EncodeFileName(path));
 }
 
 QByteArray JoinPath(const QByteArray& folder, const QByteArray& name)

@@ -2,8 +2,8 @@
 
 #include "SysUtils.h"
 
+#include "FileNames.h"
 #include <QFile>
-#include <QSaveFile>
 
 const QString& TStringList::Strings(int index) const
 {
@@ -138,8 +138,8 @@ void TStringList::Sort()
 {
     if (Count() < 2)
         return;
-    std::stable_sort(FList.begin(), FList.end(),
-                     [this](const QString& a, const QString& b) { return Compare(a, b) < 0; });
+    std::stable_sort(
+        FList.begin(), FList.end(), [this](const QString& a, const QString& b) { return Compare(a, b) < 0; });
     Changed();
 }
 
@@ -220,22 +220,19 @@ void TStringList::SetText(const QString& s)
 
 void TStringList::LoadFromFile(const QString& fileName)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+    QFile f;
+    QString reason;
+    if (!OpenRegularFile(f, fileName, &reason))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(fileName), reason));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, f.errorString()));
+        throw EInOutError(
+            QStringLiteral("Cannot read file \"%1\". %2").arg(DisplayFileName(fileName), f.errorString()));
     SetText(DecodeAnsi(bytes));
 }
 
 void TStringList::SaveToFile(const QString& fileName) const
 {
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, f.errorString()));
-    f.write(EncodeAnsi(Text()));
-    if (!f.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, f.errorString()));
+    WriteFileReplacing(fileName, EncodeAnsi(Text()));
 }

@@ -1,22 +1,24 @@
 #include "SysUtils.h"
 
+#include "FileNames.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfenv>
-#include <thread>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -24,6 +26,9 @@ namespace {
 constexpr QChar kDecimalSeparator = u'.';
 constexpr QChar kThousandSeparator = u',';
 const char* const kCurrencyString = "$";
+
+// The widest field and the longest precision a specifier may ask for.
+constexpr int kMaxFormatField = 4096;
 
 [[noreturn]] void invalidFormat(const QString& fmt)
 {
@@ -227,6 +232,8 @@ QString Format(const QString& fmt, const TFormatArgs& args)
         }
         int width = -1;
         if (readNumber(width) && width < 0) {
+            if (width == INT_MIN)
+                invalidFormat(fmt);
             leftJustify = true;
             width = -width;
         }
@@ -236,6 +243,10 @@ QString Format(const QString& fmt, const TFormatArgs& args)
             if (!readNumber(precision))
                 precision = 0;
         }
+        // A field wider than any message would ever need is a broken format string, not a
+        // request for gigabytes of spaces or digits.
+        if (width > kMaxFormatField || precision > kMaxFormatField)
+            invalidFormat(fmt);
         if (i >= n)
             invalidFormat(fmt);
         const char16_t type = fmt[i].toUpper().unicode();
@@ -295,8 +306,9 @@ QString Format(const QString& fmt, const TFormatArgs& args)
             const TVarRec& a = nextArg();
             if (a.kind() != TVarRec::Kind::Pointer)
                 invalidFormat(fmt);
-            text = QStringLiteral("%1").arg(reinterpret_cast<quintptr>(a.asPointer()),
-                                            int(sizeof(void*) * 2), 16, QChar(u'0')).toUpper();
+            text = QStringLiteral("%1")
+                       .arg(reinterpret_cast<quintptr>(a.asPointer()), int(sizeof(void*) * 2), 16, QChar(u'0'))
+                       .toUpper();
             break;
         }
         case u'S': {
@@ -308,8 +320,7 @@ QString Format(const QString& fmt, const TFormatArgs& args)
                 text.truncate(precision);
             break;
         }
-        default:
-            invalidFormat(fmt);
+        default: invalidFormat(fmt);
         }
         if (width > 0 && text.size() < width) {
             const QString pad(width - text.size(), u' ');
@@ -484,16 +495,17 @@ QString ChangeFileExt(const QString& path, const QString& ext)
     return base + ext;
 }
 
+// Text files written by the programs hold paths, and paths are bytes: bytes that are not UTF-8
+// are kept as escaped characters, so a line read from a file and written again comes out byte
+// for byte as it was.
 QString DecodeAnsi(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringConverter::System);
-    return decoder.decode(bytes);
+    return DecodeFileName(bytes);
 }
 
 QByteArray EncodeAnsi(const QString& text)
 {
-    QStringEncoder encoder(QStringConverter::System);
-    return encoder.encode(text);
+    return EncodeFileName(text);
 }
 
 namespace {
@@ -562,37 +574,49 @@ QString FormatDateTime(const QString& format, TDateTime value)
     return out;
 }
 
-bool CopyFileReplacing(const QString& source, const QString& target)
+bool CopyFileReplacing(const QString& source, const QString& target, QString* reason)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    const int in = OpenRegularFileForReading(source, reason);
+    if (in < 0)
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    try {
+        TReplacingFile out(target);
+        std::vector<char> buffer(1 << 16);
+        for (;;) {
+            const ssize_t n = ::read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                const int error = errno;
+                ::close(in);
+                if (reason)
+                    *reason = SystemErrorText(error);
+                return false;
+            }
+            if (n == 0)
+                break;
+            out.Write(buffer.data(), n);
+        }
+        ::close(in);
+        out.Commit();
+        return true;
+    } catch (const EFileWriteError& e) {
+        ::close(in);
+        if (reason)
+            *reason = SystemErrorText(e.Error());
         return false;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
     }
-    return out.commit();
 }
 
-TKeepCurrentDir::TKeepCurrentDir() : FSaved(QDir::currentPath()) {}
+TKeepCurrentDir::TKeepCurrentDir()
+    : FSaved(CurrentFolder())
+{
+}
 
 TKeepCurrentDir::~TKeepCurrentDir()
 {
     if (!FSaved.isEmpty())
-        QDir::setCurrent(FSaved);
+        SetCurrentFolder(FSaved);
 }
 
 int UsableProcessorCount()

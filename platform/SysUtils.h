@@ -16,7 +16,11 @@
 // Base of every failure the programs raise. The message is what the default error report shows.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
+    explicit Exception(QString message)
+        : FMessage(std::move(message))
+        , FUtf8(FMessage.toUtf8())
+    {
+    }
     const QString& Message() const { return FMessage; }
     const char* what() const noexcept override { return FUtf8.constData(); }
 
@@ -42,17 +46,61 @@ class TVarRec {
 public:
     enum class Kind { Integer, Int64, Extended, String, Char, Pointer };
 
-    TVarRec(int v) : FKind(Kind::Integer), FInt(v) {}
-    TVarRec(unsigned v) : FKind(Kind::Int64), FInt(v) {}
-    TVarRec(long v) : FKind(Kind::Int64), FInt(v) {}
-    TVarRec(long long v) : FKind(Kind::Int64), FInt(v) {}
-    TVarRec(unsigned long v) : FKind(Kind::Int64), FInt(static_cast<int64_t>(v)) {}
-    TVarRec(unsigned long long v) : FKind(Kind::Int64), FInt(static_cast<int64_t>(v)) {}
-    TVarRec(double v) : FKind(Kind::Extended), FFloat(v) {}
-    TVarRec(const QString& v) : FKind(Kind::String), FString(v) {}
-    TVarRec(const char* v) : FKind(Kind::String), FString(QString::fromUtf8(v)) {}
-    TVarRec(QChar v) : FKind(Kind::Char), FString(v) {}
-    TVarRec(const void* v) : FKind(Kind::Pointer), FPointer(v) {}
+    TVarRec(int v)
+        : FKind(Kind::Integer)
+        , FInt(v)
+    {
+    }
+    TVarRec(unsigned v)
+        : FKind(Kind::Int64)
+        , FInt(v)
+    {
+    }
+    TVarRec(long v)
+        : FKind(Kind::Int64)
+        , FInt(v)
+    {
+    }
+    TVarRec(long long v)
+        : FKind(Kind::Int64)
+        , FInt(v)
+    {
+    }
+    TVarRec(unsigned long v)
+        : FKind(Kind::Int64)
+        , FInt(static_cast<int64_t>(v))
+    {
+    }
+    TVarRec(unsigned long long v)
+        : FKind(Kind::Int64)
+        , FInt(static_cast<int64_t>(v))
+    {
+    }
+    TVarRec(double v)
+        : FKind(Kind::Extended)
+        , FFloat(v)
+    {
+    }
+    TVarRec(const QString& v)
+        : FKind(Kind::String)
+        , FString(v)
+    {
+    }
+    TVarRec(const char* v)
+        : FKind(Kind::String)
+        , FString(QString::fromUtf8(v))
+    {
+    }
+    TVarRec(QChar v)
+        : FKind(Kind::Char)
+        , FString(v)
+    {
+    }
+    TVarRec(const void* v)
+        : FKind(Kind::Pointer)
+        , FPointer(v)
+    {
+    }
 
     Kind kind() const { return FKind; }
     int64_t asInt() const { return FInt; }
@@ -74,7 +122,9 @@ using TFormatArgs = std::vector<TVarRec>;
 // d u e f g n m p s x (either case), "*" for an index, width or precision taken from the
 // arguments, and "%%" for a percent sign. A specifier that does not fit its argument raises
 // EConvertError "Format '<Fmt>' invalid or incompatible with argument"; a missing argument
-// raises EConvertError "No argument for format '<Fmt>'". Fmt is parsed here; no outside text
+// raises EConvertError "No argument for format '<Fmt>'". A width or precision above 4096 is a
+// format error too (no message needs more, and outside text must not ask for gigabytes). Fmt
+// is parsed here; no outside text
 // ever reaches a printf-style function.
 QString Format(const QString& fmt, const TFormatArgs& args);
 
@@ -117,8 +167,8 @@ QString StripTrailingBackslash(const QString& path);
 QString AddTrailingBackslash(const QString& path);
 QString ExtractFileName(const QString& path);
 QString ExtractFilePath(const QString& path); // with the trailing separator
-QString ExtractFileDir(const QString& path);  // without it (the root stays "/")
-QString ExtractFileExt(const QString& path);  // with the dot, "" when there is none
+QString ExtractFileDir(const QString& path); // without it (the root stays "/")
+QString ExtractFileExt(const QString& path); // with the dot, "" when there is none
 QString ChangeFileExt(const QString& path, const QString& ext);
 
 // Reading a stream or a stored form failed (fewer bytes than asked for, malformed text).
@@ -149,9 +199,10 @@ QString DateToStr(TDateTime value);
 // everything else is copied as it stands.
 QString FormatDateTime(const QString& format, TDateTime value);
 
-// Copies a file over target (replacing one that is there), written beside it and renamed over
-// it, so a failed copy leaves target as it was. False on any failure.
-bool CopyFileReplacing(const QString& source, const QString& target);
+// Copies a regular file over target (replacing one that is there), written beside it and renamed
+// over it, so a failed copy leaves target as it was. False on any failure, with *reason set to
+// the system's text of it ("No space left on device").
+bool CopyFileReplacing(const QString& source, const QString& target, QString* reason = nullptr);
 
 // The processors this process may run on (its affinity mask, at least 1): how many threads of
 // computing work pay off. A container or taskset limits it below what the machine has.

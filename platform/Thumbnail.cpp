@@ -1,4 +1,5 @@
 #include "Thumbnail.h"
+#include "FileNames.h"
 
 #include "Bitmap.h"
 #include "Icon.h"
@@ -14,7 +15,7 @@ QSize ThumbnailSize(const QSize& size, const QSize& box)
         return size;
     const double scale = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
     return QSize(std::max(box.width(), int(std::ceil(size.width() * scale))),
-                 std::max(box.height(), int(std::ceil(size.height() * scale))));
+        std::max(box.height(), int(std::ceil(size.height() * scale))));
 }
 
 namespace {
@@ -35,7 +36,7 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box, const TStopR
     if (kind == TGraphicKind::gkNone)
         RaiseUnknownExtension(fileName);
     TThumbnail result;
-    result.FileName = QFileInfo(fileName).absoluteFilePath();
+    result.FileName = ExpandFileName(fileName);
     if (kind == TGraphicKind::gkJPEG) {
         QFile file(fileName);
         OpenPictureFile(file, QIODevice::Unbuffered); // the decoder has its own buffer

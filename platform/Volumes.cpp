@@ -1,4 +1,5 @@
 #include "Volumes.h"
+#include "FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ const QString kRealLabelFolder = QStringLiteral("/dev/disk/by-label");
 // One line of the mount table with what the rules need beyond TVolume.
 struct TMount {
     TVolume volume;
-    QString root;     // the folder of the file system that is mounted ("/" for all of it)
+    QString root; // the folder of the file system that is mounted ("/" for all of it)
     QString deviceId; // major:minor, the same for every mount of one file system
     bool pseudo = false;
 };
@@ -78,7 +79,7 @@ QByteArray DecodeOctalEscapes(const QByteArray& field)
 // udev names the links of /dev/disk/by-label with \xHH for unsafe bytes (a blank is \x20).
 QString DecodeLabel(const QString& linkName)
 {
-    QByteArray raw = QFile::encodeName(linkName);
+    QByteArray raw = EncodeFileName(linkName);
     QByteArray out;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) == 'x') {
@@ -123,7 +124,7 @@ QHash<QString, QString> ReadLabels(const QString& folder)
 
 bool ReadWholeFile(const QString& path, QByteArray& out)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     char buffer[16384];
@@ -199,18 +200,18 @@ std::shared_ptr<const TSnapshot> ParseMountTable(const QByteArray& text, const Q
             continue;
         TMount m;
         m.deviceId = QString::fromLatin1(f.at(2));
-        m.root = QFile::decodeName(DecodeOctalEscapes(f.at(3)));
-        m.volume.mountPoint = CleanAbsolute(QFile::decodeName(DecodeOctalEscapes(f.at(4))));
+        m.root = DecodeFileName(DecodeOctalEscapes(f.at(3)));
+        m.volume.mountPoint = CleanAbsolute(DecodeFileName(DecodeOctalEscapes(f.at(4))));
         if (m.volume.mountPoint.isEmpty())
             continue;
         m.volume.fsType = QString::fromUtf8(DecodeOctalEscapes(f.at(dash + 1)));
-        m.volume.device = QFile::decodeName(DecodeOctalEscapes(f.at(dash + 2)));
+        m.volume.device = DecodeFileName(DecodeOctalEscapes(f.at(dash + 2)));
         m.volume.network = IsNetworkFileSystemType(m.volume.fsType);
         const QString& mp = m.volume.mountPoint;
         const bool inMemory = m.volume.fsType == u"tmpfs" || m.volume.fsType == u"ramfs";
         m.pseudo = !m.volume.network
-                   && (IsPseudoFileSystemType(m.volume.fsType) || IsKernelInterfacePath(mp)
-                       || (inMemory && IsAtOrBelow(mp, QStringLiteral("/run"))));
+            && (IsPseudoFileSystemType(m.volume.fsType) || IsKernelInterfacePath(mp)
+                || (inMemory && IsAtOrBelow(mp, QStringLiteral("/run"))));
         const QString label = labels.value(CanonicalDevice(m.volume.device));
         if (!label.isEmpty())
             m.volume.displayName = label;
@@ -286,11 +287,11 @@ private:
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = -1;
-        timespec modified{};
+        timespec modified {};
         bool operator==(const TStamp& o) const
         {
-            return device == o.device && inode == o.inode && size == o.size
-                   && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+            return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+                && modified.tv_nsec == o.modified.tv_nsec;
         }
     };
 
@@ -298,11 +299,11 @@ private:
     {
         bool changed = !FSnapshot;
         if (FPollFd < 0) {
-            FPollFd = ::open(QFile::encodeName(kRealMountTable).constData(), O_RDONLY | O_CLOEXEC);
+            FPollFd = ::open(EncodeFileName(kRealMountTable).constData(), O_RDONLY | O_CLOEXEC);
             changed = true;
         }
         if (FPollFd >= 0) {
-            pollfd p{FPollFd, POLLPRI, 0};
+            pollfd p {FPollFd, POLLPRI, 0};
             if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)))
                 changed = true;
         } else {
@@ -318,8 +319,8 @@ private:
     void RefreshFixture()
     {
         TStamp stamp;
-        struct stat st {};
-        if (::stat(QFile::encodeName(FFixture).constData(), &st) == 0)
+        struct stat st { };
+        if (::stat(EncodeFileName(FFixture).constData(), &st) == 0)
             stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
         if (FSnapshot && stamp == FFixtureStamp)
             return;
@@ -491,18 +492,30 @@ int CompareDrives(const QString& a, const QString& b)
 bool IsNetworkFileSystemType(const QString& fsType)
 {
     static const QSet<QString> kinds = {
-        QStringLiteral("nfs"),          QStringLiteral("nfs4"),
-        QStringLiteral("cifs"),         QStringLiteral("smb3"),
-        QStringLiteral("smbfs"),        QStringLiteral("sshfs"),
-        QStringLiteral("fuse.sshfs"),   QStringLiteral("davfs"),
-        QStringLiteral("fuse.davfs2"),  QStringLiteral("fuse.gvfsd-fuse"),
-        QStringLiteral("fuse.gvfs-fuse-daemon"), QStringLiteral("fuse.smbnetfs"),
-        QStringLiteral("fuse.curlftpfs"), QStringLiteral("fuse.rclone"),
-        QStringLiteral("fuse.s3fs"),    QStringLiteral("afs"),
-        QStringLiteral("ncpfs"),        QStringLiteral("coda"),
-        QStringLiteral("ceph"),         QStringLiteral("fuse.ceph"),
-        QStringLiteral("glusterfs"),    QStringLiteral("fuse.glusterfs"),
-        QStringLiteral("lustre"),       QStringLiteral("beegfs"),
+        QStringLiteral("nfs"),
+        QStringLiteral("nfs4"),
+        QStringLiteral("cifs"),
+        QStringLiteral("smb3"),
+        QStringLiteral("smbfs"),
+        QStringLiteral("sshfs"),
+        QStringLiteral("fuse.sshfs"),
+        QStringLiteral("davfs"),
+        QStringLiteral("fuse.davfs2"),
+        QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.gvfs-fuse-daemon"),
+        QStringLiteral("fuse.smbnetfs"),
+        QStringLiteral("fuse.curlftpfs"),
+        QStringLiteral("fuse.rclone"),
+        QStringLiteral("fuse.s3fs"),
+        QStringLiteral("afs"),
+        QStringLiteral("ncpfs"),
+        QStringLiteral("coda"),
+        QStringLiteral("ceph"),
+        QStringLiteral("fuse.ceph"),
+        QStringLiteral("glusterfs"),
+        QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("lustre"),
+        QStringLiteral("beegfs"),
         QStringLiteral("orangefs"),
     };
     return kinds.contains(fsType);
@@ -511,14 +524,29 @@ bool IsNetworkFileSystemType(const QString& fsType)
 bool IsPseudoFileSystemType(const QString& fsType)
 {
     static const QSet<QString> kinds = {
-        QStringLiteral("proc"),       QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),     QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),
-        QStringLiteral("securityfs"), QStringLiteral("debugfs"),    QStringLiteral("tracefs"),
-        QStringLiteral("pstore"),     QStringLiteral("bpf"),        QStringLiteral("configfs"),
-        QStringLiteral("fusectl"),    QStringLiteral("mqueue"),     QStringLiteral("hugetlbfs"),
-        QStringLiteral("autofs"),     QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
-        QStringLiteral("rpc_pipefs"), QStringLiteral("nsfs"),       QStringLiteral("selinuxfs"),
-        QStringLiteral("nfsd"),       QStringLiteral("fuse.portal"),
+        QStringLiteral("proc"),
+        QStringLiteral("sysfs"),
+        QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),
+        QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"),
+        QStringLiteral("debugfs"),
+        QStringLiteral("tracefs"),
+        QStringLiteral("pstore"),
+        QStringLiteral("bpf"),
+        QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),
+        QStringLiteral("mqueue"),
+        QStringLiteral("hugetlbfs"),
+        QStringLiteral("autofs"),
+        QStringLiteral("binfmt_misc"),
+        QStringLiteral("efivarfs"),
+        QStringLiteral("rpc_pipefs"),
+        QStringLiteral("nsfs"),
+        QStringLiteral("selinuxfs"),
+        QStringLiteral("nfsd"),
+        QStringLiteral("fuse.portal"),
     };
     return kinds.contains(fsType);
 }

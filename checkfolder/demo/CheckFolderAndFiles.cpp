@@ -1,4 +1,5 @@
 #include "CheckFolderAndFiles.h"
+#include "FileNames.h"
 
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
@@ -36,10 +37,12 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     Splitter1->setSizes({width() / 2, width() / 2});
     // The link: the tree tells the list what to read and check; the list pushes its state back.
     CheckFolder->SetLinkToCheckFiles(CheckFiles);
-    CheckFolder->SetOnChangeFolder([this](const QString& path) { statusBar()->showMessage(QStringLiteral(" ") + path); });
+    CheckFolder->SetOnChangeFolder(
+        [this](const QString& path) { statusBar()->showMessage(QStringLiteral(" ") + path); });
 
-    for (TFileDialogBase* d : {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
-        d->InitialDir = QDir::currentPath();
+    for (TFileDialogBase* d :
+        {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
+        d->InitialDir = CurrentFolder();
         d->DefaultExt = QStringLiteral("vsl");
         d->Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)|*.vsl");
     }

@@ -1,4 +1,5 @@
 #include "TestVelCheckFolder10.h"
+#include "FileNames.h"
 
 #include "Screen.h"
 #include "SysUtils.h"
@@ -122,7 +123,7 @@ void TForm1::FormCreate()
 {
     CreateCheckFolder();
     CreateFolderListBox();
-    SelectionDir = QDir::currentPath();
+    SelectionDir = CurrentFolder();
 }
 
 void TForm1::FormDestroy()
@@ -181,7 +182,8 @@ void TForm1::mnuLoadCheckesFromDiskClick()
     OpenDialog1.Filter = QStringLiteral("Tidewell-Selection (*.vsl)|*.vsl");
     if (OpenDialog1.Execute())
         CheckFolder->LoadChecksFromDisk(OpenDialog1.FileName);
-    SetPanelText(1, QStringLiteral(" Checked Folder(recursiv) = ") + QString::number(CheckFolder->CheckedFolderCount()));
+    SetPanelText(
+        1, QStringLiteral(" Checked Folder(recursiv) = ") + QString::number(CheckFolder->CheckedFolderCount()));
 }
 
 void TForm1::mnuCountFoldesCheckedClick()

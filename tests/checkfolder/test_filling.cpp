@@ -1,6 +1,7 @@
 // Filling the tree from the shell: the fixed nodes, volumes in mount-point order, loading on
 // demand, finding nodes by path or caption, the prefixes of a path, showing a folder, the
 // network walk, and the identifier lists the tree owns.
+#include "FileNames.h"
 #include "TreeFixture.h"
 
 #include "FileAccessGuard.h"
@@ -239,7 +240,7 @@ TEST_F(Filling, FoldersThatCannotBeReadGetNoChildrenAndNoError)
     {
         FileAccessGuard noRoot;
         ASSERT_TRUE(QFile::setPermissions(disk + "/locked", QFileDevice::Permissions()));
-        if (DIR* probe = ::opendir(QFile::encodeName(disk + "/locked").constData())) {
+        if (DIR* probe = ::opendir(EncodeFileName(disk + "/locked").constData())) {
             ::closedir(probe);
             QFile::setPermissions(
                 disk + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -273,7 +274,7 @@ TEST_F(Filling, AnEmptyLoadOfAFolderWithSubFoldersDropsItsButtonWhileANetworkFol
     ASSERT_TRUE(locked && locked->HasChildren() && locked->Count() == 0);
     FileAccessGuard noRoot;
     ASSERT_TRUE(QFile::setPermissions(share + "/S1/S2/locked", QFileDevice::Permissions()));
-    if (DIR* probe = ::opendir(QFile::encodeName(share + "/S1/S2/locked").constData())) {
+    if (DIR* probe = ::opendir(EncodeFileName(share + "/S1/S2/locked").constData())) {
         ::closedir(probe);
         QFile::setPermissions(
             share + "/S1/S2/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

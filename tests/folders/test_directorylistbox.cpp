@@ -1,5 +1,6 @@
 #include "DirectoryListBox.h"
 #include "FileListBox.h"
+#include "FileNames.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -213,7 +214,7 @@ TEST_F(DirectoryListFixture, AFolderThatCannotBeEnteredChangesNothing)
 TEST_F(DirectoryListFixture, UnreadableFolderShowsNoSubFoldersAndNoError)
 {
     const QString locked = box.mkdir("top/locked/inside");
-    const QByteArray native = QFile::encodeName(box.file("top/locked"));
+    const QByteArray native = EncodeFileName(box.file("top/locked"));
     ASSERT_EQ(::chmod(native.constData(), 0300), 0); // may be entered, not listed
     {
         FileAccessGuard noOverride;

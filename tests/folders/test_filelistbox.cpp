@@ -1,4 +1,5 @@
 #include "FileListBox.h"
+#include "FileNames.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ protected:
         for (const char* name : {"b.jpg", "A.JPG", "c.jpeg", "d.txt", ".hidden.jpg", "X.jpg", "x.jpg"})
             box.write(name, "data");
         box.mkdir("folder.jpg");
-        ASSERT_EQ(::mkfifo(QFile::encodeName(box.file("fifo.jpg")).constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(EncodeFileName(box.file("fifo.jpg")).constData(), 0600), 0);
         ASSERT_TRUE(QFile::link(box.file("b.jpg"), box.file("link.jpg")));
         ASSERT_TRUE(QFile::link(box.file("missing.jpg"), box.file("dangling.jpg")));
         ASSERT_TRUE(QFile::link(box.file("folder.jpg"), box.file("folderlink.jpg")));
@@ -38,7 +39,7 @@ protected:
         ASSERT_GE(fd, 0);
         sockaddr_un addr {};
         addr.sun_family = AF_UNIX;
-        const QByteArray native = QFile::encodeName(path);
+        const QByteArray native = EncodeFileName(path);
         ASSERT_LT(native.size(), static_cast<qsizetype>(sizeof addr.sun_path));
         std::memcpy(addr.sun_path, native.constData(), native.size());
         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
@@ -218,19 +219,19 @@ TEST(FileListBox, UnreadableFolderGivesAnEmptyList)
     Sandbox box;
     const QString locked = box.mkdir("locked");
     box.write("locked/a.jpg");
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0300), 0);
+    ASSERT_EQ(::chmod(EncodeFileName(locked).constData(), 0300), 0);
     {
         FileAccessGuard noOverride;
-        if (DIR* d = ::opendir(QFile::encodeName(locked).constData())) {
+        if (DIR* d = ::opendir(EncodeFileName(locked).constData())) {
             ::closedir(d);
-            ::chmod(QFile::encodeName(locked).constData(), 0700);
+            ::chmod(EncodeFileName(locked).constData(), 0700);
             GTEST_SKIP() << "this user reads folders whatever their mode";
         }
         TFileListBox list;
         list.SetDirectory(locked);
         EXPECT_EQ(list.Count(), 0);
     }
-    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    ::chmod(EncodeFileName(locked).constData(), 0700);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "FileSearch.h"
 #include "Volumes.h"
 
@@ -58,7 +59,7 @@ protected:
             box.write(f);
         ASSERT_TRUE(QFile::link(box.file("root"), box.file("root/sub1/loop"))); // back to an ancestor
         ASSERT_TRUE(QFile::link(box.file("root/a.jpg"), box.file("root/alink.jpg")));
-        ASSERT_EQ(::mkfifo(QFile::encodeName(box.file("root/fifo")).constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(EncodeFileName(box.file("root/fifo")).constData(), 0600), 0);
     }
 
     std::map<QString, TWalkEntry> entriesOf(const std::vector<Event>& events, const QString& folder)
@@ -159,7 +160,7 @@ TEST_F(FileSearchFixture, StopsWhenAskedAndEntersWhatTheFilterChooses)
 
 TEST_F(FileSearchFixture, UnreadableFolderReportsNothingAndTheWalkGoesOn)
 {
-    const QByteArray locked = QFile::encodeName(box.file("root/sub1"));
+    const QByteArray locked = EncodeFileName(box.file("root/sub1"));
     ASSERT_EQ(::chmod(locked.constData(), 0300), 0);
     std::vector<Event> events;
     {

@@ -12,8 +12,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
-#include <QTimer>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,10 +19,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,9 +111,9 @@ TEST(Actions, JpegDetailsIconsAndEmptyCells)
 {
     Sandbox box;
     MakePicture(box, "a-base.jpg", 120, 80);
-    QFile::copy(TestDataDir() + "/jpeg/progressive/" +
-                    ManifestRows("jpeg/progressive").front().f.value("relpath").section('/', -1),
-                box.file("b-prog.jpeg"));
+    QFile::copy(TestDataDir() + "/jpeg/progressive/"
+            + ManifestRows("jpeg/progressive").front().f.value("relpath").section('/', -1),
+        box.file("b-prog.jpeg"));
     MakePicture(box, "c-icon.ico", 32, 32);
     ViewFixture v(box);
     TViewForm& f = *v.form;
@@ -233,8 +233,9 @@ TEST(Actions, AClickOpensThePictureMenuWithItsItemsAndTags)
         captions << a->text();
         tags << a->property("Tag").toInt();
     }
-    EXPECT_EQ(captions, QStringList({"Show In Screen", "Show Full Size", "Details", "Print As Is", "Print Full Page",
-                                     "Copy to Clipboard", "Save to File", "Copy to", "", "Exit"}));
+    EXPECT_EQ(captions,
+        QStringList({"Show In Screen", "Show Full Size", "Details", "Print As Is", "Print Full Page",
+            "Copy to Clipboard", "Save to File", "Copy to", "", "Exit"}));
     EXPECT_EQ(tags, QList<int>({1, 2, 3, 4, 5, 6, 7, 0, 0, 9}));
     f.mniExit->trigger(); // only closes the menu
     f.pumPicture->hide();
@@ -247,11 +248,24 @@ TEST(Actions, ABitmapShorterThanItsHeaderGoesToTheDefaultErrorReport)
     Sandbox box;
     // A valid OS/2 bitmap of one pixel: 14 + 12 header bytes, a 4-byte row: 30 bytes in all.
     QByteArray bmp("BM", 2);
-    auto le32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp.append(char(v >> (8 * i))); };
-    auto le16 = [&bmp](quint16 v) { bmp.append(char(v)); bmp.append(char(v >> 8)); };
-    le32(30); le16(0); le16(0); le32(26);      // file header
-    le32(12); le16(1); le16(1); le16(1); le16(24); // OS/2 info header: 1 x 1, 24 bit
-    bmp.append("\x10\x20\xff\x00", 4);           // one pixel and row padding
+    auto le32 = [&bmp](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.append(char(v >> (8 * i)));
+    };
+    auto le16 = [&bmp](quint16 v) {
+        bmp.append(char(v));
+        bmp.append(char(v >> 8));
+    };
+    le32(30);
+    le16(0);
+    le16(0);
+    le32(26); // file header
+    le32(12);
+    le16(1);
+    le16(1);
+    le16(1);
+    le16(24); // OS/2 info header: 1 x 1, 24 bit
+    bmp.append("\x10\x20\xff\x00", 4); // one pixel and row padding
     box.write("tiny.bmp", bmp);
     ViewFixture v(box);
     TViewForm& f = *v.form;
@@ -382,7 +396,8 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     v.dialogs.queueSaveName(box.file("no/such/folder/x.jpg"));
     f.mniCopytoClick();
     ASSERT_EQ(v.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(v.dialogs.boxes[0].text, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg not saved.");
+    EXPECT_EQ(v.dialogs.boxes[0].text,
+        IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg not saved.\nNo such file or directory");
     EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
 
     // Cancelled: nothing happens.

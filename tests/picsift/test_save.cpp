@@ -7,6 +7,8 @@
 #include "../pictures/PictureTestUtil.h"
 #include "Bitmap.h"
 #include "FileAccessGuard.h"
+#include "FileNames.h"
+#include "FullDisk.h"
 #include "JPEGImage.h"
 #include "PictureFileFacts.h"
 #include "Save.h"
@@ -517,6 +519,34 @@ TEST_F(Save, FailuresSayWhyAndLeaveTheExistingFileIntact)
     EXPECT_EQ(QDir(locked).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList({"a.bmp"}));
     EXPECT_TRUE(QFileInfo(out.file("folder.bmp")).isDir());
     chmod(locked.toLocal8Bit().constData(), 0755);
+}
+
+// A full disk fails the write (or only its last flush): the old file stays, the user reads why.
+TEST_F(Save, AFullDiskKeepsTheOldFileAndSaysSo)
+{
+    MakePicture(box, "a.bmp", 20, 20);
+    MakePicture(box, "b.jpg", 20, 20);
+    start();
+    const QString disk = out.mkdir("disk");
+    FullDisk full(disk, 64 * 1024);
+    out.write("disk/old.bmp", "the old bitmap");
+    out.write("disk/old.jpg", "the old jpeg");
+    if (full.Mounted())
+        full.Fill(); // else each write fails by injection below
+    for (const bool asJpeg : {false, true}) {
+        SCOPED_TRACE(asJpeg ? "jpeg" : "bitmap");
+        const QString target = disk + (asJpeg ? "/old.jpg" : "/old.bmp");
+        if (!full.Mounted())
+            TReplacingFile::FailWritesAfterForTesting(100, ENOSPC);
+        v->dialogs.boxes.clear();
+        v->dialogs.queueSaveName(target);
+        saveFrom(asJpeg ? 2 : 1, asJpeg, [&](TSaveForm& f) { click(asJpeg ? f.btnJSAccept : f.btnBSAccept); });
+        TReplacingFile::FailWritesAfterForTesting(0, 0);
+        ASSERT_EQ(v->dialogs.boxes.size(), 1u);
+        EXPECT_TRUE(v->dialogs.boxes[0].text.startsWith("Cannot save - ")) << v->dialogs.boxes[0].text.toStdString();
+        EXPECT_TRUE(v->dialogs.boxes[0].text.endsWith("No space left on device")) << v->dialogs.boxes[0].text.toStdString();
+        EXPECT_EQ(ReadFileBytes(target), asJpeg ? "the old jpeg" : "the old bitmap");
+    }
 }
 
 TEST_F(Save, IconsAreRefusedAndAnEmptyCellHasNothingToSave)

@@ -63,6 +63,25 @@ TEST(StoredForm, MalformedTextNamesTheLine)
     }
 }
 
+TEST(StoredForm, DeepNestingIsAnErrorNotAStackOverflow)
+{
+    const auto nested = [](int depth) {
+        QString text;
+        for (int i = 0; i < depth; ++i)
+            text += QStringLiteral("object A%1: TPanel\n").arg(i);
+        for (int i = 0; i < depth; ++i)
+            text += QStringLiteral("end\n");
+        return text;
+    };
+    EXPECT_EQ(ParseStoredForm(nested(100)).Children.size(), 1);
+    try {
+        ParseStoredForm(nested(20000));
+        ADD_FAILURE() << "20,000 nested objects were accepted";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Error reading form, line 101: objects nested more than 100 deep");
+    }
+}
+
 TEST(StoredForm, ControlPropertiesReachTheWidget)
 {
     QWidget window;

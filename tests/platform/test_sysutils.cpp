@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <sched.h>
 
 namespace {
@@ -55,6 +57,12 @@ TEST(Format, MismatchRaisesTheConversionErrorWithTheFormat)
         {"%d %d", {1}, "No argument for format '%d %d'"},
         {"%s", {}, "No argument for format '%s'"},
         {"%5:d", {1}, "No argument for format '%5:d'"},
+        // Fields no message needs: refused at once instead of asking for gigabytes.
+        {"%2147483647d", {2}, "Format '%2147483647d' invalid or incompatible with argument"},
+        {"%.300000000f", {2.0}, "Format '%.300000000f' invalid or incompatible with argument"},
+        {"%*d", {INT_MIN, 5}, "Format '%*d' invalid or incompatible with argument"},
+        {"%*d", {4097, 5}, "Format '%*d' invalid or incompatible with argument"},
+        {"%.*s", {100000, "x"}, "Format '%.*s' invalid or incompatible with argument"},
     };
     for (const auto& c : cases) {
         try {
@@ -64,6 +72,13 @@ TEST(Format, MismatchRaisesTheConversionErrorWithTheFormat)
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
         }
     }
+}
+
+TEST(Format, WidthsUpToTheBoundStillWork)
+{
+    EXPECT_EQ(Format("%*d", {-4, 5}), "5   ");
+    EXPECT_EQ(Format("%4096d", {1}).size(), 4096);
+    EXPECT_EQ(Format("%.4096s", {"ab"}), "ab");
 }
 
 TEST(Format, OutsideTextWithPrintfDirectivesIsDataOnly)
@@ -78,9 +93,19 @@ TEST(Arithmetic, MulDivRoundsHalvesAwayFromZero)
     const struct {
         int a, b, c, expected;
     } cases[] = {
-        {8, 6, 4, 12},   {6, 6, 8, 5},     {50, 6, 4, 75},  {14, 13, 8, 23},   {4, 6, 4, 6},
-        {1, 3, 2, 2},    {-1, 3, 2, -2},   {1, -3, 2, -2},  {-1, -3, 2, 2},    {5, 1, 2, 3},
-        {7, 1, 0, -1},   {1 << 30, 8, 2, -1}, {1 << 30, 4, 8, 1 << 29},
+        {8, 6, 4, 12},
+        {6, 6, 8, 5},
+        {50, 6, 4, 75},
+        {14, 13, 8, 23},
+        {4, 6, 4, 6},
+        {1, 3, 2, 2},
+        {-1, 3, 2, -2},
+        {1, -3, 2, -2},
+        {-1, -3, 2, 2},
+        {5, 1, 2, 3},
+        {7, 1, 0, -1},
+        {1 << 30, 8, 2, -1},
+        {1 << 30, 4, 8, 1 << 29},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "ShellSandbox.h"
 
 #include "ShellFileInfo.h"
@@ -60,7 +61,7 @@ TEST_F(FileInfoTest, ItemsOfOneKindShareOneIconIndex)
 TEST_F(FileInfoTest, VirtualFoldersVolumesAndSpecialEntriesHaveTheirOwnIcons)
 {
     box.write("disk/pipe.txt");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(disk + "/fifo").constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(EncodeFileName(disk + "/fifo").constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(disk + "/pipe.txt", disk + "/toText"));
     ASSERT_TRUE(QFile::link(disk + "/nothing", disk + "/dangling"));
     box.mkdir("disk/dir");
@@ -147,9 +148,11 @@ TEST_F(FileInfoTest, PathFormWithAndWithoutTheDisk)
     EXPECT_FALSE(SHGetFileInfo(disk + "/absent.mp3", 0, SHGFI_SYSICONINDEX, info));
 
     TShFileInfo byName;
-    ASSERT_TRUE(SHGetFileInfo(disk + "/absent.png", FILE_ATTRIBUTE_NORMAL, SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX, byName));
+    ASSERT_TRUE(SHGetFileInfo(
+        disk + "/absent.png", FILE_ATTRIBUTE_NORMAL, SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX, byName));
     EXPECT_EQ(SystemImageList().Key(byName.iIcon), "mime:image/png");
-    ASSERT_TRUE(SHGetFileInfo(disk + "/absent.png", FILE_ATTRIBUTE_DIRECTORY, SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX, byName));
+    ASSERT_TRUE(SHGetFileInfo(
+        disk + "/absent.png", FILE_ATTRIBUTE_DIRECTORY, SHGFI_USEFILEATTRIBUTES | SHGFI_SYSICONINDEX, byName));
     EXPECT_EQ(SystemImageList().Key(byName.iIcon), "folder");
 
     TShFileInfo list;
@@ -189,7 +192,7 @@ TEST_F(FileInfoTest, FolderGivesItsItemsIconsAsTheFileInformationServiceDoes)
     const TIdListPtr diskList = Parse(disk);
     const TIdListPtr computerList = SHGetSpecialFolderLocation(CSIDL_DRIVES);
     for (PCItemIdList folderList :
-         {static_cast<PCItemIdList>(diskList.get()), static_cast<PCItemIdList>(computerList.get())}) {
+        {static_cast<PCItemIdList>(diskList.get()), static_cast<PCItemIdList>(computerList.get())}) {
         const auto folder = desktop->BindToObject(folderList);
         ASSERT_TRUE(folder);
         const auto items = folder->EnumObjects(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "ShellSandbox.h"
 
 #include "ShellFileInfo.h"
@@ -38,7 +39,7 @@ protected:
         ASSERT_TRUE(QFile::link("A", tree + "/linkA"));
         ASSERT_TRUE(QFile::link("file.txt", tree + "/linkF"));
         ASSERT_TRUE(QFile::link("missing", tree + "/dangling"));
-        ASSERT_EQ(::mkfifo(QFile::encodeName(tree + "/fifo").constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(EncodeFileName(tree + "/fifo").constData(), 0600), 0);
         folder = Bind(tree);
         ASSERT_TRUE(folder);
     }
@@ -56,7 +57,8 @@ TEST_F(ShellFolderTest, EnumerationFlagsChooseFoldersFilesAndHiddenNames)
         {SHCONTF_FOLDERS, {"A", "C", "linkA"}},
         {SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN, {"A", "C", "linkA", ".hidden"}},
         {SHCONTF_NONFOLDERS, {"file.txt", "photo.JPG", "linkF", "dangling", "fifo"}},
-        {SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN, {"file.txt", "photo.JPG", "linkF", "dangling", "fifo", ".dotfile"}},
+        {SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
+            {"file.txt", "photo.JPG", "linkF", "dangling", "fifo", ".dotfile"}},
         {kAll, {"A", "C", "linkA", ".hidden", "file.txt", "photo.JPG", "linkF", "dangling", "fifo", ".dotfile"}},
         {SHCONTF_INCLUDEHIDDEN, {}},
     };
@@ -170,7 +172,8 @@ TEST_F(ShellFolderTest, DisplayNamesGiveTheNameOrTheFullPath)
     // An entry's name read straight from its item agrees with the resolved display name, also
     // in refusing items no folder could hold; other items have no entry name.
     EXPECT_EQ(ReadEntryName(a.get()), QStringLiteral("A"));
-    for (const QByteArray& data : {QByteArray("notes.TXT"), QByteArray(".hidden"), QByteArray(".."), QByteArray("a/b")}) {
+    for (const QByteArray& data :
+        {QByteArray("notes.TXT"), QByteArray(".hidden"), QByteArray(".."), QByteArray("a/b")}) {
         TShellItem entry;
         entry.type = entry.target = TEntryType::File;
         entry.data = data;
@@ -195,13 +198,13 @@ TEST_F(ShellFolderTest, ComputerHoldsTheLocalVolumesInMountPointOrder)
         paths << computer->GetDisplayNameOf(v.get(), SHGDN_FORPARSING).value_or("?");
         names << computer->GetDisplayNameOf(v.get(), SHGDN_NORMAL).value_or("?");
         EXPECT_EQ(computer->GetAttributesOf(v.get(), SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_SHARE),
-                  SFGAO_FILESYSTEM | SFGAO_FOLDER);
+            SFGAO_FILESYSTEM | SFGAO_FOLDER);
     }
     EXPECT_EQ(paths, QStringList({"/", disk}));
     EXPECT_EQ(names, QStringList({"File System", "disk"}));
     EXPECT_EQ(computer->EnumObjects(SHCONTF_NONFOLDERS)->Next(), nullptr);
     EXPECT_EQ(desktopFolder->GetAttributesOf(computerList.get(), kTreeMask),
-              SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER);
+        SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER);
 
     // A drive's folder reached through Computer is the same folder as by its path.
     const TIdListPtr diskItem = Item(*computer, "disk");
@@ -223,7 +226,7 @@ TEST_F(ShellFolderTest, NetworkHoldsTheMountedSharesAndIsAbsentWithoutOne)
     ASSERT_TRUE(shareItem);
     EXPECT_EQ(network->GetDisplayNameOf(shareItem.get(), SHGDN_FORPARSING), share);
     EXPECT_EQ(network->GetAttributesOf(shareItem.get(), kTreeMask),
-              SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_SHARE | SFGAO_HASSUBFOLDER);
+        SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_SHARE | SFGAO_HASSUBFOLDER);
     const std::unique_ptr<TShellFolder> shareFolder = network->BindToObject(shareItem.get());
     ASSERT_TRUE(shareFolder);
     EXPECT_EQ(EnumNames(*shareFolder, SHCONTF_NONFOLDERS), NameSet({"remote.txt"}));
@@ -259,7 +262,7 @@ TEST_F(ShellFolderTest, DesktopShowsTheSpecialFoldersAndItsOwnFiles)
     EXPECT_EQ(EnumNames(*desktopFolder, SHCONTF_FOLDERS), NameSet({"Documents", "Computer", "Network", "Projects"}));
     EXPECT_EQ(EnumNames(*desktopFolder, SHCONTF_NONFOLDERS), NameSet({"note.txt"}));
     EXPECT_EQ(EnumNames(*desktopFolder, SHCONTF_FOLDERS, SHGDN_FORPARSING),
-              NameSet({documents, "Computer", "Network", desktop + "/Projects"}));
+        NameSet({documents, "Computer", "Network", desktop + "/Projects"}));
     // The root's own (empty) list binds to the Desktop itself.
     const TIdListPtr root = SHGetSpecialFolderLocation(CSIDL_DESKTOP);
     ASSERT_TRUE(root);
@@ -281,7 +284,7 @@ TEST_F(ShellFolderTest, AbsentDocumentsAndDesktopFolders)
     ASSERT_TRUE(documentsFolder);
     EXPECT_EQ(EnumNames(*documentsFolder, SHCONTF_NONFOLDERS), NameSet({"letter.txt"}));
     EXPECT_EQ(desktopFolder->GetAttributesOf(documentsList.get(), kTreeMask),
-              SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR);
+        SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR);
 
     ASSERT_TRUE(QDir(documents).removeRecursively());
     EXPECT_EQ(SHGetSpecialFolderLocation(CSIDL_PERSONAL), nullptr);
@@ -293,7 +296,7 @@ TEST_F(ShellFolderTest, AbsentDocumentsAndDesktopFolders)
     const auto bare = SHGetDesktopFolder();
     EXPECT_EQ(EnumNames(*bare, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS), NameSet({"Computer", "Network"}));
     EXPECT_EQ(bare->GetAttributesOf(SHGetSpecialFolderLocation(CSIDL_DESKTOP).get(), SFGAO_FILESYSTEM | SFGAO_FOLDER),
-              SFGAO_FOLDER);
+        SFGAO_FOLDER);
 }
 
 TEST_F(ShellFolderTest, BindingNeedsAFolderThatStillExists)
@@ -311,7 +314,10 @@ TEST_F(ShellFolderTest, BindingNeedsAFolderThatStillExists)
     EXPECT_EQ(folder->BindToObject(c.get()), nullptr);
 
     // Lists that are not ours, or that name an entry inside a file, name nothing.
-    const TIdListPtr foreign = IdListFromBytes(QByteArray("\x04\x00" "AB" "\x00\x00", 6));
+    const TIdListPtr foreign = IdListFromBytes(QByteArray("\x04\x00"
+                                                          "AB"
+                                                          "\x00\x00",
+        6));
     EXPECT_EQ(folder->BindToObject(foreign.get()), nullptr);
     EXPECT_EQ(folder->GetAttributesOf(foreign.get(), kTreeMask), 0u);
     EXPECT_FALSE(folder->GetDisplayNameOf(foreign.get(), SHGDN_NORMAL));
@@ -351,8 +357,8 @@ TEST_F(ShellFolderTest, ParsingPathsGivesListsThatLeadBack)
 TEST_F(ShellFolderTest, FindDataGivesSizeTimeAndAttributes)
 {
     const QDateTime stamp(QDate(2021, 6, 15), QTime(13, 45, 30));
-    const utimbuf times{stamp.toSecsSinceEpoch(), stamp.toSecsSinceEpoch()};
-    ASSERT_EQ(::utime(QFile::encodeName(tree + "/file.txt").constData(), &times), 0);
+    const utimbuf times {stamp.toSecsSinceEpoch(), stamp.toSecsSinceEpoch()};
+    ASSERT_EQ(::utime(EncodeFileName(tree + "/file.txt").constData(), &times), 0);
 
     const std::optional<TFindData> file = folder->GetFindData(Item(*folder, "file.txt").get());
     ASSERT_TRUE(file);
@@ -384,7 +390,7 @@ TEST_F(ShellFolderTest, FindDataGivesSizeTimeAndAttributes)
 
 TEST_F(ShellFolderTest, NamesThatAreNotUtf8StillReachTheirFile)
 {
-    const QByteArray raw = QFile::encodeName(tree) + "/caf\xe9.txt"; // Latin-1, not UTF-8
+    const QByteArray raw = EncodeFileName(tree) + "/caf\xe9.txt"; // Latin-1, not UTF-8
     const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "abc", 3), 3);

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "MountFixture.h"
 #include "Sandbox.h"
 #include "Volumes.h"
@@ -66,11 +67,10 @@ TEST(Volumes, MountTableIsParsedWithEscapesInMountPointOrderAndTheTopMountWins)
     MountFixture table(box, kTable);
     const QList<TVolume> all = MountedVolumes();
     EXPECT_EQ(MountPoints(all),
-              QStringList({"/", "/boot", "/boot/efi", "/dev", "/dev/shm", "/home", "/home/x", "/home-2",
-                           "/media/user/My Stick", "/mnt/again", "/mnt/nas", "/mnt/sshbox",
-                           "/mnt/win\\share", "/proc", "/run", "/run/media/user/USB", "/run/user/1000",
-                           "/run/user/1000/gvfs", "/snap/core/123", "/srv/data", "/sys", "/sys/fs/cgroup",
-                           "/tmp"}));
+        QStringList({"/", "/boot", "/boot/efi", "/dev", "/dev/shm", "/home", "/home/x", "/home-2",
+            "/media/user/My Stick", "/mnt/again", "/mnt/nas", "/mnt/sshbox", "/mnt/win\\share", "/proc", "/run",
+            "/run/media/user/USB", "/run/user/1000", "/run/user/1000/gvfs", "/snap/core/123", "/srv/data", "/sys",
+            "/sys/fs/cgroup", "/tmp"}));
     const TVolume* nas = Find(all, "/mnt/nas");
     ASSERT_TRUE(nas);
     EXPECT_EQ(nas->device, "nas2:/other");
@@ -94,11 +94,11 @@ TEST(Volumes, LocalVolumesAreTheDrivesAPersonWantsToSee)
     MountFixture table(box, kTable);
     // Left out: pseudo and in-memory file systems, the snap, the bind mount of a sub-folder, the
     // second mount of the root's device, /boot, and the network volumes.
-    EXPECT_EQ(MountPoints(LocalVolumes()), QStringList({"/", "/home", "/home/x", "/home-2",
-                                                        "/media/user/My Stick", "/run/media/user/USB"}));
+    EXPECT_EQ(MountPoints(LocalVolumes()),
+        QStringList({"/", "/home", "/home/x", "/home-2", "/media/user/My Stick", "/run/media/user/USB"}));
     EXPECT_EQ(LocalVolumes().at(4).displayName, "My Stick");
     EXPECT_EQ(MountPoints(NetworkVolumes()),
-              QStringList({"/mnt/nas", "/mnt/sshbox", "/mnt/win\\share", "/run/user/1000/gvfs"}));
+        QStringList({"/mnt/nas", "/mnt/sshbox", "/mnt/win\\share", "/run/user/1000/gvfs"}));
     for (const TVolume& v : NetworkVolumes())
         EXPECT_TRUE(v.network) << v.mountPoint.toStdString();
 }
@@ -121,8 +121,7 @@ TEST(Volumes, LabelsNameTheirVolumes)
     const QString dev = box2.mkdir("dev");
     const QString byLabel = box2.mkdir("dev/disk/by-label");
     ASSERT_TRUE(QFile::link("../../sda1", byLabel + "/Root\\x20Disk"));
-    MountFixture table2(box2, QByteArray("27 1 8:1 / / rw - ext4 ") + QFile::encodeName(dev) + "/sda1 rw\n",
-                        byLabel);
+    MountFixture table2(box2, QByteArray("27 1 8:1 / / rw - ext4 ") + EncodeFileName(dev) + "/sda1 rw\n", byLabel);
     EXPECT_EQ(LocalVolumes().at(0).displayName, "Root Disk");
 }
 
@@ -227,9 +226,9 @@ TEST(Volumes, MountPointsInsideAFolderAreItsDirectEntriesOnly)
     Sandbox box;
     MountFixture table(box, kTable);
     EXPECT_EQ(Described(MountPointsInside("/")),
-              QStringList({"boot", "dev pseudo", "home", "home-2", "proc pseudo", "run pseudo", "sys pseudo", "tmp"}));
+        QStringList({"boot", "dev pseudo", "home", "home-2", "proc pseudo", "run pseudo", "sys pseudo", "tmp"}));
     EXPECT_EQ(Described(MountPointsInside("/mnt/")),
-              QStringList({"again", "nas network", "sshbox network", "win\\share network"}));
+        QStringList({"again", "nas network", "sshbox network", "win\\share network"}));
     EXPECT_EQ(Described(MountPointsInside("/run/user/1000")), QStringList({"gvfs network"}));
     EXPECT_TRUE(MountPointsInside("/home/x").isEmpty());
     EXPECT_TRUE(MountPointsInside("").isEmpty());
@@ -291,7 +290,7 @@ TEST(Volumes, ManyThreadsReadTheTableAtOnce)
 {
     Sandbox box;
     MountFixture table(box, kTable);
-    std::atomic<int> wrong{0};
+    std::atomic<int> wrong {0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&wrong] {

@@ -4,6 +4,7 @@
 // network share "share", both sandbox folders. Restores everything afterwards and checks that
 // the test left no identifier list alive.
 
+#include "FileNames.h"
 #include "MountFixture.h"
 #include "Sandbox.h"
 #include "ShellFolder.h"
@@ -25,7 +26,7 @@
 inline QByteArray MountEscaped(const QString& path)
 {
     QByteArray out;
-    for (const char c : QFile::encodeName(path)) {
+    for (const char c : EncodeFileName(path)) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '\\')
             out += QByteArray("\\") + QByteArray::number(static_cast<unsigned char>(c), 8).rightJustified(3, '0');
         else
@@ -60,7 +61,8 @@ protected:
     void MountTable(bool withNetwork, const QByteArray& extra = {})
     {
         QByteArray table = "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                           "40 27 8:33 / " + MountEscaped(disk) + " rw - ext4 /dev/sdz1 rw\n";
+                           "40 27 8:33 / "
+            + MountEscaped(disk) + " rw - ext4 /dev/sdz1 rw\n";
         if (withNetwork)
             table += "41 27 0:90 / " + MountEscaped(share) + " rw - nfs4 nas:/export rw\n";
         table += extra;
@@ -78,7 +80,8 @@ protected:
     }
 
     // Display names (by flags) of what a folder enumerates with the given flags.
-    static QSet<QString> EnumNames(const TShellFolder& folder, std::uint32_t enumFlags, std::uint32_t nameFlags = SHGDN_NORMAL)
+    static QSet<QString> EnumNames(
+        const TShellFolder& folder, std::uint32_t enumFlags, std::uint32_t nameFlags = SHGDN_NORMAL)
     {
         QSet<QString> names;
         const std::unique_ptr<TEnumIdList> items = folder.EnumObjects(enumFlags);
@@ -92,8 +95,8 @@ protected:
     // The relative item of a name in a folder, as the enumeration gives it.
     static TIdListPtr Item(const TShellFolder& folder, const QString& name)
     {
-        const std::unique_ptr<TEnumIdList> items =
-            folder.EnumObjects(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);
+        const std::unique_ptr<TEnumIdList> items
+            = folder.EnumObjects(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);
         if (!items)
             return nullptr;
         while (TIdListPtr item = items->Next())

@@ -1,0 +1,68 @@
+// Pictures whose names are not UTF-8 (a Latin-1 camera card, a broken archive): every list
+// shows them, and every action reaches the file by its bytes.
+
+#include "FileNameItems.h"
+#include "FileNames.h"
+#include "ViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace {
+
+// Moves a picture made under a plain name to a name of raw bytes.
+QString Rename(const QString& made, const QByteArray& rawName)
+{
+    const QByteArray target = EncodeFileName(ExtractFilePath(made)) + rawName;
+    if (std::rename(EncodeFileName(made).constData(), target.constData()) != 0)
+        throw std::runtime_error("rename failed");
+    return DecodeFileName(target);
+}
+
+TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
+{
+    Sandbox box;
+    const QString latin1 = Rename(MakePicture(box, "a.jpg", 40, 30), "caf\xe9.jpg");
+    const QString broken = Rename(MakePicture(box, "b.bmp", 20, 10), "bad\xff\xfename.bmp");
+    const QString target = box.mkdir("copies");
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+
+    // Folder mode: both listed, both shown, no message.
+    ASSERT_EQ(f.FileListBox1->Count(), 2);
+    EXPECT_TRUE(f.FileListBox1->Items().contains(ExtractFileName(latin1)));
+    EXPECT_EQ(f.FileListBox1->item(0)->text() + "|" + f.FileListBox1->item(1)->text(),
+              QString::fromUtf8("bad\xef\xbf\xbd\xef\xbf\xbdname.bmp|caf\xef\xbf\xbd.jpg"));
+    EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(f.Cell(1)->Picture().Width(), 20);
+    EXPECT_EQ(f.Cell(2)->Picture().Width(), 40);
+
+    // Details and Copy to reach the file by its bytes.
+    f.AllImageClick(f.Cell(2));
+    f.pumPicture->hide();
+    f.mniDetailsClick();
+    EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(f.ImageInfo.Width, 40);
+    v.dialogs.queueSaveName(target + "/copy.jpg");
+    f.mniCopytoClick();
+    EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
+    EXPECT_TRUE(PathIsFile(target + "/copy.jpg"));
+
+    // Search mode: found lines show U+FFFD, and the pictures still load from them.
+    f.btnSearchClick();
+    f.edtSearch->setText("caf");
+    f.btnFSearchClick(f.btnFSearch);
+    ASSERT_EQ(f.lbxFileSearch->count(), 1);
+    EXPECT_EQ(FileNameOfItem(f.lbxFileSearch->item(0)), latin1);
+    EXPECT_TRUE(f.lbxFileSearch->item(0)->text().contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(f.Cell(1)->Picture().Width(), 40);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// File names as bytes, reading only regular files, and writes that never harm the old file.
+
+#include "FileNames.h"
+#include "StringList.h"
+#include "SysUtils.h"
+
+#include "FullDisk.h"
+#include "Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadBytes(const QByteArray& path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<missing>";
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+void WriteBytes(const QByteArray& path, const QByteArray& data)
+{
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path.constData();
+    ASSERT_EQ(::write(fd, data.constData(), size_t(data.size())), data.size());
+    ::close(fd);
+}
+
+TEST(FileNames, EveryByteStringComesBackUnchanged)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString shown; // what DisplayFileName gives
+    };
+    const QString r(QChar::ReplacementCharacter);
+    const Case cases[] = {
+        {"ASCII", "plain.jpg", "plain.jpg"},
+        {"UTF-8, two to four bytes", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xb7.jpg", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xb7.jpg")},
+        {"Latin-1", "caf\xe9.jpg", "caf" + r + ".jpg"},
+        {"a lone continuation byte", "a\x80z", "a" + r + "z"},
+        {"a cut sequence at the end", "abc\xe2\x82", "abc" + r + r},
+        {"an overlong slash", "x\xc0\xafy", "x" + r + r + "y"},
+        {"an encoded surrogate", "\xed\xa0\x80", r + r + r},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", r + r + r + r},
+        {"bytes that look like an escape after a valid emoji", "\xf0\x9f\x93\xb7\xdc", QString::fromUtf8("\xf0\x9f\x93\xb7") + r},
+        {"every high byte", [] {
+             QByteArray all;
+             for (int b = 0x80; b <= 0xff; ++b)
+                 all.append(char(b));
+             return all;
+         }(),
+         QString(128, QChar::ReplacementCharacter)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = DecodeFileName(c.bytes);
+        EXPECT_EQ(EncodeFileName(name), c.bytes);
+        EXPECT_EQ(DisplayFileName(name), c.shown);
+        EXPECT_EQ(HasEscapedBytes(name), DisplayFileName(name) != name);
+    }
+    // Text that did not come from the file system: a lone surrogate has no byte of its own.
+    EXPECT_EQ(EncodeFileName(QString(QChar(char16_t(0xD800)))), QByteArray("\xef\xbf\xbd"));
+}
+
+TEST(FileNames, PathsWithForeignBytesReachTheirFiles)
+{
+    Sandbox box;
+    CurrentDirGuard keepCwd;
+    const QByteArray folder = EncodeFileName(box.path()) + "/dir\xe9latin1";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    WriteBytes(folder + "/bad\xffname.txt", "content");
+
+    const QString folderName = DecodeFileName(folder);
+    EXPECT_TRUE(PathIsFolder(folderName));
+    ASSERT_TRUE(SetCurrentFolder(folderName));
+    EXPECT_EQ(CurrentFolder(), folderName);
+    const QString file = ExpandFileName(DecodeFileName(QByteArray("bad\xffname.txt")));
+    EXPECT_TRUE(PathIsFile(file));
+    QFile f;
+    ASSERT_TRUE(OpenRegularFile(f, file));
+    EXPECT_EQ(f.readAll(), "content");
+
+    // A string list saved and loaded keeps the bytes of every line.
+    TStringList lines;
+    lines.Add(file);
+    lines.SaveToFile(folderName + "/list.vsl");
+    EXPECT_EQ(ReadBytes(folder + "/list.vsl"), folder + "/bad\xffname.txt\r\n");
+    TStringList back;
+    back.LoadFromFile(folderName + "/list.vsl");
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_EQ(EncodeFileName(back[0]), folder + "/bad\xffname.txt");
+}
+
+TEST(FileNames, OnlyRegularFilesAreOpenedForReading)
+{
+    Sandbox box;
+    const QString fifo = box.file("x.jpg");
+    ASSERT_EQ(::mkfifo(EncodeFileName(fifo).constData(), 0644), 0);
+    const QString link = box.file("zero.jpg");
+    ASSERT_EQ(::symlink("/dev/zero", EncodeFileName(link).constData()), 0);
+    const QString regular = box.write("ok.jpg", "x");
+    struct Case {
+        QString path;
+        bool opens;
+        QString reason;
+    };
+    const Case cases[] = {
+        {fifo, false, "Not a regular file"},
+        {link, false, "Not a regular file"},
+        {box.path(), false, "Is a directory"},
+        {box.file("missing.jpg"), false, "No such file or directory"},
+        {"/proc/self/status", false, "Not a regular file"},
+        {regular, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QString reason;
+        const int fd = OpenRegularFileForReading(c.path, &reason); // a FIFO would block here
+        EXPECT_EQ(fd >= 0, c.opens);
+        EXPECT_EQ(reason, c.reason);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    TStringList list;
+    try {
+        list.LoadFromFile(fifo);
+        ADD_FAILURE() << "a FIFO was read as a list";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().endsWith("Not a regular file")) << e.Message().toStdString();
+    }
+}
+
+// The writers of every kind: a failure at any point keeps the old file and says why.
+TEST(FileNames, AFailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    Sandbox box;
+    const QString target = box.write("keep.vsl", "the old line\r\n");
+    ::chmod(EncodeFileName(target).constData(), 0640);
+    TStringList lines;
+    lines.Add(QString(100000, QChar('a'))); // more than any buffer
+
+    for (const qint64 after : {0, 10, 99999}) {
+        SCOPED_TRACE(after);
+        TReplacingFile::FailWritesAfterForTesting(after, ENOSPC);
+        try {
+            lines.SaveToFile(target);
+            ADD_FAILURE() << "a failed write was reported as done";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message(), "Cannot create file \"" + target + "\". No space left on device");
+        }
+        TReplacingFile::FailWritesAfterForTesting(0, 0);
+        EXPECT_EQ(ReadBytes(EncodeFileName(target)), "the old line\r\n");
+        EXPECT_EQ(QDir(box.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.vsl"}); // nothing left over
+    }
+
+    // A copy says why it failed.
+    const QString source = box.write("picture.jpg", QByteArray(70000, 'p'));
+    TReplacingFile::FailWritesAfterForTesting(1000, ENOSPC);
+    QString reason;
+    EXPECT_FALSE(CopyFileReplacing(source, target, &reason));
+    TReplacingFile::FailWritesAfterForTesting(0, 0);
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(ReadBytes(EncodeFileName(target)), "the old line\r\n");
+
+    // A write that succeeds keeps the target's permissions; a link is followed, not replaced.
+    const QString link = box.file("link.vsl");
+    ASSERT_EQ(::symlink("keep.vsl", EncodeFileName(link).constData()), 0);
+    WriteFileReplacing(link, "new\r\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(EncodeFileName(link).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat(EncodeFileName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(ReadBytes(EncodeFileName(target)), "new\r\n");
+}
+
+TEST(FileNames, AFullDiskKeepsTheOldFile)
+{
+    Sandbox box;
+    const QString disk = box.mkdir("disk");
+    FullDisk full(disk, 64 * 1024);
+    if (!full.Mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root; the injected failure above covers the writers";
+    const QString target = disk + "/keep.vsl";
+    WriteFileReplacing(target, "one line\r\n");
+    full.Fill();
+    TStringList lines;
+    lines.Add("a short line"); // far below any write buffer: only the checks see the failure
+    try {
+        lines.SaveToFile(target);
+        ADD_FAILURE() << "a write on a full disk was reported as done";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().endsWith("No space left on device")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(ReadBytes(EncodeFileName(target)), "one line\r\n");
+    QString reason;
+    EXPECT_FALSE(CopyFileReplacing(box.write("p.jpg", QByteArray(5000, 'p')), target, &reason));
+    EXPECT_EQ(reason, "No space left on device");
+    EXPECT_EQ(ReadBytes(EncodeFileName(target)), "one line\r\n");
+}
+
+} // namespace
