@@ -19,9 +19,10 @@ TPictureFacts TBitmap::Facts() const
 void TBitmap::LoadFromData(const QByteArray& data)
 {
     const TBmpHeaderFacts header = ReadBmpHeaderFacts(data);
-    // The header's size, checked before Qt allocates anything for it.
-    CheckPictureSize(header.Width, int64_t(std::abs(int64_t(header.Height))));
+    // A header that claims more than its file holds is invalid; a valid picture larger than
+    // the budget is refused as too large. Both before Qt allocates anything for it.
     CheckBmpStructure(data, header);
+    CheckPictureSize(header.Width, int64_t(std::abs(int64_t(header.Height))));
     QString reason;
     QImage image = ReadQtImage(data, "bmp", &reason);
     if (image.isNull())
@@ -52,7 +53,8 @@ void TBitmap::LoadFromData(const QByteArray& data)
             const uchar* line = image.constScanLine(y);
             for (int x = 0; x < image.width(); ++x)
                 if (line[x] >= colors)
-                    throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid (a colour index lies outside the palette)"));
+                    throw EInvalidGraphic(
+                        QStringLiteral("Bitmap image is not valid (a colour index lies outside the palette)"));
         }
     }
     FPixelFormat = header.PixelFormat;
