@@ -1,6 +1,6 @@
+#include "PrintQtValues.h"
 #include "app/FormReader.h"
 #include "rtl/SysUtils.h"
-#include "PrintQtValues.h"
 
 #include <QPushButton>
 #include <QWidget>

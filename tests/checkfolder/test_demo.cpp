@@ -1,13 +1,13 @@
 // The window of TestVelCheckFolder: its start, the status texts of its commands, the selection
 // dialogs and the file they save.
 #include "DialogDouble.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "ShellSandbox.h"
 #include "TestVelCheckFolder10.h"
 #include "VelCheckFolder12.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
-#include "PrintQtValues.h"
 
 #include <QListWidget>
 #include <QSplitter>

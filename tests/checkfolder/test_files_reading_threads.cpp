@@ -12,8 +12,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "app/Screen.h"
 #include "PrintQtValues.h"
+#include "app/Screen.h"
 
 #include <sys/stat.h>
 

@@ -3,9 +3,9 @@
 
 #include "CheckFolderResources.h"
 #include "FileRec.h"
+#include "PrintQtValues.h"
 #include "VelCheckFiles12.h"
 #include "app/Screen.h"
-#include "PrintQtValues.h"
 
 #include <QDate>
 #include <QHeaderView>

@@ -5,10 +5,10 @@
 #include "rtl/FileNames.h"
 
 #include "FileAccessGuard.h"
+#include "PrintQtValues.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellFileInfo.h"
-#include "PrintQtValues.h"
 
 #include <QDir>
 

@@ -4,11 +4,11 @@
 #include "CheckFolderAndFiles.h"
 #include "DialogDouble.h"
 #include "FileRec.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "ShellSandbox.h"
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
-#include "PrintQtValues.h"
 
 #include <QLabel>
 #include <QStatusTipEvent>

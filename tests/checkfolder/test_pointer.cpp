@@ -3,8 +3,8 @@
 // the right arrow loads; the refusals while the pointer rests on a box.
 #include "TreeFixture.h"
 
-#include "app/Screen.h"
 #include "PrintQtValues.h"
+#include "app/Screen.h"
 
 #include <QTest>
 

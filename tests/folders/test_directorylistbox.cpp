@@ -11,8 +11,8 @@
 
 #include "DialogDouble.h"
 #include "FileAccessGuard.h"
-#include "Sandbox.h"
 #include "PrintQtValues.h"
+#include "Sandbox.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

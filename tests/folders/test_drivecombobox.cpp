@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "DialogDouble.h"
-#include "Sandbox.h"
 #include "PrintQtValues.h"
+#include "Sandbox.h"
 
 namespace {
 

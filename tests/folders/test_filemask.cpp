@@ -4,8 +4,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "Sandbox.h"
 #include "PrintQtValues.h"
+#include "Sandbox.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "FileAccessGuard.h"
-#include "Sandbox.h"
 #include "PrintQtValues.h"
+#include "Sandbox.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -7,8 +7,8 @@
 #include "ViewFixture.h"
 
 #include "Full.h"
-#include "pictures/Printer.h"
 #include "PrintQtValues.h"
+#include "pictures/Printer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

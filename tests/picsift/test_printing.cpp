@@ -5,9 +5,9 @@
 #include "ViewFixture.h"
 
 #include "Full.h"
+#include "PrintQtValues.h"
 #include "PrnPlace.h"
 #include "app/Application.h"
-#include "PrintQtValues.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "DialogDouble.h"
 #include "PrintFixture.h"
 
+#include "PrintQtValues.h"
 #include "PrnPlace.h"
 #include "app/Application.h"
-#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "FileAccessGuard.h"
 #include "FullDisk.h"
 #include "PictureFileFacts.h"
+#include "PrintQtValues.h"
 #include "Save.h"
 #include "app/SaveDialog.h"
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"
 #include "rtl/FileNames.h"
-#include "PrintQtValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The file-name search, through the real window's search panel.
 #include "ViewFixture.h"
 
-#include "folders/FileListBox.h"
 #include "PrintQtValues.h"
+#include "folders/FileListBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

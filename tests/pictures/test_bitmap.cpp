@@ -1,11 +1,11 @@
 // The bitmap: our writer for every pixel format, read back by Qt's reader and by the header
 // bytes; the median-cut palette; the header facts a loaded bitmap keeps.
 #include "PictureTestUtil.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Bitmap.h"
 #include "pictures/BmpFile.h"
 #include "pictures/ColorQuantizer.h"
-#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // good files load with the facts the MANIFEST records, broken ones raise the picture's own
 // error, and nothing crashes.
 #include "Manifest.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Graphics.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/Picture.h"
 #include "pictures/Thumbnail.h"
-#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "rtl/SysUtils.h"
 
 #include "FullDisk.h"
-#include "Sandbox.h"
 #include "PrintQtValues.h"
+#include "Sandbox.h"
 
 #include <gtest/gtest.h>
 

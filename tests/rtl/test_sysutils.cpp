@@ -1,5 +1,5 @@
-#include "rtl/SysUtils.h"
 #include "PrintQtValues.h"
+#include "rtl/SysUtils.h"
 
 #include <gtest/gtest.h>
 

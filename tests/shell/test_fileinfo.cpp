@@ -1,9 +1,9 @@
 #include "ShellSandbox.h"
 #include "rtl/FileNames.h"
 
+#include "PrintQtValues.h"
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellImageList.h"
-#include "PrintQtValues.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
+#include "PrintQtValues.h"
 #include "shell/ShellConstants.h"
 #include "shell/ShellFolder.h"
 #include "shell/ShellIdList.h"
-#include "PrintQtValues.h"
 
 #include <QByteArray>
 

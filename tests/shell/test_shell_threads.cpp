@@ -1,8 +1,8 @@
 #include "ShellSandbox.h"
 
+#include "PrintQtValues.h"
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellImageList.h"
-#include "PrintQtValues.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "ShellSandbox.h"
 #include "rtl/FileNames.h"
 
-#include "shell/ShellFileInfo.h"
 #include "PrintQtValues.h"
+#include "shell/ShellFileInfo.h"
 
 #include <QDateTime>
 #include <QDir>

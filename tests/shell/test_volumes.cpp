@@ -1,8 +1,8 @@
 #include "MountFixture.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "rtl/FileNames.h"
 #include "shell/Volumes.h"
-#include "PrintQtValues.h"
 
 #include <QDir>
 #include <QFile>
