@@ -47,6 +47,8 @@ public:
         return mrOk;
     }
     int ExecModal(QDialog&) override { return mrCancel; }
+    bool OpenFileName(TFileDialogRequest&) override { return false; }
+    bool SaveFileName(TFileDialogRequest&) override { return false; }
 
     QStringList Messages;
 };

@@ -5,7 +5,7 @@
 
 #include "Viewmain.h"
 #include "app/Dialogs.h"
-#include "app/SaveDialog.h"
+#include "app/FileDialogs.h"
 #include "pictures/Bitmap.h"
 #include "pictures/Image.h"
 #include "pictures/JPEGImage.h"

@@ -1453,7 +1453,7 @@ void TViewForm::btnInfoClick(QObject*)
 void TViewForm::mniCopytoClick(QObject*)
 {
     TKeepCurrentDir keep; // whatever the dialog does to it
-    TSaveDialogRequest request;
+    TFileDialogRequest request;
     request.DefaultExt = ExtractFileExt(ImageInfo.FileName);
     request.OverwritePrompt = true;
     QString source;

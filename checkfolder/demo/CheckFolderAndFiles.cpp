@@ -55,8 +55,10 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
         {static_cast<TFileDialogBase*>(&OpenDialog1), static_cast<TFileDialogBase*>(&SaveDialog1)}) {
         d->InitialDir = CurrentFolder();
         d->DefaultExt = QStringLiteral("vsl");
-        d->Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)|*.vsl");
+        d->Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)");
     }
+    // Replaced unasked, an earlier selection file would be lost.
+    SaveDialog1.OverwritePrompt = true;
 }
 
 TCheckFolderAndFilesForm::~TCheckFolderAndFilesForm()

@@ -169,7 +169,9 @@ void TForm1::mnuSaveCheckesClick()
 {
     SaveDialog1.InitialDir = SelectionDir;
     SaveDialog1.DefaultExt = QStringLiteral("vsl");
-    SaveDialog1.Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)|*.vsl");
+    SaveDialog1.Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)");
+    // Replaced unasked, an earlier selection file would be lost.
+    SaveDialog1.OverwritePrompt = true;
     if (SaveDialog1.Execute())
         CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
 }
@@ -179,7 +181,7 @@ void TForm1::mnuLoadCheckesFromDiskClick()
     FolderListBox->clear();
     OpenDialog1.InitialDir = SelectionDir;
     OpenDialog1.DefaultExt = QStringLiteral("vsl");
-    OpenDialog1.Filter = QStringLiteral("Tidewell-Selection (*.vsl)|*.vsl");
+    OpenDialog1.Filter = QStringLiteral("Tidewell-Selection (*.vsl)");
     if (OpenDialog1.Execute())
         CheckFolder->LoadChecksFromDisk(OpenDialog1.FileName);
     QString text = QStringLiteral(" Checked Folder(recursiv) = ") + QString::number(CheckFolder->CheckedFolderCount());

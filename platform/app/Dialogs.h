@@ -39,27 +39,16 @@ enum TMsgDlgButton : unsigned {
 
 enum class TFileDialogKind { Open, Save };
 
-// What a file dialog asks: its kind, title, the folder it opens in, its filter in the class
-// library's form ("Text files (*.txt)|*.txt|All files|*"), the extension added to a name typed
-// without one (no dot), and the name it proposes.
+// What a file dialog is asked and what it answers, open and save alike. FileName goes in as the
+// name it proposes (a bare name is offered in the dialog's folder) and comes back as the chosen
+// absolute path.
 struct TFileDialogRequest {
-    TFileDialogKind kind = TFileDialogKind::Open;
-    QString title;
-    QString initialDir;
-    QString filter;
-    QString defaultExt;
-    QString fileName;
-};
-
-// What a save-file dialog is asked and what it answers. FileName goes in as the suggested
-// name (a bare name is offered in the dialog's folder) and comes back as the chosen path.
-struct TSaveDialogRequest {
-    QString Title; // empty: the toolkit's own "Save As" title
-    QString DefaultExt; // added when the chosen name has no extension; with or without dot
-    QString Filter; // name filters in Qt's form, "Bitmaps (*.bmp);;All (*)"
-    QString FileName;
+    QString Title; // empty: the toolkit's own, "Open" or "Save As"
     QString InitialDir; // empty: the process's current folder
-    bool OverwritePrompt = false; // ask before an existing file is chosen
+    QString Filter; // name filters in Qt's form, "Bitmaps (*.bmp);;All (*)"
+    QString DefaultExt; // added when the chosen name has no extension; with or without dot
+    QString FileName;
+    bool OverwritePrompt = false; // a save dialog asks before an existing file is chosen
 };
 
 class TDialogs {
@@ -73,19 +62,11 @@ public:
     // Shows a dialog modally and returns its result.
     virtual int ExecModal(QDialog& dialog) = 0;
 
-    // Asks the user for a file; returns the full name chosen, empty when cancelled. A save
-    // dialog asks before replacing an existing file.
-    virtual QString FileDialog(const TFileDialogRequest& request);
-
-    // Asks for the name of a file to write; true when the user accepted, request.FileName then
-    // holds the chosen absolute path. Not pure, so doubles written before it existed still
-    // build: the base shows the real dialog.
-    virtual bool SaveFileName(TSaveDialogRequest& request);
+    // Ask for the name of a file to read, or to write; true when the user accepted,
+    // request.FileName then holds the chosen absolute path (else it is left alone).
+    virtual bool OpenFileName(TFileDialogRequest& request) = 0;
+    virtual bool SaveFileName(TFileDialogRequest& request) = 0;
 };
-
-// The filter of the class library's form ("Text (*.txt)|*.txt;*.text|All|*") as Qt's name
-// filters ("Text (*.txt)", "All (*)"): a description that names no pattern gets them appended.
-QStringList QtNameFilters(const QString& filter);
 
 // The installed implementation (the real one unless a test installed a double).
 TDialogs& Dialogs();

@@ -1,50 +1,56 @@
 #pragma once
-// TOpenDialog and TSaveDialog: the class library's file dialogs. Set the properties, call
-// Execute; when it returns true FileName holds the chosen file. The dialog itself is asked of
-// the dialog interface (Dialogs()), so tests answer it without a modal loop.
+// TOpenDialog and TSaveDialog: the class library's file dialogs. A window keeps one, sets its
+// properties and runs it with Execute; when that returns true FileName holds the chosen file.
+// The dialog itself is asked of the dialog interface (Dialogs()), so tests answer it without a
+// modal loop.
+//
+// Threads: GUI thread only.
 
 #include "app/Dialogs.h"
 
+#include <QObject>
 #include <QString>
 
-class TFileDialogBase {
+class TFileDialogBase : public QObject {
+    Q_OBJECT
 public:
-    QString Title;
-    QString InitialDir;
-    // The class library's form: "Description (*.ext)|*.ext|...".
-    QString Filter;
-    // Added (after a dot) to a chosen name that has no extension; no dot here ("vsl").
+    QString Title; // empty: the toolkit's own, "Open" or "Save As"
+    QString InitialDir; // empty: the process's current folder
+    QString Filter; // Qt's form: "Bitmaps (*.bmp);;All (*)"
+    // Added to a chosen name that has no extension, with or without its dot ("vsl", ".bmp").
     QString DefaultExt;
+    // Ask before an existing file is chosen (the class library's ofOverwritePrompt); only a
+    // save dialog asks.
+    bool OverwritePrompt = false;
+    // In: the name proposed. After an accepted Execute: the chosen absolute path.
     QString FileName;
 
-    // Shows the dialog; true when the user chose a file (FileName then holds it).
+    // Runs the dialog modally; true when the user chose a file.
     bool Execute();
 
 protected:
-    explicit TFileDialogBase(TFileDialogKind kind)
-        : FKind(kind)
-    {
-    }
+    TFileDialogBase(TFileDialogKind kind, QObject* owner);
 
 private:
     TFileDialogKind FKind;
 };
 
 class TOpenDialog : public TFileDialogBase {
+    Q_OBJECT
 public:
-    TOpenDialog()
-        : TFileDialogBase(TFileDialogKind::Open)
-    {
-    }
+    explicit TOpenDialog(QObject* owner = nullptr);
 };
 
 class TSaveDialog : public TFileDialogBase {
+    Q_OBJECT
 public:
-    TSaveDialog()
-        : TFileDialogBase(TFileDialogKind::Save)
-    {
-    }
+    explicit TSaveDialog(QObject* owner = nullptr);
 };
 
-// The name with ".ext" appended when its last component has no extension (and ext is given).
+// The name with ".ext" appended when its last component has no extension (and ext is given,
+// with or without its dot). "name." has an extension, an empty one: nothing is added.
 QString ApplyDefaultExt(const QString& fileName, const QString& ext);
+
+// The toolkit's file dialog as every program shows it, set up from the request; behind the real
+// dialog interface. Programs and tests go through Dialogs().
+bool ShowFileDialog(TFileDialogKind kind, TFileDialogRequest& request);

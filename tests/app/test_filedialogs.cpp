@@ -1,8 +1,12 @@
-// The toolkit's file dialogs as the programs show them: they keep no settings of their own, and
-// they tell file types by name, so a special file in the folder shown is never opened.
+// The toolkit's file dialogs as the programs show them, driven through their widgets offscreen:
+// what one request sets up, open or save, and what they hand back; they keep no settings of their
+// own, and they tell file types by name, so a special file in the folder shown is never opened.
+// Then the dialog components over the double.
+#include "DialogDouble.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
-#include "app/Dialogs.h"
+#include "app/FileDialogs.h"
+#include "pictures/Graphics.h"
 #include "rtl/FileNames.h"
 
 #include <QAbstractItemView>
@@ -25,15 +29,8 @@
 
 namespace {
 
-// The real dialogs with message boxes answered at once.
-class RealFileDialogs final : public TDialogs {
-public:
-    int MessageBox(const QString&, const QString&, TMsgDlgType, unsigned) override { return mrOk; }
-    int ExecModal(QDialog& dialog) override { return dialog.exec(); }
-};
-
 // Plays the user in the next modal file dialog: runs `act` on it once it is shown, then
-// cancels it.
+// cancels it if it is still open.
 void WhenShown(std::function<void(QFileDialog&)> act)
 {
     auto* poll = new QTimer;
@@ -44,7 +41,8 @@ void WhenShown(std::function<void(QFileDialog&)> act)
         poll->stop();
         poll->deleteLater();
         act(*dialog);
-        dialog->reject();
+        if (dialog->isVisible())
+            dialog->reject();
     });
     poll->start(20);
 }
@@ -59,6 +57,99 @@ QStringList EntriesUnder(const QString& folder)
     return found;
 }
 
+TEST(FileDialogs, TheRealSaveDialogAsksBeforeOverwritingAndAddsTheDefaultExtension)
+{
+    Sandbox box;
+    TFileDialogRequest request;
+    request.DefaultExt = ".jpg";
+    request.Filter = GraphicFilter(TGraphicKind::gkJPEG);
+    request.FileName = "holiday";
+    request.InitialDir = box.path();
+    request.OverwritePrompt = true;
+    QStringList filters;
+    bool confirms = false;
+    QString suffix;
+    WhenShown([&](QFileDialog& d) {
+        filters = d.nameFilters();
+        confirms = !d.testOption(QFileDialog::DontConfirmOverwrite);
+        suffix = d.defaultSuffix();
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d.windowTitle(), "Save As");
+        EXPECT_EQ(d.accessibleName(), "Save As");
+        EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(box.path()).canonicalPath());
+        auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "holiday");
+        name->selectAll();
+        QTest::keyClicks(name, "trip");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(Dialogs().SaveFileName(request));
+    EXPECT_TRUE(confirms);
+    EXPECT_EQ(suffix, "jpg");
+    EXPECT_EQ(filters,
+        QStringList({"JPEG Image File (*.jpg *.jpeg)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)"}));
+    EXPECT_EQ(QFileInfo(request.FileName).dir().canonicalPath(), QDir(box.path()).canonicalPath());
+    EXPECT_EQ(QFileInfo(request.FileName).fileName(), "trip.jpg");
+    EXPECT_TRUE(QFileInfo(request.FileName).isAbsolute());
+
+    // Cancelled: false, and the request's name is left alone.
+    request.FileName = "kept";
+    WhenShown([](QFileDialog&) {});
+    EXPECT_FALSE(Dialogs().SaveFileName(request));
+    EXPECT_EQ(request.FileName, "kept");
+}
+
+// Open and save are set up by the same request; only what the kind decides differs.
+TEST(FileDialogs, OpenAndSaveShowWhatTheRequestAsks)
+{
+    Sandbox box;
+    box.write("chosen.vsl", "x");
+    struct Case {
+        bool save;
+        const char* title;
+        bool prompt;
+        const char* shownTitle;
+    } cases[] = {
+        {false, "", false, "Open"},
+        {false, "Load selection", true, "Load selection"}, // an open dialog never asks
+        {true, "Keep selection", false, "Keep selection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownTitle);
+        TFileDialogRequest request;
+        request.Title = c.title;
+        request.InitialDir = box.path();
+        request.Filter = "Selection (*.vsl);;All (*)";
+        request.DefaultExt = "vsl";
+        request.OverwritePrompt = c.prompt;
+        bool seen = false;
+        WhenShown([&](QFileDialog& d) {
+            seen = true;
+            EXPECT_EQ(d.objectName(), c.save ? "SaveDialog" : "OpenDialog");
+            EXPECT_EQ(d.acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            EXPECT_EQ(d.fileMode(), c.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            EXPECT_EQ(d.testOption(QFileDialog::DontConfirmOverwrite), !c.prompt);
+            EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(d.windowTitle(), c.shownTitle);
+            EXPECT_EQ(d.accessibleName(), c.shownTitle);
+            EXPECT_EQ(d.nameFilters(), QStringList({"Selection (*.vsl)", "All (*)"}));
+            EXPECT_EQ(d.defaultSuffix(), "vsl");
+            EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(box.path()).canonicalPath());
+            auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, c.save ? "new" : "chosen.vsl");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const bool accepted = c.save ? Dialogs().SaveFileName(request) : Dialogs().OpenFileName(request);
+        EXPECT_TRUE(seen);
+        ASSERT_TRUE(accepted);
+        EXPECT_EQ(QFileInfo(request.FileName).dir().canonicalPath(), QDir(box.path()).canonicalPath());
+        EXPECT_TRUE(QFileInfo(request.FileName).isAbsolute());
+        EXPECT_EQ(QFileInfo(request.FileName).fileName(), c.save ? "new.vsl" : "chosen.vsl");
+    }
+}
+
 TEST(FileDialogs, ShowingAndClosingThemStoresNoSettings)
 {
     Sandbox home;
@@ -68,19 +159,17 @@ TEST(FileDialogs, ShowingAndClosingThemStoresNoSettings)
     qputenv("HOME", EncodeFileName(home.path()));
     qputenv("XDG_CONFIG_HOME", EncodeFileName(home.file(".config")));
 
-    RealFileDialogs real;
-    TSaveDialogRequest save;
+    TFileDialogRequest save;
     save.InitialDir = start.path();
     save.FileName = "picture.bmp";
     WhenShown([](QFileDialog&) {});
-    EXPECT_FALSE(real.SaveFileName(save));
+    EXPECT_FALSE(Dialogs().SaveFileName(save));
 
     TFileDialogRequest open;
-    open.kind = TFileDialogKind::Open;
-    open.initialDir = start.path();
-    open.filter = "Selection files (*.vsl)|*.vsl";
+    open.InitialDir = start.path();
+    open.Filter = "Selection files (*.vsl)";
     WhenShown([](QFileDialog&) {});
-    EXPECT_TRUE(real.FileDialog(open).isEmpty());
+    EXPECT_FALSE(Dialogs().OpenFileName(open));
 
     qputenv("HOME", savedHome);
     if (savedConfig.isNull())
@@ -110,8 +199,7 @@ TEST(FileDialogs, FileTypesComeFromNamesAndNoFileIsOpened)
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, EncodeFileName(box.path()).constData(), IN_OPEN | IN_ACCESS), 0);
 
-    RealFileDialogs real;
-    TSaveDialogRequest save;
+    TFileDialogRequest save;
     save.InitialDir = box.path();
     bool listed = false;
     QString pictureType;
@@ -137,7 +225,7 @@ TEST(FileDialogs, FileTypesComeFromNamesAndNoFileIsOpened)
             10000);
         pictureType = model->type(model->index(box.file("picture")));
     });
-    EXPECT_FALSE(real.SaveFileName(save));
+    EXPECT_FALSE(Dialogs().SaveFileName(save));
     EXPECT_TRUE(listed);
     // The name says nothing, and the content is not read.
     EXPECT_EQ(pictureType, QMimeDatabase().mimeTypeForName("application/octet-stream").comment());
@@ -155,6 +243,74 @@ TEST(FileDialogs, FileTypesComeFromNamesAndNoFileIsOpened)
     }
     close(watch);
     EXPECT_EQ(opened, QStringList());
+}
+
+TEST(FileDialogComponents, ExecuteHandsTheSettingsOverAndTakesTheChosenPath)
+{
+    DialogDouble dialogs;
+    TSaveDialog dialog;
+    dialog.DefaultExt = ".bmp";
+    dialog.Filter = GraphicFilter(TGraphicKind::gkBitmap);
+    dialog.FileName = "photo";
+    dialog.OverwritePrompt = true;
+    dialogs.queueFileName("/somewhere/photo.bmp");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/somewhere/photo.bmp");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].Kind, TFileDialogKind::Save);
+    EXPECT_EQ(dialogs.fileRequests[0].FileName, "photo");
+    EXPECT_EQ(dialogs.fileRequests[0].DefaultExt, ".bmp");
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, "Bitmaps (*.bmp)");
+    EXPECT_TRUE(dialogs.fileRequests[0].OverwritePrompt);
+
+    EXPECT_FALSE(dialog.Execute()); // nothing queued: cancelled
+    EXPECT_EQ(dialog.FileName, "/somewhere/photo.bmp");
+}
+
+TEST(FileDialogComponents, OpenAndSaveAnswerFromOneQueueAndGetTheDefaultExtension)
+{
+    DialogDouble dialogs;
+    TOpenDialog open;
+    open.Title = "Load";
+    open.InitialDir = "/start";
+    open.DefaultExt = "vsl";
+    TSaveDialog save;
+    save.DefaultExt = ".vsl";
+    dialogs.queueFileName("/x/mine");
+    dialogs.queueFileCancel();
+    dialogs.queueFileName("/x/other.");
+    ASSERT_TRUE(open.Execute());
+    EXPECT_EQ(open.FileName, "/x/mine.vsl");
+    EXPECT_FALSE(save.Execute());
+    EXPECT_EQ(save.FileName, "");
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, "/x/other.");
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[0].Kind, TFileDialogKind::Open);
+    EXPECT_EQ(dialogs.fileRequests[0].Title, "Load");
+    EXPECT_EQ(dialogs.fileRequests[0].InitialDir, "/start");
+    EXPECT_FALSE(dialogs.fileRequests[0].OverwritePrompt);
+    EXPECT_EQ(dialogs.fileRequests[1].Kind, TFileDialogKind::Save);
+    EXPECT_EQ(dialogs.fileRequests[2].Kind, TFileDialogKind::Save);
+}
+
+TEST(DefaultExt, IsAddedOnlyToANameWithoutExtension)
+{
+    const struct {
+        const char* name;
+        const char* ext;
+        const char* result;
+    } cases[] = {
+        {"/x/mine", "vsl", "/x/mine.vsl"},
+        {"/x/mine", ".bmp", "/x/mine.bmp"},
+        {"/x/mine.txt", "vsl", "/x/mine.txt"},
+        {"/x.d/mine", "vsl", "/x.d/mine.vsl"},
+        {"/x/mine.", "vsl", "/x/mine."}, // an empty extension is one
+        {"/x/mine", "", "/x/mine"},
+        {"", "vsl", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplyDefaultExt(c.name, c.ext), c.result) << c.name << " + " << c.ext;
 }
 
 } // namespace

@@ -88,11 +88,11 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
     form->FolderListBox->addItem("old line");
     form->mnuLoadCheckesFromDisk->trigger(); // no answer queued: cancelled
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    const TFileDialogRequest& r = dialogs.fileRequests[0];
-    EXPECT_EQ(r.kind, TFileDialogKind::Open);
-    EXPECT_EQ(r.initialDir, SelectionDir);
-    EXPECT_EQ(r.filter, "Tidewell-Selection (*.vsl)|*.vsl");
-    EXPECT_EQ(r.defaultExt, "vsl");
+    const DialogDouble::FileRequest& r = dialogs.fileRequests[0];
+    EXPECT_EQ(r.Kind, TFileDialogKind::Open);
+    EXPECT_EQ(r.InitialDir, SelectionDir);
+    EXPECT_EQ(r.Filter, "Tidewell-Selection (*.vsl)");
+    EXPECT_EQ(r.DefaultExt, "vsl");
     EXPECT_EQ(form->FolderListBox->count(), 0);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 1");
     EXPECT_EQ(Node(disk + "/B")->StateIndex(), 2) << "a cancelled load changes no check";
@@ -130,9 +130,10 @@ TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
     dialogs.queueFileName(SelectionDir + "/mine");
     form->mnuSaveCheckes->trigger();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests[0].kind, TFileDialogKind::Save);
-    EXPECT_EQ(dialogs.fileRequests[0].initialDir, SelectionDir);
-    EXPECT_EQ(dialogs.fileRequests[0].filter, "VelCheckExplorer-Selection (*.vsl)|*.vsl");
+    EXPECT_EQ(dialogs.fileRequests[0].Kind, TFileDialogKind::Save);
+    EXPECT_EQ(dialogs.fileRequests[0].InitialDir, SelectionDir);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, "VelCheckExplorer-Selection (*.vsl)");
+    EXPECT_TRUE(dialogs.fileRequests[0].OverwritePrompt);
     EXPECT_EQ(form->PanelText(1), before) << "saving shows nothing";
     QFile f(SelectionDir + "/mine.vsl");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -170,17 +171,6 @@ TEST_F(Demo, AFailedLoadReachesTheErrorReportAndLeavesTheStatusText)
     dialogs.queueFileName(SelectionDir + "/missing.vsl");
     EXPECT_THROW(form->mnuLoadCheckesFromDisk->trigger(), EInOutError);
     EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
-}
-
-TEST(DefaultExt, IsAddedOnlyToANameWithoutExtension)
-{
-    EXPECT_EQ(ApplyDefaultExt("/x/mine", "vsl"), "/x/mine.vsl");
-    EXPECT_EQ(ApplyDefaultExt("/x/mine.txt", "vsl"), "/x/mine.txt");
-    EXPECT_EQ(ApplyDefaultExt("/x.d/mine", "vsl"), "/x.d/mine.vsl");
-    EXPECT_EQ(ApplyDefaultExt("/x/mine", ""), "/x/mine");
-    EXPECT_EQ(
-        QtNameFilters("VelCheckExplorer-Selection (*.vsl)|*.vsl"), QStringList({"VelCheckExplorer-Selection (*.vsl)"}));
-    EXPECT_EQ(QtNameFilters("Text|*.txt;*.text|All|*"), QStringList({"Text (*.txt *.text)", "All (*)"}));
 }
 
 } // namespace

@@ -78,6 +78,10 @@ TEST_F(LinkedDemo, AClickShowsTheFolderAndAFileCheckTravelsThroughTheSelectionFi
     const QString file = box.path() + "/linked.vsl";
     dialogs.queueFileName(file);
     form->mnuSaveCheckes->trigger();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].Kind, TFileDialogKind::Save);
+    EXPECT_EQ(dialogs.fileRequests[0].Filter, "VelCheckExplorer-Selection (*.vsl)");
+    EXPECT_TRUE(dialogs.fileRequests[0].OverwritePrompt);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), (disk + "/P/a.txt\r\n").toLocal8Bit());

@@ -376,16 +376,16 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     const QString before = QDir::currentPath();
 
     // Folder mode: the bare name is proposed; an existing file is replaced (the dialog asked).
-    v.dialogs.onSave([&](TSaveDialogRequest& r) {
+    v.dialogs.onFileDialog([&](TFileDialogRequest& r) {
         QDir::setCurrent(target); // a dialog may move the current folder
         r.FileName = target + "/taken.jpg";
         return true;
     });
     f.mniCopytoClick();
-    ASSERT_EQ(v.dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(v.dialogs.saveRequests[0].FileName, "holiday.jpg");
-    EXPECT_EQ(v.dialogs.saveRequests[0].DefaultExt, ".jpg");
-    EXPECT_TRUE(v.dialogs.saveRequests[0].OverwritePrompt);
+    ASSERT_EQ(v.dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(v.dialogs.fileRequests[0].FileName, "holiday.jpg");
+    EXPECT_EQ(v.dialogs.fileRequests[0].DefaultExt, ".jpg");
+    EXPECT_TRUE(v.dialogs.fileRequests[0].OverwritePrompt);
     QFile copied(target + "/taken.jpg");
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     QFile original(source);
@@ -394,7 +394,7 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     EXPECT_EQ(QDir::currentPath(), before);
 
     // A copy that cannot be written says so and leaves nothing half done.
-    v.dialogs.queueSaveName(box.file("no/such/folder/x.jpg"));
+    v.dialogs.queueFileName(box.file("no/such/folder/x.jpg"));
     f.mniCopytoClick();
     ASSERT_EQ(v.dialogs.boxes.size(), 1u);
     EXPECT_EQ(v.dialogs.boxes[0].text,
@@ -402,7 +402,7 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
 
     // Cancelled: nothing happens.
-    v.dialogs.queueSaveCancel();
+    v.dialogs.queueFileCancel();
     f.mniCopytoClick();
     EXPECT_EQ(v.dialogs.boxes.size(), 1u);
 
@@ -412,9 +412,9 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     f.btnFSearchClick(f.btnFSearch);
     select(f, 1);
     ASSERT_EQ(f.ImageInfo.FileName, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg");
-    v.dialogs.queueSaveName(target + "/found.jpg");
+    v.dialogs.queueFileName(target + "/found.jpg");
     f.mniCopytoClick();
-    EXPECT_EQ(v.dialogs.saveRequests.back().FileName, "holiday.jpg");
+    EXPECT_EQ(v.dialogs.fileRequests.back().FileName, "holiday.jpg");
     EXPECT_TRUE(QFile::exists(target + "/found.jpg"));
 }
 

@@ -50,7 +50,7 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     f.mniDetailsClick();
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(f.ImageInfo.Width, 40);
-    v.dialogs.queueSaveName(target + "/copy.jpg");
+    v.dialogs.queueFileName(target + "/copy.jpg");
     f.mniCopytoClick();
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_TRUE(PathIsFile(target + "/copy.jpg"));

@@ -10,7 +10,7 @@
 #include "PictureFileFacts.h"
 #include "PrintQtValues.h"
 #include "Save.h"
-#include "app/SaveDialog.h"
+#include "app/FileDialogs.h"
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"
 #include "rtl/FileNames.h"
@@ -146,7 +146,7 @@ TEST_F(Save, WindowLayoutNamesAndPages)
         click(f.btnBSCancel);
     });
     EXPECT_EQ(v->dialogs.modalTitles, std::vector<QString>({"Save"})); // the designed caption until activated
-    EXPECT_TRUE(v->dialogs.saveRequests.empty());
+    EXPECT_TRUE(v->dialogs.fileRequests.empty());
 }
 
 TEST_F(Save, A24BitBitmapSourceAndTheMonochromeTie)
@@ -155,7 +155,7 @@ TEST_F(Save, A24BitBitmapSourceAndTheMonochromeTie)
     start();
     ASSERT_EQ(v->form->Cell(1)->Hint(), "photo.bmp");
     const QString target = out.file("photo.bmp");
-    v->dialogs.queueSaveName(target);
+    v->dialogs.queueFileName(target);
     bool wasOpen = false;
     saveFrom(1, false, [&](TSaveForm& f) {
         EXPECT_EQ(f.windowTitle(), " Save image as Bitmap");
@@ -171,8 +171,8 @@ TEST_F(Save, A24BitBitmapSourceAndTheMonochromeTie)
     });
     EXPECT_TRUE(wasOpen) << "the window closes after saving";
     EXPECT_TRUE(v->dialogs.boxes.empty());
-    ASSERT_EQ(v->dialogs.saveRequests.size(), 1u);
-    const TSaveDialogRequest& asked = v->dialogs.saveRequests[0];
+    ASSERT_EQ(v->dialogs.fileRequests.size(), 1u);
+    const TFileDialogRequest& asked = v->dialogs.fileRequests[0];
     EXPECT_EQ(asked.FileName, "photo");
     EXPECT_EQ(asked.DefaultExt, ".bmp");
     EXPECT_EQ(asked.Filter, GraphicFilter(TGraphicKind::gkBitmap));
@@ -197,7 +197,7 @@ TEST_F(Save, EachUsablePixelFormatWritesItsBitDepth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
         const QString target = out.file(QString("grad-%1.bmp").arg(c.bits));
-        v->dialogs.queueSaveName(target);
+        v->dialogs.queueFileName(target);
         saveFrom(1, false, [&](TSaveForm& f) {
             choose(f.cbxBit, c.index);
             EXPECT_EQ(f.chkMono->isChecked(), c.bits == 1);
@@ -229,7 +229,7 @@ TEST_F(Save, RefusedPixelFormatsKeepTheWindowOpenAndResetThePage)
         EXPECT_EQ(v->dialogs.boxes[0].kind, TMsgDlgType::mtInformation);
         EXPECT_EQ(v->dialogs.boxes[0].caption, "Information");
     }
-    EXPECT_TRUE(v->dialogs.saveRequests.empty());
+    EXPECT_TRUE(v->dialogs.fileRequests.empty());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(Save, MonochromeOnlyWithOneBit)
     EXPECT_EQ(v->dialogs.boxes[0].kind, TMsgDlgType::mtInformation);
 
     // Saving with "1-bit" ticks the box again: a 1-bit file.
-    v->dialogs.queueSaveName(out.file("again.bmp"));
+    v->dialogs.queueFileName(out.file("again.bmp"));
     saveFrom(1, false, [&](TSaveForm& f) {
         click(f.chkMono);
         click(f.btnBSAccept);
@@ -290,15 +290,15 @@ TEST_F(Save, AJpegSourceAsBitmapIs24BitFullSizeAndSuggestsItsName)
     ASSERT_EQ(v->form->ImageInfo.PixelFormat, TPixelFormat::pf8bit);
 
     const QString target = out.file("holiday.bmp");
-    v->dialogs.queueSaveName(target);
+    v->dialogs.queueFileName(target);
     saveFrom(2, false, [&](TSaveForm& f) {
         EXPECT_EQ(v->form->ImageInfo.PixelFormat, TPixelFormat::pf8bit);
         EXPECT_EQ(f.cbxBit->currentText(), "24-bit");
         EXPECT_FALSE(f.chkMono->isChecked());
         click(f.btnBSAccept);
     });
-    ASSERT_EQ(v->dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(v->dialogs.saveRequests[0].FileName, "holiday");
+    ASSERT_EQ(v->dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(v->dialogs.fileRequests[0].FileName, "holiday");
     EXPECT_TRUE(v->dialogs.boxes.empty());
     EXPECT_EQ(BmpBitCount(ReadFileBytes(target)), 24);
     // Every pixel of the decoded picture, not the cell's small copy.
@@ -329,11 +329,11 @@ TEST_F(Save, SuggestedNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.suggested);
-        v->dialogs.saveRequests.clear();
+        v->dialogs.fileRequests.clear();
         saveFrom(c.cell, c.asJpeg, [&](TSaveForm& f) { click(c.asJpeg ? f.btnJSAccept : f.btnBSAccept); });
-        ASSERT_EQ(v->dialogs.saveRequests.size(), 1u);
-        EXPECT_EQ(v->dialogs.saveRequests[0].FileName, c.suggested);
-        EXPECT_EQ(v->dialogs.saveRequests[0].DefaultExt, c.asJpeg ? ".jpg" : ".bmp");
+        ASSERT_EQ(v->dialogs.fileRequests.size(), 1u);
+        EXPECT_EQ(v->dialogs.fileRequests[0].FileName, c.suggested);
+        EXPECT_EQ(v->dialogs.fileRequests[0].DefaultExt, c.asJpeg ? ".jpg" : ".bmp");
     }
     EXPECT_TRUE(QDir(out.path()).isEmpty()); // every dialog was cancelled
     EXPECT_TRUE(v->dialogs.boxes.empty());
@@ -358,7 +358,7 @@ TEST_F(Save, InvalidQualityIsRefusedAndTheFieldReturnsTo100)
         EXPECT_EQ(v->dialogs.boxes[0].text, "Invalid compression rate");
         EXPECT_EQ(v->dialogs.boxes[0].kind, TMsgDlgType::mtInformation);
     }
-    EXPECT_TRUE(v->dialogs.saveRequests.empty());
+    EXPECT_TRUE(v->dialogs.fileRequests.empty());
 }
 
 TEST_F(Save, Quality75ProgressiveFromAJpeg)
@@ -366,7 +366,7 @@ TEST_F(Save, Quality75ProgressiveFromAJpeg)
     ASSERT_TRUE(MakeTestImage(320, 240).save(box.file("a.jpg"), "JPG", 95));
     start();
     const QString target = out.file("a.jpg");
-    v->dialogs.queueSaveName(target);
+    v->dialogs.queueFileName(target);
     saveFrom(1, true, [&](TSaveForm& f) {
         EXPECT_EQ(f.windowTitle(), " Save image as JPeg");
         EXPECT_EQ(f.pgcImage->currentWidget(), f.JpegTab);
@@ -378,9 +378,9 @@ TEST_F(Save, Quality75ProgressiveFromAJpeg)
         click(f.btnJSAccept);
     });
     EXPECT_TRUE(v->dialogs.boxes.empty());
-    ASSERT_EQ(v->dialogs.saveRequests.size(), 1u);
-    EXPECT_EQ(v->dialogs.saveRequests[0].Filter, GraphicFilter(TGraphicKind::gkJPEG));
-    EXPECT_TRUE(v->dialogs.saveRequests[0].Filter.contains("*.jpeg"));
+    ASSERT_EQ(v->dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(v->dialogs.fileRequests[0].Filter, GraphicFilter(TGraphicKind::gkJPEG));
+    EXPECT_TRUE(v->dialogs.fileRequests[0].Filter.contains("*.jpeg"));
     const QByteArray written = ReadFileBytes(target);
     EXPECT_TRUE(JpegIsProgressive(written));
     EXPECT_NEAR(JpegQualityEstimate(written), 75, 1);
@@ -394,12 +394,12 @@ TEST_F(Save, Quality100KeepsAJpegsBytesAndGivesABitmapQuality90Baseline)
     ASSERT_TRUE(MakeTestImage(200, 150).save(box.file("a.jpg"), "JPG", 60));
     ASSERT_TRUE(MakeTestImage(200, 150).save(box.file("b.bmp"), "BMP"));
     start();
-    v->dialogs.queueSaveName(out.file("same.jpg"));
+    v->dialogs.queueFileName(out.file("same.jpg"));
     saveFrom(1, true, [&](TSaveForm& f) { click(f.btnJSAccept); });
     EXPECT_EQ(ReadFileBytes(out.file("same.jpg")), ReadFileBytes(box.file("a.jpg")));
 
     // Ticked while the quality reads 100: cleared, with a word why.
-    v->dialogs.queueSaveName(out.file("b.jpg"));
+    v->dialogs.queueFileName(out.file("b.jpg"));
     saveFrom(2, true, [&](TSaveForm& f) {
         click(f.chkPEncode);
         EXPECT_FALSE(f.chkPEncode->isChecked());
@@ -413,7 +413,7 @@ TEST_F(Save, Quality100KeepsAJpegsBytesAndGivesABitmapQuality90Baseline)
     EXPECT_NEAR(JpegQualityEstimate(written), 90, 1);
 
     // Ticked at 50, then the quality set back to 100: still never progressive.
-    v->dialogs.queueSaveName(out.file("c.jpg"));
+    v->dialogs.queueFileName(out.file("c.jpg"));
     saveFrom(2, true, [&](TSaveForm& f) {
         typeQuality(f.edtCompress, "50");
         click(f.chkPEncode);
@@ -444,13 +444,13 @@ TEST_F(Save, ReturnAndACancelledDialogWriteNothing)
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(f.imgJPeg->Picture().Empty());
     });
-    EXPECT_TRUE(v->dialogs.saveRequests.empty());
-    v->dialogs.queueSaveCancel();
+    EXPECT_TRUE(v->dialogs.fileRequests.empty());
+    v->dialogs.queueFileCancel();
     saveFrom(1, true, [&](TSaveForm& f) {
         click(f.btnJSAccept);
         EXPECT_FALSE(f.isVisible()); // closed also when the dialog was cancelled
     });
-    EXPECT_EQ(v->dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(v->dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(v->dialogs.boxes.empty());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
@@ -462,7 +462,7 @@ TEST_F(Save, TheCurrentFolderIsKeptAndTheNextPageStillLoads)
     start();
     const QString listed = QDir::currentPath();
     // The dialog wanders off to the folder it saves into, as some systems' dialogs do.
-    v->dialogs.onSave([&](TSaveDialogRequest& r) {
+    v->dialogs.onFileDialog([&](TFileDialogRequest& r) {
         QDir::setCurrent(out.path());
         r.FileName = out.file(r.FileName + ".bmp");
         return true;
@@ -503,7 +503,7 @@ TEST_F(Save, FailuresSayWhyAndLeaveTheExistingFileIntact)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.toStdString());
         v->dialogs.boxes.clear();
-        v->dialogs.queueSaveName(c.target);
+        v->dialogs.queueFileName(c.target);
         saveFrom(c.asJpeg ? 2 : 1, c.asJpeg, [&](TSaveForm& f) {
             click(c.asJpeg ? f.btnJSAccept : f.btnBSAccept);
             EXPECT_FALSE(f.isVisible());
@@ -540,7 +540,7 @@ TEST_F(Save, AFullDiskKeepsTheOldFileAndSaysSo)
         if (!full.Mounted())
             TReplacingFile::FailWritesAfterForTesting(100, ENOSPC);
         v->dialogs.boxes.clear();
-        v->dialogs.queueSaveName(target);
+        v->dialogs.queueFileName(target);
         saveFrom(asJpeg ? 2 : 1, asJpeg, [&](TSaveForm& f) { click(asJpeg ? f.btnJSAccept : f.btnBSAccept); });
         TReplacingFile::FailWritesAfterForTesting(0, 0);
         ASSERT_EQ(v->dialogs.boxes.size(), 1u);
@@ -567,7 +567,7 @@ TEST_F(Save, IconsAreRefusedAndAnEmptyCellHasNothingToSave)
     EXPECT_TRUE(v->dialogs.modalTitles.empty());
 
     // Cell 2 shows nothing: no file is written, and the user is told.
-    v->dialogs.queueSaveName(out.file("nothing.bmp"));
+    v->dialogs.queueFileName(out.file("nothing.bmp"));
     saveFrom(2, false, [&](TSaveForm& f) {
         EXPECT_TRUE(f.imgBit->Picture().Empty());
         click(f.btnBSAccept);

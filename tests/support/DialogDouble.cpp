@@ -39,35 +39,35 @@ int DialogDouble::ExecModal(QDialog& dialog)
     return dialog.result();
 }
 
-QString DialogDouble::FileDialog(const TFileDialogRequest& request)
+bool DialogDouble::OpenFileName(TFileDialogRequest& request)
 {
-    fileRequests.push_back(request);
-    if (fileNames.empty())
-        return {};
-    QString name = std::move(fileNames.front());
-    fileNames.pop_front();
-    return name;
+    return AnswerFileDialog(TFileDialogKind::Open, request);
 }
 
-bool DialogDouble::SaveFileName(TSaveDialogRequest& request)
+bool DialogDouble::SaveFileName(TFileDialogRequest& request)
 {
-    saveRequests.push_back(request);
-    if (saveHandlers.empty())
+    return AnswerFileDialog(TFileDialogKind::Save, request);
+}
+
+bool DialogDouble::AnswerFileDialog(TFileDialogKind kind, TFileDialogRequest& request)
+{
+    fileRequests.push_back({request, kind});
+    if (fileAnswers.empty())
         return false;
-    SaveHandler h = std::move(saveHandlers.front());
-    saveHandlers.pop_front();
+    FileHandler h = std::move(fileAnswers.front());
+    fileAnswers.pop_front();
     return h(request);
 }
 
-void DialogDouble::queueSaveName(const QString& path)
+void DialogDouble::queueFileName(const QString& path)
 {
-    onSave([path](TSaveDialogRequest& request) {
+    onFileDialog([path](TFileDialogRequest& request) {
         request.FileName = path;
         return true;
     });
 }
 
-void DialogDouble::queueSaveCancel()
+void DialogDouble::queueFileCancel()
 {
-    onSave([](TSaveDialogRequest&) { return false; });
+    onFileDialog([](TFileDialogRequest&) { return false; });
 }
