@@ -5,7 +5,6 @@
 #include "app/Dialogs.h"
 
 #include <QGuiApplication>
-#include <QPushButton>
 
 namespace {
 
