@@ -2,6 +2,7 @@
 #include "DialogDouble.h"
 #include "app/Application.h"
 #include "rtl/SysUtils.h"
+#include "PrintQtValues.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "app/FormReader.h"
 #include "rtl/SysUtils.h"
+#include "PrintQtValues.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include "Sandbox.h"
 #include "app/SaveDialog.h"
 #include "pictures/Graphics.h"
+#include "PrintQtValues.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,6 +2,7 @@
 // selection file stores and restores their bytes.
 #include "TreeFixture.h"
 #include "rtl/FileNames.h"
+#include "PrintQtValues.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 // Check states: the first state of loaded folders, a click on a box, propagation down and up,
 // counting, resetting, the exclusion rule, and what repaints.
 #include "TreeFixture.h"
+#include "PrintQtValues.h"
 
 #include <QPaintEvent>
 #include <QTest>

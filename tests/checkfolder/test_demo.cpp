@@ -7,6 +7,7 @@
 #include "VelCheckFolder12.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
+#include "PrintQtValues.h"
 
 #include <QListWidget>
 #include <QSplitter>

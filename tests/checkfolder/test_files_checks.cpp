@@ -6,6 +6,7 @@
 #include "ReadFilesThread.h"
 #include "TreeFixture.h"
 #include "VelCheckFiles12.h"
+#include "PrintQtValues.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

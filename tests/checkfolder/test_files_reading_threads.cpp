@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/Screen.h"
+#include "PrintQtValues.h"
 
 #include <sys/stat.h>
 

@@ -5,6 +5,7 @@
 #include "FileRec.h"
 #include "VelCheckFiles12.h"
 #include "app/Screen.h"
+#include "PrintQtValues.h"
 
 #include <QDate>
 #include <QHeaderView>

@@ -8,6 +8,7 @@
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellFileInfo.h"
+#include "PrintQtValues.h"
 
 #include <QDir>
 

@@ -2,6 +2,7 @@
 // click makes it read the folder at once, a key release after its delay, and a check change of
 // the selected folder checks all its files. Also the selection's own options.
 #include "TreeFixture.h"
+#include "PrintQtValues.h"
 
 #include <QTest>
 

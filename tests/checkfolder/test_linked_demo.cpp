@@ -8,6 +8,7 @@
 #include "ShellSandbox.h"
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
+#include "PrintQtValues.h"
 
 #include <QLabel>
 #include <QStatusTipEvent>

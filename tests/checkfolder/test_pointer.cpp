@@ -4,6 +4,7 @@
 #include "TreeFixture.h"
 
 #include "app/Screen.h"
+#include "PrintQtValues.h"
 
 #include <QTest>
 

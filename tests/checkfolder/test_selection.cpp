@@ -5,6 +5,7 @@
 #include "app/Screen.h"
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
+#include "PrintQtValues.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -12,6 +12,7 @@
 #include "DialogDouble.h"
 #include "FileAccessGuard.h"
 #include "Sandbox.h"
+#include "PrintQtValues.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -10,6 +10,7 @@
 
 #include "DialogDouble.h"
 #include "Sandbox.h"
+#include "PrintQtValues.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "FileAccessGuard.h"
 #include "Sandbox.h"
+#include "PrintQtValues.h"
 
 #include <dirent.h>
 #include <sys/socket.h>

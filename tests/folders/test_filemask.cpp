@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Sandbox.h"
+#include "PrintQtValues.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "FileAccessGuard.h"
 #include "Sandbox.h"
+#include "PrintQtValues.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

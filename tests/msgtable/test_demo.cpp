@@ -6,6 +6,7 @@
 #include "Sandbox.h"
 #include "app/Application.h"
 #include "app/FormReader.h"
+#include "PrintQtValues.h"
 
 #include <QFile>
 #include <QPushButton>

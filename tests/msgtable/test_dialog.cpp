@@ -5,6 +5,7 @@
 #include "MsgDialog.h"
 #include "app/Application.h"
 #include "app/StockIcons.h"
+#include "PrintQtValues.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -8,6 +8,7 @@
 
 #include "Full.h"
 #include "pictures/Printer.h"
+#include "PrintQtValues.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

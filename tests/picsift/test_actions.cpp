@@ -8,6 +8,7 @@
 #include "Full.h"
 #include "GoodBye.h"
 #include "Help.h"
+#include "PrintQtValues.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "ViewFixture.h"
 #include "app/FileNameItems.h"
 #include "rtl/FileNames.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

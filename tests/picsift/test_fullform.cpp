@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 
 #include "Full.h"
+#include "PrintQtValues.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -7,6 +7,7 @@
 #include "Full.h"
 #include "PrnPlace.h"
 #include "app/Application.h"
+#include "PrintQtValues.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -5,6 +5,7 @@
 
 #include "PrnPlace.h"
 #include "app/Application.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

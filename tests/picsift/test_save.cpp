@@ -13,6 +13,7 @@
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"
 #include "rtl/FileNames.h"
+#include "PrintQtValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 
 #include "folders/FileListBox.h"
+#include "PrintQtValues.h"
 
 #include <QLabel>
 #include <QLineEdit>

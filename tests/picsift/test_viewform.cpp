@@ -4,6 +4,7 @@
 #include "app/RadioGroup.h"
 #include "folders/DirectoryListBox.h"
 #include "folders/FileListBox.h"
+#include "PrintQtValues.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -5,6 +5,7 @@
 #include "pictures/Bitmap.h"
 #include "pictures/BmpFile.h"
 #include "pictures/ColorQuantizer.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

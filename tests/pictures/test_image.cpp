@@ -6,6 +6,7 @@
 #include "pictures/Image.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/Thumbnail.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

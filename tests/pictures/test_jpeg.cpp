@@ -6,6 +6,7 @@
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"
 #include "pictures/Thumbnail.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"
 #include "pictures/Picture.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

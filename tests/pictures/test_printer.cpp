@@ -2,6 +2,7 @@
 // query, and the states of a job.
 #include "Sandbox.h"
 #include "pictures/Printer.h"
+#include "PrintQtValues.h"
 
 #include <QFile>
 #include <QPageSize>

@@ -7,6 +7,7 @@
 #include "pictures/JpegCodec.h"
 #include "pictures/Picture.h"
 #include "pictures/Thumbnail.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

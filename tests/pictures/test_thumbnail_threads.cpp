@@ -2,6 +2,7 @@
 // shares no state between calls (run under ThreadSanitizer by the threaded test mode).
 #include "Sandbox.h"
 #include "pictures/Thumbnail.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "FullDisk.h"
 #include "Sandbox.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

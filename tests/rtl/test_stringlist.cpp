@@ -1,6 +1,7 @@
 #include "Sandbox.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
+#include "PrintQtValues.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "rtl/SysUtils.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

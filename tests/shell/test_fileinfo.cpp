@@ -3,6 +3,7 @@
 
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellImageList.h"
+#include "PrintQtValues.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "shell/ShellConstants.h"
 #include "shell/ShellFolder.h"
 #include "shell/ShellIdList.h"
+#include "PrintQtValues.h"
 
 #include <QByteArray>
 

@@ -2,6 +2,7 @@
 
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellImageList.h"
+#include "PrintQtValues.h"
 
 #include <QStringList>
 

@@ -2,6 +2,7 @@
 #include "rtl/FileNames.h"
 
 #include "shell/ShellFileInfo.h"
+#include "PrintQtValues.h"
 
 #include <QDateTime>
 #include <QDir>

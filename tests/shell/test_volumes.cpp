@@ -2,6 +2,7 @@
 #include "Sandbox.h"
 #include "rtl/FileNames.h"
 #include "shell/Volumes.h"
+#include "PrintQtValues.h"
 
 #include <QDir>
 #include <QFile>
