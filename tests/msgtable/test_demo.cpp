@@ -3,10 +3,10 @@
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDemo.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "app/Application.h"
 #include "app/FormReader.h"
-#include "PrintQtValues.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDialog.h"
+#include "PrintQtValues.h"
 #include "app/Application.h"
 #include "app/StockIcons.h"
-#include "PrintQtValues.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -1,5 +1,6 @@
 // A table line parsed into what a showing reads from it, without a dialog.
 #include "MsgLine.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 
