@@ -27,6 +27,7 @@
 // All operations run on the GUI thread. The flags live only in memory: a program that wants
 // them kept between runs stores and restores DontShowAgainText or MessagesArray itself.
 
+#include "MsgLine.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
 
@@ -113,13 +114,16 @@ public:
 
     // Field n (from 1) of a line split at separator, trimmed of blanks and control characters;
     // empty for n < 1 or beyond the last field.
-    static QString GetField(const QString& line, const QString& separator, int n);
-    // 0..10 by the kind table; for a run of digits sets number and returns 10.
-    static int KindIndex(const QString& name, int& number);
-    // 0..11 by the button table (11: unknown or empty).
-    static int ButtonIndex(const QString& name);
+    static QString GetField(const QString& line, const QString& separator, int n)
+    {
+        return MsgLineField(line, separator, n);
+    }
+    // kiNone..kiNumber by the kind table; for a run of digits sets number and returns kiNumber.
+    static TMsgKindIndex KindIndex(const QString& name, int& number) { return MsgKindIndex(name, number); }
+    // biYes..biUnknown by the button table (biUnknown: unknown or empty).
+    static TMsgButtonIndex ButtonIndex(const QString& name) { return MsgButtonIndex(name); }
     // Modal result of a button index (0 for HELP and unknown).
-    static int ButtonModalResult(int buttonIndex);
+    static int ButtonModalResult(int buttonIndex) { return MsgButtonModalResult(buttonIndex); }
 
     // Sets a stored (design-time) property by name, as loading a stored form does.
     void SetStoredProperty(const QString& name, const QVariant& value);
@@ -133,11 +137,14 @@ private:
     void CheckIndex(int index) const;
     QString MessageIDAt(int index) const;
     void RaiseEvent(const TMessageEvent& event, int index);
+    QString DefaultTitle(TMsgKindIndex kind) const;
+    void StoreAgainFlag(int index, bool ticked);
 
     friend class TMsgDialog;
     void DialogShow(int index);
     void DialogCloseQuery(int index);
     void HelpClick(int index);
+    void ButtonCreated(int index, const QString& id, QPushButton* button);
 
     TStringList* FMessagesArray;
     TStringList* FMessagesText;

@@ -1,57 +1,61 @@
 #pragma once
 // The message dialog of TMsgArray: a plain dialog window built for one showing, laid out from
-// the average character size of its font.
+// the average character size of its font (MsgDialogLayout.h) and destroyed afterwards. It runs
+// on the GUI thread, inside the showing that made it.
+
+#include "MsgDialogLayout.h"
+#include "MsgLine.h"
 
 #include <QDialog>
 #include <QFont>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
+#include <vector>
+
+class QCheckBox;
 class TMsgArray;
-
-// Layout values in pixels, from the average character size (cx, cy) of the dialog's font.
-struct TMsgDialogMetrics {
-    int HM; // horizontal margin
-    int VM; // vertical margin
-    int BW; // button width
-    int BH; // button height
-    int BS; // button spacing
-};
-
-TMsgDialogMetrics MsgDialogMetrics(int cx, int cy);
 
 // Width of the 52 letters A..Z a..z divided by 52 (remainder dropped), and the font's height.
 QSize AverageCharSize(const QFont& font);
 
-// The message text as the dialog lays it out: its lines and their extent (LW x LH: the widest
-// line's advance, and one font height per line). Lines break at every line break (CR LF, CR or
-// LF; one at the very end makes no extra line); a line
-// wider than maxWidth is wrapped at word boundaries, and inside a word that alone is wider.
-// With maxWidth <= 0, or when every line fits, the lines are exactly the text's own, so a text
-// that fits keeps the extent it always had. An empty text measures as one blank.
-struct TMsgTextLayout {
-    QStringList Lines;
-    int Width = 0;
-    int Height = 0;
-    bool Wrapped = false; // some line was wider than maxWidth
-};
-
+// The message text laid out in a font: lines break at every line break (CR LF, CR or LF; one at
+// the very end makes no extra line); a line wider than maxWidth is wrapped at word boundaries,
+// and inside a word that alone is wider. With maxWidth <= 0, or when every line fits, the lines
+// are exactly the text's own, so a text that fits keeps the extent it always had. An empty text
+// measures as one blank.
 TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int maxWidth);
 
-// The widest client a message dialog takes before its text wraps: two thirds of the available
-// width of a screen.
-int MaxMsgDialogWidth(int availableWidth);
+// One place in the row of buttons, as the button table resolves its name.
+struct TMsgButtonSpec {
+    TMsgButtonIndex Index = biUnknown; // biUnknown: no button, its place stays empty
+    QString Name; // the name as written in the buttons field
+    QString Caption;
+    int ModalResult = 0; // 0: the button does not close the dialog
+};
 
-// The check box's height at 96 dots per inch.
-constexpr int kCheckBoxHeight = 17;
+// What one showing puts in the dialog besides the parsed message's text and flag.
+struct TMsgDialogContent {
+    QString Title;
+    TMsgKindIndex Kind = kiNone; // decides the icon and the room for it
+    QString CheckCaption;
+    std::vector<TMsgButtonSpec> Buttons; // one per name of the buttons field, in its order
+};
 
 class TMsgDialog : public QDialog {
     Q_OBJECT
 public:
+    // index: the message's position in owner's table; the dialog's events name it.
     TMsgDialog(TMsgArray* owner, int index);
 
+    // Makes and places every control. The first button made is the default one and has the
+    // focus; the owner's OnButtonCreate sees each button once it is placed.
+    void Build(const TMsgLine& message, const TMsgDialogContent& content);
+
     int Tag() const { return FTag; }
+    // Whether "Do not ask me again" is ticked.
+    bool AgainChecked() const;
+
     void done(int result) override;
     void reject() override;
 
@@ -62,4 +66,5 @@ protected:
 private:
     TMsgArray* FOwner;
     int FTag;
+    QCheckBox* FCheck = nullptr;
 };

@@ -1,4 +1,5 @@
 // The message table: line format, columns following the table and back, lookups, flags.
+#include "DemoMessages.h"
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDemo.h"
@@ -7,14 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kDemoLines = {
-    "MSG_TEST1||Welcome!%0DThis is test of multi strings message dialog.||Hello!||OK||D||INFORMATION||",
-    "MSG_TEST2||Ok. This message %d nd dialog with check box.||Hello 2!||OK||N||WARNING||",
-    "MSG_TEST3||Ok. Are you see 2 messages boxes before?||Hello 3!||YES+NO+HELP||N||WARNING||",
-    "MSG_RESET||Ok. Flag have been changed",
-    "MSG_SET||Ok. Flag have been changed",
-};
 
 TEST(MsgTable, StoredDemoFormEndsInTheSevenFieldForm)
 {
