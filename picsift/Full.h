@@ -1,8 +1,8 @@
 #pragma once
 // TFullForm: one picture over the whole screen, fitted or at full size with scroll bars,
-// stepped through the main window's current list with Page Up and Page Down, or a timed slide
-// show looping over that list. Opened modally by the main window, which sets the public fields
-// first; the window reads the main window's lists and cells while it is open and hands nothing
+// stepped through the main window's catalogue with Page Up and Page Down, or a timed slide
+// show looping over it. Opened modally by the main window, which sets the public fields first;
+// the window reads the main window's catalogue and cells while it is open and hands nothing
 // back. Escape closes it.
 //
 // Pictures shown fitted are decoded to a copy the size of the screen (in device pixels), and the
