@@ -88,7 +88,7 @@ void CheckPage(int expectedCells)
             continue;
         ++filled;
         // Cell n shows line n - 1 of the catalogue, the first page.
-        if (cell->Hint() != Form->CatalogueLine(n - 1)) {
+        if (cell->Hint() != Form->Catalogue().Line(n - 1)) {
             std::fprintf(stderr, "page_bench: cell %d shows %s\n", n, qPrintable(cell->Hint()));
             std::exit(2);
         }
@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     if (form.PageSize != 25)
         Usage("page size 25 was not selected");
     // The cells that must hold a picture: the page's catalogue lines with a picture extension.
-    const QStringList lines = form.CatalogueLines();
+    const QStringList lines = form.Catalogue().Lines();
     ExpectedCells = 0;
     for (int i = 0; i < std::min<int>(form.PageSize, int(lines.size())); ++i)
         if (TViewForm::IsImageExt(ExtractFileExt(lines[i]).toLower()))

@@ -5,9 +5,7 @@
 #include "Viewmain.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
-#include "app/FileNameItems.h"
 #include "app/Screen.h"
-#include "folders/FileListBox.h"
 #include "pictures/Image.h"
 #include "pictures/Printer.h"
 #include "pictures/ScreenSaver.h"
@@ -19,7 +17,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -139,27 +136,10 @@ QSize TFullForm::ScreenBox() const
     return (QSizeF(ScreenWidth, ScreenHeight) * devicePixelRatioF()).toSize();
 }
 
-QString TFullForm::WalkedEntry(int index) const
+TCatalogue TFullForm::Walked() const
 {
-    if (IncludeSubfolders || FViewForm->InSearch) {
-        QListWidgetItem* item = FViewForm->lbxFileSearch->item(index);
-        return FileNameOfItem(item);
-    }
-    const QStringList items = FViewForm->FileListBox1->Items();
-    return index >= 0 && index < items.size() ? items[index] : QString();
-}
-
-int TFullForm::WalkedCount() const
-{
-    if (IncludeSubfolders || FViewForm->InSearch)
-        return FViewForm->lbxFileSearch->count();
-    return FViewForm->FileListBox1->Count();
-}
-
-QString TFullForm::EntryPath(const QString& entry) const
-{
-    // Found lines are full paths; file list lines are names in the current folder.
-    return ExpandFileName(entry);
+    const TCatalogue& catalogue = FViewForm->Catalogue();
+    return IncludeSubfolders ? catalogue.InMode(TCatalogueMode::cmSearch) : catalogue;
 }
 
 bool TFullForm::event(QEvent* event)
@@ -276,9 +256,8 @@ void TFullForm::FitToScreenBox()
         imgFull->setGeometry(FCanvas->rect());
 }
 
-void TFullForm::LoadEntry(const QString& entry, bool fitted)
+void TFullForm::LoadEntry(const QString& path, bool fitted)
 {
-    const QString path = EntryPath(entry);
     if (!fitted) {
         TPicture& pic = imgFull->Picture();
         pic.OnProgress = [this](TProgressStage stage, int percent) { emit imgFull->progress(stage, percent); };
@@ -308,8 +287,8 @@ void TFullForm::ReadAhead()
     // show); copies of other entries are dropped.
     if (!FitToScreen && SlideSeconds < 1)
         return;
-    const int count = WalkedCount();
-    if (count <= 0)
+    const TCatalogue walked = Walked();
+    if (walked.Count() <= 0)
         return;
     QList<int> wanted;
     if (SlideSeconds >= 1) {
@@ -323,10 +302,10 @@ void TFullForm::ReadAhead()
     QHash<QString, TAhead> keep;
     const QSize box = ScreenBox();
     for (int index : wanted) {
-        const QString entry = WalkedEntry(index);
+        const QString entry = walked.Line(index);
         if (entry.isEmpty() || !TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
             continue;
-        const QString path = EntryPath(entry);
+        const QString path = walked.Path(index);
         if (keep.contains(path))
             continue;
         auto it = FAhead.find(path);
@@ -345,6 +324,21 @@ void TFullForm::ReadAhead()
     FAhead = keep;
 }
 
+QString TFullForm::WalkedPicture() const
+{
+    const QString entry = Walked().Line(CurrentIndex);
+    return TViewForm::IsImageExt(ExtractFileExt(entry).toLower()) ? entry : QString();
+}
+
+void TFullForm::ShowWalked(const QString& entry, bool fitted)
+{
+    LoadEntry(Walked().Path(CurrentIndex), fitted);
+    FileName = entry;
+    imgFull->setAccessibleDescription(FileName); // what a screen reader says the picture is
+    ImageHeight = imgFull->Picture().Height();
+    ImageWidth = imgFull->Picture().Width();
+}
+
 void TFullForm::StepImage(bool forward)
 {
     if (forward) {
@@ -361,19 +355,15 @@ void TFullForm::StepImage(bool forward)
         }
         --CurrentIndex;
     }
-    const QString entry = WalkedEntry(CurrentIndex);
-    if (!TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
+    const QString entry = WalkedPicture();
+    if (entry.isEmpty())
         return;
     try {
-        LoadEntry(entry, FitToScreen);
+        ShowWalked(entry, FitToScreen);
     } catch (const std::exception& e) {
         Dialogs().MessageBox(CannotLoadImageText(entry, e), QStringLiteral("Error"), TMsgDlgType::mtError);
         return;
     }
-    FileName = entry;
-    imgFull->setAccessibleDescription(FileName);
-    ImageHeight = imgFull->Picture().Height();
-    ImageWidth = imgFull->Picture().Width();
     if (FitToScreen)
         FitToScreenBox();
     else
@@ -390,18 +380,14 @@ void TFullForm::ShowTimerTimer()
     TApplication::ProcessMessages();
     if (FClosed)
         return;
-    const QString entry = WalkedEntry(CurrentIndex);
-    if (!TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
+    const QString entry = WalkedPicture();
+    if (entry.isEmpty())
         return;
     try {
-        LoadEntry(entry, true);
+        ShowWalked(entry, true);
     } catch (const std::exception&) {
         return; // a slide that cannot be loaded is skipped without a word
     }
-    FileName = entry;
-    imgFull->setAccessibleDescription(FileName); // what a screen reader says the picture is
-    ImageHeight = imgFull->Picture().Height();
-    ImageWidth = imgFull->Picture().Width();
     FitToScreenBox(); // a slide is always fitted
     ParkPointer();
     ReadAhead();

@@ -1,8 +1,8 @@
 #pragma once
 // TFullForm: one picture over the whole screen, fitted or at full size with scroll bars,
-// stepped through the main window's current list with Page Up and Page Down, or a timed slide
-// show looping over that list. Opened modally by the main window, which sets the public fields
-// first; the window reads the main window's lists and cells while it is open and hands nothing
+// stepped through the main window's catalogue with Page Up and Page Down, or a timed slide
+// show looping over it. Opened modally by the main window, which sets the public fields first;
+// the window reads the main window's catalogue and cells while it is open and hands nothing
 // back. Escape closes it.
 //
 // Pictures shown fitted are decoded to a copy the size of the screen (in device pixels), and the
@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "Catalogue.h"
 #include "PrintMath.h"
 #include "pictures/Thumbnail.h"
 
@@ -97,14 +98,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The walked list: the found list in a search or a show with sub-folders, else the file
-    // list; read by position at every step.
-    QString WalkedEntry(int index) const;
-    int WalkedCount() const;
-    QString EntryPath(const QString& entry) const;
-    // Loads an entry into imgFull (a screen-sized copy when fitting, every pixel otherwise);
-    // raises what loading raises.
-    void LoadEntry(const QString& entry, bool fitted);
+    // The walked list: the main window's catalogue, or its found lines in a show with
+    // sub-folders; read by position at every step.
+    TCatalogue Walked() const;
+    // Loads the file at path into imgFull (a screen-sized copy when fitting, every pixel
+    // otherwise); raises what loading raises.
+    void LoadEntry(const QString& path, bool fitted);
+    // The walked line at CurrentIndex when it names a picture, else empty.
+    QString WalkedPicture() const;
+    // Loads the walked picture at CurrentIndex (its line is entry) and makes it the one shown;
+    // raises what loading raises, and then nothing changes.
+    void ShowWalked(const QString& entry, bool fitted);
     void ReadAhead();
     void ParkPointer();
     // Fills and shows the printer panel (activation in PrintMode).

@@ -11,14 +11,20 @@
 // the page being built, whose decodes are abandoned. The full-size picture of a cell is
 // decoded only when it is needed (full screen, saving, printing, the clipboard).
 //
+// The window's code lies in four units besides this one, all window thread: ViewPages.cpp (the
+// catalogue's pages and the filling of the cells), ViewSearch.cpp (the search panel),
+// ViewPictureMenu.cpp (selecting a cell, the picture menu and the details panel) and
+// ViewSlideShow.cpp (the slide show set-up panel). The catalogue (Catalogue.h) and the page's
+// decodes (PageSchedule.h) are plain classes the window owns.
+//
 // Window thread only.
 
+#include "Catalogue.h"
 #include "PageMath.h"
+#include "PageSchedule.h"
 #include "pictures/Thumbnail.h"
 
 #include <QDateTime>
-#include <QFuture>
-#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -141,15 +147,13 @@ public:
 
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;
-    // The catalogue list: the found list in search mode, else the file list's lines.
-    QStringList CatalogueLines() const;
-    int CatalogueCount() const;
-    // Line index of the catalogue, empty beyond its end; costs the same for any length of it.
-    QString CatalogueLine(int index) const;
+    // The catalogue: the found list's lines in search mode, else the file list's, kept in step
+    // with both lists as they change.
+    const TCatalogue& Catalogue() const { return FCatalogue; }
 
     // The decodes of the page built last (or being built); cancelled once another page or
     // ClearCells replaces it.
-    std::shared_ptr<const TDecodeBatch> PageDecodes() const { return FPageBatch; }
+    std::shared_ptr<const TDecodeBatch> PageDecodes() const { return FSchedule.Batch(); }
 
     // State read by the other windows.
     int PageSize = 9;
@@ -244,7 +248,6 @@ private:
     void BuildPictureMenu();
     void BuildDetailPanel();
     void BuildHelpMenu();
-    QString SelectedFilePath(const QString& name) const;
     // The slide show branch of opening the full-screen window: settings, and whether to show.
     bool PrepareSlideShow(TFullForm& full);
     // While the set-up panel is shown, Enter presses OK (or the push button with the focus) and
@@ -253,17 +256,16 @@ private:
     // After the folder list was asked to open a line: the highlight stands on its current folder,
     // also when the folder was refused and the files shown are still the old folder's.
     void FolderOpenEnded();
-    QString CataloguePath(const QString& line) const;
     void SetCellStretch(TImage* cell);
 
-    // One cell of the page being built: what FillCell's bookkeeping took for it.
-    struct TPlannedCell {
-        int Cell = 0;
-        QString Line;
-        bool Picture = false; // IsImageExt takes the line's extension
-        bool Decoding = false; // Decode runs on the pool
-        QFuture<TThumbnailResult> Decode;
-    };
+    // The catalogue follows the lists: the file list's lines whenever it changes, the found
+    // list's through SetFoundLines, the mode through SetSearchMode.
+    void TakeFolderLines();
+    // Fills the found list (and the catalogue's search lines).
+    void SetFoundLines(const QStringList& lines);
+    void SetSearchMode(bool inSearch);
+
+    using TPlannedCell = TPageSchedule::TPlannedCell;
     // FillCell's bookkeeping for cell n (the position advances).
     TPlannedCell PlanCell(int n);
     // The bookkeeping of a whole page, its pictures' decodes started on the pool.
@@ -273,17 +275,14 @@ private:
     // Fills the planned page in cell order, and whatever page replaces it meanwhile; false
     // when the cells were cleared and no page replaced it.
     bool FillPlannedPage();
-    bool WaitForDecode(const QFuture<TThumbnailResult>& decode, int generation);
     // The page being built is no longer wanted: its decodes are abandoned.
     void AbandonPage();
     // The size a display copy is decoded for: a cell (or the panel on a single-cell page) in
     // device pixels.
     QSize DecodeBox() const;
 
-    QList<TPlannedCell> FPage;
-    bool FPagePlanned = false;
-    std::shared_ptr<TDecodeBatch> FPageBatch;
-    int FPageGeneration = 0; // changes whenever the page being built is abandoned
+    TCatalogue FCatalogue;
+    TPageSchedule FSchedule;
     bool FFillingPage = false;
     bool FLoadAttached = false;
     bool FClosing = false; // the window is closing: a running search stops

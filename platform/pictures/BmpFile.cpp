@@ -84,25 +84,24 @@ TPixelFormat PixelFormatOfHeader(uint16_t bitCount, uint32_t compression, const 
     }
 }
 
-TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data)
+TBmpHeaderFacts BmpHeaderFields(const QByteArray& data)
 {
-    const auto invalid = [] { return EInvalidGraphic(QStringLiteral("Bitmap image is not valid")); };
-    if (data.size() < 18 || data[0] != 'B' || data[1] != 'M')
-        throw invalid();
     TBmpHeaderFacts f;
+    if (data.size() < 18)
+        return f;
     f.FileSize = U32(data, 2);
     f.OffBits = U32(data, 10);
     f.HeaderSize = U32(data, 14);
     if (f.HeaderSize == 12) {
         if (data.size() < 26)
-            throw invalid();
+            return f;
         f.Width = U16(data, 18);
         f.Height = U16(data, 20);
         f.Planes = U16(data, 22);
         f.BitCount = U16(data, 24);
     } else {
         if (f.HeaderSize < 16 || data.size() < 30)
-            throw invalid();
+            return f;
         f.Width = int32_t(U32(data, 18));
         f.Height = int32_t(U32(data, 22));
         f.Planes = U16(data, 26);
@@ -122,6 +121,17 @@ TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data)
     }
     f.PixelFormat = PixelFormatOfHeader(f.BitCount, f.Compression, f.Masks);
     return f;
+}
+
+TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data)
+{
+    if (data.size() < 18 || data[0] != 'B' || data[1] != 'M')
+        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    const uint32_t headerSize = U32(data, 14);
+    const bool complete = headerSize == 12 ? data.size() >= 26 : headerSize >= 16 && data.size() >= 30;
+    if (!complete)
+        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid"));
+    return BmpHeaderFields(data);
 }
 
 namespace {

@@ -32,6 +32,12 @@ struct TBmpHeaderFacts {
     TPixelFormat PixelFormat = TPixelFormat::pfCustom;
 };
 
+// The header facts the first bytes of a bitmap file hold, as far as they reach: 26 bytes hold
+// a 12-byte (OS/2 core) header's, 54 bytes every field but the colour masks, 66 the masks too.
+// A field the data does not reach stays 0. Checks nothing, not even the "BM": for a caller that
+// reports the header as it finds it; ReadBmpHeaderFacts is the checked reading.
+TBmpHeaderFacts BmpHeaderFields(const QByteArray& data);
+
 // Reads the file header and info header. Raises EInvalidGraphic when the data is not a
 // bitmap ("BM" missing, too short for its header).
 TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data);

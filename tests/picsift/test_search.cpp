@@ -2,6 +2,7 @@
 #include "ViewFixture.h"
 
 #include "PrintQtValues.h"
+#include "folders/DirectoryListBox.h"
 #include "folders/FileListBox.h"
 
 #include <QLabel>
@@ -155,6 +156,36 @@ TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
     EXPECT_EQ(f.lbxFileSearch->count(), 0);
     EXPECT_EQ(f.rdgExt->ItemIndex(), 2);
     EXPECT_EQ(f.edtSearch->text(), "");
+}
+
+TEST_F(Search, TheCatalogueFollowsTheFoundListTheFileListAndTheMode)
+{
+    TViewForm& f = *v->form;
+    const TCatalogue& c = f.Catalogue();
+    EXPECT_EQ(c.Mode(), TCatalogueMode::cmSearch);
+    EXPECT_EQ(c.Count(), 0);
+
+    search(f, "cat", 0);
+    ASSERT_EQ(c.Count(), 4);
+    EXPECT_EQ(c.Lines(), found(f));
+    EXPECT_EQ(c.Path(2), root() + "x/cats.bmp");
+    search(f, "zebra", 0);
+    EXPECT_EQ(c.Lines(), QStringList {"No matches found"});
+
+    f.btnSCloseClick();
+    EXPECT_EQ(c.Mode(), TCatalogueMode::cmFolder);
+    EXPECT_EQ(c.Lines(), f.FileListBox1->Items());
+    EXPECT_EQ(c.Path(0), root() + "Cat1.JPG");
+
+    // The file list re-read by anyone: a new file, another folder.
+    MakePicture(box, "eel.jpg", 8, 8);
+    f.FileListBox1->Update();
+    EXPECT_EQ(c.Count(), 4);
+    EXPECT_EQ(c.Line(3), "eel.jpg");
+    f.DirectoryListBox1->SetDirectory(box.file("x"));
+    EXPECT_EQ(c.Lines(), QStringList {"cats.bmp"});
+    EXPECT_EQ(c.Path(0), root() + "x/cats.bmp");
+    EXPECT_EQ(f.Cell(1)->Hint(), "cats.bmp");
 }
 
 TEST_F(Search, ClosingTheWindowStopsTheWalk)

@@ -200,6 +200,73 @@ TEST(Bitmap, HeaderFactsOfLoadedFiles)
     }
 }
 
+// A file header and an info header of headerSize, with every field numbered so a field read
+// from the wrong place shows; cut to length bytes.
+QByteArray HeaderBytes(uint32_t headerSize, int length)
+{
+    QByteArray d(70, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<uint32_t>(headerSize, d.data() + 14);
+    if (headerSize == 12) {
+        qToLittleEndian<uint16_t>(640, d.data() + 18);
+        qToLittleEndian<uint16_t>(480, d.data() + 20);
+        qToLittleEndian<uint16_t>(1, d.data() + 22);
+        qToLittleEndian<uint16_t>(8, d.data() + 24);
+    } else {
+        qToLittleEndian<int32_t>(-300, d.data() + 18);
+        qToLittleEndian<int32_t>(-200, d.data() + 22);
+        qToLittleEndian<uint16_t>(1, d.data() + 26);
+        qToLittleEndian<uint16_t>(24, d.data() + 28);
+        qToLittleEndian<uint32_t>(3, d.data() + 30);
+        qToLittleEndian<uint32_t>(180000, d.data() + 34);
+        qToLittleEndian<int32_t>(2835, d.data() + 38);
+        qToLittleEndian<int32_t>(-1, d.data() + 42);
+    }
+    return d.left(length);
+}
+
+TEST(Bitmap, HeaderFieldsAsFarAsTheBytesReach)
+{
+    const struct {
+        const char* name;
+        uint32_t headerSize;
+        int length;
+        int32_t width, height;
+        uint16_t planes, bitCount;
+        uint32_t compression, sizeImage;
+        int32_t xPels, yPels;
+    } rows[] = {
+        {"core header", 12, 54, 640, 480, 1, 8, 0, 0, 0, 0},
+        {"info header", 40, 54, -300, -200, 1, 24, 3, 180000, 2835, -1},
+        {"version 5 header", 124, 54, -300, -200, 1, 24, 3, 180000, 2835, -1},
+        {"cut before the size fields", 40, 34, -300, -200, 1, 24, 3, 0, 0, 0},
+        {"cut inside the core header", 12, 22, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"too short for the header size", 40, 17, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const TBmpHeaderFacts f = BmpHeaderFields(HeaderBytes(r.headerSize, r.length));
+        EXPECT_EQ(f.HeaderSize, r.length >= 18 ? r.headerSize : 0u);
+        EXPECT_EQ(f.Width, r.width);
+        EXPECT_EQ(f.Height, r.height);
+        EXPECT_EQ(f.Planes, r.planes);
+        EXPECT_EQ(f.BitCount, r.bitCount);
+        EXPECT_EQ(f.Compression, r.compression);
+        EXPECT_EQ(f.SizeImage, r.sizeImage);
+        EXPECT_EQ(f.XPelsPerMeter, r.xPels);
+        EXPECT_EQ(f.YPelsPerMeter, r.yPels);
+    }
+    // Unchecked: no "BM" is needed here, while the checked reading refuses such data.
+    QByteArray noSignature = HeaderBytes(40, 54);
+    noSignature[0] = 'X';
+    EXPECT_EQ(BmpHeaderFields(noSignature).BitCount, 24);
+    EXPECT_THROW(ReadBmpHeaderFacts(noSignature), EInvalidGraphic);
+    EXPECT_THROW(ReadBmpHeaderFacts(HeaderBytes(12, 25)), EInvalidGraphic);
+    EXPECT_THROW(ReadBmpHeaderFacts(HeaderBytes(40, 29)), EInvalidGraphic);
+    EXPECT_EQ(ReadBmpHeaderFacts(HeaderBytes(12, 26)).Height, 480);
+}
+
 TEST(Bitmap, CutRunLengthDataIsRefusedNotFilledWithLeftoverMemory)
 {
     for (const char* file : {"bmp/questionable/pal4rlecut.bmp", "bmp/questionable/pal8rlecut.bmp"}) {

@@ -1,0 +1,62 @@
+#pragma once
+// TPageSchedule: the decodes of the thumbnail page being built, apart from the cells. The
+// page's pictures are decoded on the thread pool at once, each to a display copy the size of
+// its cell; the window then fills its cells in cell order, waiting for each decode in turn.
+// Another page asked for meanwhile (a key handled while a cell waits) replaces this one: its
+// decodes are abandoned, and a waiter learns from the generation that its page is gone.
+//
+// Window thread only; the decodes it starts run on the pool and take values only (the path and
+// the box), so an abandoned decode holds nothing of the window.
+
+#include "pictures/Thumbnail.h"
+
+#include <QFuture>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class TPageSchedule {
+public:
+    // One cell of the page: its catalogue line and, for a picture, its decode.
+    struct TPlannedCell {
+        int Cell = 0;
+        QString Line;
+        bool Picture = false; // a picture extension: the cell loads it
+        bool Decoding = false; // Decode runs on the pool
+        QFuture<TThumbnailResult> Decode;
+    };
+
+    TPageSchedule() = default;
+    TPageSchedule(const TPageSchedule&) = delete;
+    TPageSchedule& operator=(const TPageSchedule&) = delete;
+    ~TPageSchedule() { Abandon(); }
+
+    // A new page: its decodes go to a batch of their own.
+    void Begin();
+    // Adds a cell; a picture's decode of path to box starts at once.
+    void Add(TPlannedCell cell, const QString& path, const QSize& box);
+    // Every cell of the page is added.
+    void EndPlanning() { FPlanned = true; }
+    // The page is no longer wanted: its decodes are abandoned and its generation ends.
+    void Abandon();
+
+    bool Planned() const { return FPlanned; }
+    // Changes whenever a page is abandoned.
+    int Generation() const { return FGeneration; }
+    // The cells of the page planned last, in cell order.
+    const QList<TPlannedCell>& Cells() const { return FCells; }
+    // The decodes of the page planned last (or being planned); cancelled once abandoned.
+    std::shared_ptr<const TDecodeBatch> Batch() const { return FBatch; }
+
+    // Handles events until decode has ended or the page of generation was abandoned; true
+    // while that page is still wanted.
+    bool Wait(const QFuture<TThumbnailResult>& decode, int generation) const;
+
+private:
+    QList<TPlannedCell> FCells;
+    bool FPlanned = false;
+    std::shared_ptr<TDecodeBatch> FBatch;
+    int FGeneration = 0;
+};

@@ -1,0 +1,256 @@
+// TViewForm's pages: counting the catalogue, the position and the navigation, and filling a
+// page's cells in cell order from decodes that run on the thread pool (TPageSchedule). A key
+// handled while a cell waits for its decode may ask for another page: the page being filled
+// then gives way to it, and the loop that filled it fills the new one. Window thread only.
+#include "Viewmain.h"
+
+#include "app/Dialogs.h"
+#include "app/RadioGroup.h"
+#include "app/Screen.h"
+#include "folders/DirectoryListBox.h"
+#include "folders/FileListBox.h"
+#include "pictures/Image.h"
+#include "rtl/FileNames.h"
+#include "rtl/SysUtils.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QToolButton>
+
+void TViewForm::rdgTypeClick(QObject*)
+{
+    FileListBox1->SetMask(FileTypeMask(rdgType->ItemIndex()));
+}
+
+void TViewForm::rdgCountClick(QObject*)
+{
+    const int index = std::clamp(rdgCount->ItemIndex(), 0, 4);
+    Columns = index + 1;
+    PageSize = Columns * Columns;
+    ArrangeCells();
+    LoadDirectory(rdgCount);
+}
+
+void TViewForm::ResetPosition()
+{
+    PicList.Next = 0;
+    PicList.Shown = 0;
+    PicList.Selected = 0;
+}
+
+void TViewForm::LoadDirectory(QObject*)
+{
+    if (DirectoryListBox1->Directory().isEmpty()) {
+        ShowInformation(QStringLiteral("No directory"));
+        return;
+    }
+    try {
+        ResetPosition();
+        PicList.Total = FCatalogue.Count();
+        if (PicList.Total == 0)
+            ClearCells();
+        edtImageCount->setText(QString::number(PicList.Total));
+        edtImageCount->repaint();
+        ShowPage();
+    } catch (const std::exception&) {
+        ShowError(QStringLiteral("Cannot load directory"));
+    }
+}
+
+void TViewForm::ClearCells()
+{
+    AbandonPage(); // a page still being built would fill the cells again
+    for (int n = 1; n <= kCellCount; ++n) {
+        TImage* cell = Cell(n);
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        cell->setVisible(n <= PageSize);
+    }
+}
+
+void TViewForm::AbandonPage()
+{
+    FSchedule.Abandon();
+}
+
+QSize TViewForm::DecodeBox() const
+{
+    const QSize box = PageSize == 1 ? pnlImage->size() : CellSize(pnlImage->width(), pnlImage->height(), Columns);
+    return (QSizeF(box) * devicePixelRatioF()).toSize();
+}
+
+TViewForm::TPlannedCell TViewForm::PlanCell(int n)
+{
+    TPlannedCell planned;
+    planned.Cell = n;
+    // One line, not a copy of the catalogue: a search can find a hundred thousand files.
+    planned.Line = FCatalogue.Line(PicList.Next);
+    planned.Picture = IsImageExt(ExtractFileExt(planned.Line).toLower());
+    // The position advances whether the cell then loads, fails or stays empty.
+    ++PicList.Shown;
+    ++PicList.Next;
+    if (PicList.Next > PicList.Total)
+        PicList.Next = PicList.Total;
+    return planned;
+}
+
+void TViewForm::PlanPage()
+{
+    // Everything this page will load, decoded on the thread pool at once; the cells then take
+    // the results in cell order.
+    FSchedule.Begin();
+    const QSize box = DecodeBox();
+    for (int n = 1; n <= PageSize && PicList.Next < PicList.Total; ++n) {
+        const TPlannedCell planned = PlanCell(n);
+        FSchedule.Add(planned, planned.Picture ? FCatalogue.PathOf(planned.Line) : QString(), box);
+    }
+    FSchedule.EndPlanning();
+}
+
+void TViewForm::ShowPage()
+{
+    if (PicList.Total <= 0)
+        return;
+    try {
+        ClearCells();
+        if (!InSearch)
+            PicList.Directory = CurrentFolder();
+        PicList.Shown = 0;
+        PlanPage();
+        // Asked while a page is being filled further down the stack (a key handled while a
+        // cell waited for its decode): that page gives way, and the loop filling it fills
+        // this one. No nesting deeper than one page, however fast the keys come.
+        if (FFillingPage)
+            return;
+        if (!FillPlannedPage())
+            return;
+        if (!InSearch) {
+            edtCount->setText(QString::number(PicList.Next));
+            edtCount->repaint();
+        }
+        const bool more = PicList.Next != PicList.Total;
+        btnDown->setEnabled(more);
+        btnLast->setEnabled(more);
+        const bool before = PicList.Next > PageSize;
+        btnUp->setEnabled(before);
+        btnFirst->setEnabled(before);
+    } catch (const Exception& e) {
+        ShowError(QStringLiteral("Cannot load image : ") + e.Message());
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Cannot load image : ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool TViewForm::FillPlannedPage()
+{
+    FFillingPage = true;
+    const auto filled = qScopeGuard([this] { FFillingPage = false; });
+    for (;;) {
+        const int generation = FSchedule.Generation();
+        const QList<TPlannedCell> page = FSchedule.Cells(); // replaced if another page starts meanwhile
+        bool replaced = false;
+        for (const TPlannedCell& planned : page) {
+            // A message box of a cell lets events in too.
+            if (!ShowPlannedCell(planned, generation) || generation != FSchedule.Generation()) {
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            return FSchedule.Planned();
+    }
+}
+
+void TViewForm::SetCellStretch(TImage* cell)
+{
+    const TPicture& pic = cell->Picture();
+    if (pic.Height() < cell->height())
+        cell->SetStretch(false);
+    else if (pic.Width() < cell->width())
+        cell->SetStretch(false);
+    else
+        cell->SetStretch(true);
+}
+
+void TViewForm::FillCell(int n)
+{
+    if (PicList.Next >= PicList.Total)
+        return;
+    ShowPlannedCell(PlanCell(n), FSchedule.Generation());
+}
+
+bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
+{
+    if (!planned.Picture)
+        return true; // refused lines leave the cell empty, without a message
+    const QString& line = planned.Line;
+    const QString ext = ExtractFileExt(line).toLower();
+    TImage* cell = Cell(planned.Cell);
+    const bool jpeg = ext == u".jpg" || ext == u".jpeg";
+    try {
+        TThumbnailResult result;
+        if (jpeg)
+            AllImageProgress(cell, TProgressStage::psStarting);
+        if (planned.Decoding) {
+            const bool wanted = FSchedule.Wait(planned.Decode, generation);
+            if (!wanted) {
+                if (jpeg)
+                    AllImageProgress(cell, TProgressStage::psEnding);
+                return false;
+            }
+            result = planned.Decode.result();
+        } else {
+            result = TryLoadThumbnail(FCatalogue.PathOf(line), DecodeBox());
+        }
+        if (jpeg)
+            AllImageProgress(cell, TProgressStage::psEnding);
+        result.RaiseIfFailed();
+        cell->Picture().AssignThumbnail(result.Thumbnail);
+        if (PageSize == 1)
+            FitImage(pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
+        else
+            SetCellStretch(cell);
+        cell->SetHint(line);
+    } catch (const EInvalidGraphic&) {
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        ShowError(QStringLiteral("Invalid Image : ") + line);
+    } catch (const std::exception& e) {
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        ShowError(CannotLoadImageText(line, e));
+    }
+    return true;
+}
+
+void TViewForm::MoveClick(QObject* sender)
+{
+    TMoveButton button;
+    if (sender == btnFirst)
+        button = TMoveButton::btnFirst;
+    else if (sender == btnUp)
+        button = TMoveButton::btnUp;
+    else if (sender == btnDown)
+        button = TMoveButton::btnDown;
+    else if (sender == btnLast)
+        button = TMoveButton::btnLast;
+    else
+        return;
+    switch (MovePosition(PicList, button, PageSize)) {
+    case TMoveAction::maNone: break;
+    case TMoveAction::maBeep: MessageBeep(TBeepKind::Default); break;
+    case TMoveAction::maShowPage: ShowPage(); break;
+    }
+}
+
+void TViewForm::FileListBox1DblClick(QObject* sender)
+{
+    if (sender == lbxFileSearch)
+        PicList.Next = lbxFileSearch->currentRow();
+    else
+        PicList.Next = FileListBox1->ItemIndex();
+    if (PicList.Next < 0)
+        PicList.Next = 0; // a double-click with no line selected starts at the first line
+    ShowPage();
+}
