@@ -29,6 +29,7 @@
 
 #include "CheckFilesLink.h"
 #include "FileRec.h"
+#include "ReadFilesTarget.h"
 #include "VelCheckFolder12.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
@@ -58,7 +59,7 @@ public:
 
 enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
-class TVelCheckFiles : public QTreeView, public TCheckFilesLink {
+class TVelCheckFiles : public QTreeView, public TCheckFilesLink, public TReadFilesTarget {
     Q_OBJECT
 public:
     using TOnReadFilesReady = std::function<void(int count)>;
@@ -110,15 +111,15 @@ public:
     void ClearFiles() override;
     void FreeFileRecs();
     // Hands the records of a read to the view (window thread; called for the worker).
-    void ShowFiles(TFileRecList& list);
+    void ShowFiles(TFileRecList& list) override;
     // Entries that fill the view's client area for names as wide as longest.
-    int FirstScreenCount(const QString& longest) const;
+    int FirstScreenCount(const QString& longest) const override;
     void ReadInitialFolder();
     // The list view's width of column 0 in the list style, for a longest name.
-    void SetListColumnWidth(const QString& longest, int extra);
+    void SetListColumnWidth(const QString& longest, int extra) override;
     // Widens (or narrows back to its first width) the Size column so the largest size shown
     // fits.
-    void FitSizeColumn(std::int64_t largestKB);
+    void FitSizeColumn(std::int64_t largestKB) override;
 
     // --- State, read by programs and tests ---
     const TFileRecList& FileList() const { return FFileList; }
@@ -146,6 +147,11 @@ public:
     bool ChecksLoaded() const { return FChecksLoaded; }
     // A click on a row's check box (what MouseDown does on a state picture).
     void ToggleFileCheck(int row);
+
+    // TReadFilesTarget (the worker's calls, run on the window thread)
+    QObject* WindowObject() override { return this; }
+    void ShowCursor(int cursor) override { SetScreenCursor(cursor); }
+    void ReadCompleted(const QString& path) override { FReadPath = path; }
 
     // TCheckFilesLink
     void SetCheckFolder(TVelCheckFolder* tree) override { FCheckFolder = tree; }
@@ -177,7 +183,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class TReadFilesThread;
     friend class TFileListModel;
 
     void CreateColumns();
