@@ -266,8 +266,7 @@ void TVelCheckFiles::StopReading()
     if (worker->isRunning())
         worker->setPriority(QThread::HighPriority);
     QThread::yieldCurrentThread();
-    // About two seconds (the class library's 200 waits of 10 ms), watched in short slices so a
-    // worker that ends at once is not waited for longer.
+    // Watched in short slices, so a worker that ends at once is not waited for longer.
     QElapsedTimer clock;
     clock.start();
     bool timedOut = false;
@@ -275,7 +274,7 @@ void TVelCheckFiles::StopReading()
         // The worker hands its records and cursor changes to this thread and waits for them.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         worker->wait(1);
-        if (clock.elapsed() >= 2000 && !worker->Done()) {
+        if (clock.elapsed() >= FStopTimeout && !worker->Done()) {
             timedOut = true;
             break;
         }

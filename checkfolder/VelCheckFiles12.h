@@ -51,7 +51,7 @@ class TReadFilesThread;
 class TShellFolder;
 class TFileListModel;
 
-// Raised by StopReading when a worker does not end within about two seconds.
+// Raised by StopReading when a worker does not end within its time (about two seconds).
 class ExceptionThread : public Exception {
 public:
     using Exception::Exception;
@@ -106,8 +106,12 @@ public:
     void DelayedRead();
     void RereadFolder();
     // Stops the running worker and frees it; ExceptionThread when it did not end in time (it is
-    // freed all the same).
+    // freed all the same, once it ends).
     void StopReading();
+    // How long StopReading waits for a worker to react before it gives up on it: 2000 ms (the
+    // class library's 200 waits of 10 ms). Tests shorten it.
+    int StopTimeout() const { return FStopTimeout; }
+    void SetStopTimeout(int ms) { FStopTimeout = ms; }
     void ClearFiles() override;
     void FreeFileRecs();
     // Hands the records of a read to the view (window thread; called for the worker).
@@ -215,6 +219,7 @@ private:
     bool FLoading = false;
     bool FWndCreated = false;
     std::uint16_t FDelayKeyUpShow = 600;
+    int FStopTimeout = 2000;
     TViewStyle FViewStyle = TViewStyle::vsReport;
     int FCountCheckedFiles = 0;
     QPointer<TVelCheckFolder> FCheckFolder; // nulled when the tree goes first

@@ -9,9 +9,8 @@
 #include "VelCheckFiles12.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,14 +52,8 @@ protected:
     // Lets events run until the condition holds or the time is up.
     static bool WaitFor(const std::function<bool()>& condition, int ms = 10000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition()) {
-            if (clock.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
+        if (!QTest::qWaitFor(condition, ms))
+            return false;
         QCoreApplication::processEvents();
         return true;
     }

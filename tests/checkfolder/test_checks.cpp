@@ -397,6 +397,18 @@ private:
     QWidget* FWidget;
 };
 
+// Lets every layout and paint the view has pending happen: until a round of events paints
+// nothing more.
+void Settle(QWidget* viewport)
+{
+    PaintSpy spy(viewport);
+    do {
+        spy.count = 0;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    } while (spy.count > 0);
+}
+
 TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnExpandedOne)
 {
     tree->resize(400, 400);
@@ -405,25 +417,24 @@ TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnE
     TTreeNode* drive = Node(disk);
     drive->MakeVisible();
     drive->Collapse(false);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
+    Settle(tree->viewport());
     {
         // The drive's parent has no box: only the drive's own box changes on screen.
         PaintSpy spy(tree->viewport());
         tree->ToggleCheck(drive);
         QTRY_VERIFY(spy.count > 0);
-        QTest::qWait(20);
+        Settle(tree->viewport()); // a second paint would come now
         EXPECT_EQ(spy.count, 1);
         EXPECT_EQ(spy.region, QRegion(tree->StateBoxRect(drive)));
     }
     drive->Expand(false);
     P->Expand(false);
-    QTest::qWait(20);
+    Settle(tree->viewport());
     {
         PaintSpy spy(tree->viewport());
         tree->ToggleCheck(P);
         QTRY_VERIFY(spy.count > 0);
-        QTest::qWait(20);
+        Settle(tree->viewport()); // a second paint would come now
         EXPECT_EQ(spy.count, 1);
         EXPECT_EQ(spy.region, QRegion(tree->viewport()->rect()));
     }

@@ -8,9 +8,7 @@
 #include "VelCheckFiles12.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 class FilesChecks : public TreeFixture {
 protected:
@@ -47,13 +45,7 @@ protected:
             return nullptr;
         tree->SetSelected(node);
         list->ReadFolder(tree->CurrentFolderId(), tree->CurrentPath(), true, node->StateIndex());
-        QElapsedTimer clock;
-        clock.start();
-        while (!list->ThreadDone() && clock.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
-        EXPECT_TRUE(list->ThreadDone());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->ThreadDone(); }, 10000));
         return node;
     }
 

@@ -8,9 +8,11 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QSemaphore>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Screen.h"
 
@@ -189,8 +191,9 @@ TEST_F(FilesReading, QuickKeysReadOnlyTheLastFolderAndComingBackReadsNothing)
     for (const QString& dir : dirs)
         list->ReadFolder(IdOf(dir), dir, false, 1);
     ASSERT_TRUE(WaitFor([&] { return !list->DelayPending() && list->ThreadDone() && ready > 0; }));
-    QThread::msleep(200);
+    // No delay is left running and no worker: nothing else can come.
     QCoreApplication::processEvents();
+    EXPECT_FALSE(list->DelayPending());
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(Names(), QStringList({"C.txt"}));
     EXPECT_EQ(list->ReadPath(), dirs[2]);
@@ -221,22 +224,27 @@ TEST_F(FilesReading, AReadNowOfAMissingOrEmptyPathEmptiesTheList)
     EXPECT_TRUE(list->FileList().empty());
 }
 
-TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterAboutTwoSecondsAndFreesIt)
+TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterTheStopTimeAndFreesIt)
 {
     const QString dir = box.mkdir("disk/slow");
     box.write("disk/slow/x.txt");
-    TReadFilesThread::SetExecuteHook([](TReadFilesThread*) { QThread::msleep(2600); });
-    list->ReadFolder(IdOf(dir), dir, true, 1);
+    // The worker reacts to nothing until it is let go, well after the list's stop time.
+    constexpr int stopTime = 100;
+    list->SetStopTimeout(stopTime);
+    QSemaphore letGo;
+    TReadFilesThread::SetExecuteHook([&](TReadFilesThread*) { letGo.tryAcquire(1, 10000); });
+    list->ReadFolder(IdOf(dir), dir, true, csUnchecked);
     TReadFilesThread::SetExecuteHook(nullptr);
+    QTimer::singleShot(3 * stopTime, list.get(), [&] { letGo.release(); });
     QElapsedTimer clock;
     clock.start();
     try {
         list->StopReading();
-        ADD_FAILURE() << "no exception";
+        ADD_FAILURE() << "no exception: the list waited until the worker was let go";
     } catch (const ExceptionThread& e) {
         EXPECT_EQ(e.Message(), "Can't terminate \"ReadFilesThread\" !");
     }
-    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_GE(clock.elapsed(), stopTime);
     EXPECT_FALSE(list->Reading());
     EXPECT_EQ(TReadFilesThread::LiveCount(), 0) << "freed although it did not react";
     // Stopping again frees nothing a second time; the list reads on.
