@@ -8,6 +8,7 @@
 #include "ShellSandbox.h"
 #include "VelCheckFiles12.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
@@ -26,10 +27,14 @@ protected:
         FRecordsAtStart = TFileRec::LiveCount();
         list = std::make_unique<TVelCheckFiles>();
         list->resize(400, 300);
+        // Qt's model checker watches the list's model through every read, sort and check.
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     void TearDown() override
     {
+        tester.reset();
         list.reset();
         FIds.clear();
         EXPECT_EQ(TReadFilesThread::LiveCount(), 0) << "workers left alive";
@@ -84,6 +89,7 @@ protected:
     }
 
     std::unique_ptr<TVelCheckFiles> list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 
 private:
     std::map<QString, TIdListPtr> FIds;

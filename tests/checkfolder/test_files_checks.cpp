@@ -7,6 +7,7 @@
 #include "TreeFixture.h"
 #include "VelCheckFiles12.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -26,11 +27,14 @@ protected:
         deepFile = box.write("disk/deep/x/y/z/note.txt", "x");
         list = std::make_unique<TVelCheckFiles>();
         list->SetLoading(true);
+        listTester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         MakeTree(list.get());
     }
 
     void TearDown() override
     {
+        listTester.reset();
         list.reset();
         EXPECT_EQ(TReadFilesThread::LiveCount(), 0);
         TreeFixture::TearDown();
@@ -61,6 +65,7 @@ protected:
     QStringList Checked() { return list->ListCheckedFiles().Lines(); }
 
     std::unique_ptr<TVelCheckFiles> list;
+    std::unique_ptr<QAbstractItemModelTester> listTester;
     QStringList five, kids;
     QString deepFile;
 };

@@ -6,6 +6,7 @@
 #include "VelCheckFiles12.h"
 #include "app/Screen.h"
 
+#include <QAbstractItemModelTester>
 #include <QDate>
 #include <QHeaderView>
 #include <QImage>
@@ -40,6 +41,8 @@ protected:
         list = std::make_unique<TVelCheckFiles>();
         list->SetLoading(true); // no system root: the records are the test's
         list->resize(400, 300);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         TFileRecList recs = {
             MakeRec("beta.txt", false, 5, Date(2030, 1, 1)),
             MakeRec("Alpha.txt", false, 12, Date(2050, 3, 1)),
@@ -60,6 +63,7 @@ protected:
     void ClickColumn(int column) { emit list->header()->sectionClicked(column); }
 
     std::unique_ptr<TVelCheckFiles> list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 TEST_F(FilesView, ClickingSizeTwiceSortsLargestThenSmallestWithFoldersFirst)
