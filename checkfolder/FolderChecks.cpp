@@ -25,7 +25,7 @@ int PathDepth(const QString& path)
 // Neither a node without a box nor an excluded one takes a state from propagation.
 bool TakesNoState(const TTreeNode* node)
 {
-    return node->StateIndex() < 0 || node->StateIndex() == csExcluded;
+    return node->StateIndex() == csNoCheckBox || node->StateIndex() == csExcluded;
 }
 
 // A batch of state changes for the life of a scope: views hear of them once, at its end.

@@ -10,6 +10,7 @@
 //
 // GUI thread only.
 
+#include "CheckStates.h"
 #include "shell/ShellIdList.h"
 
 #include <QRect>
@@ -104,7 +105,7 @@ private:
     int FAbsoluteIndex = -1;
     QString FText;
     PItemIdList FData = nullptr;
-    int FStateIndex = -1;
+    int FStateIndex = csNoCheckBox;
     int FImageIndex = -1;
     int FSelectedIndex = -1;
     int FOverlayIndex = -1;

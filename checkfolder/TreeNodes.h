@@ -66,7 +66,7 @@ public:
     void AlphaSort(TTreeNode* parent);
     void CustomSort(TTreeNode* parent, const std::function<int(TTreeNode*, TTreeNode*)>& compare);
 
-    // Nodes in state 2, kept as states change (so counting costs nothing).
+    // Nodes in state csChecked, kept as states change (so counting costs nothing).
     int CheckedCount() const { return FCheckedCount; }
 
     // While a batch is open, state changes are collected and announced by the outermost

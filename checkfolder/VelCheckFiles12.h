@@ -209,7 +209,7 @@ private:
     // A copy of the folder's list the tree passed: the tree may free its own (when it is filled
     // anew) while a deferred read waits.
     TIdListPtr FFolderId;
-    int FFolderState = 1;
+    int FFolderState = csUnchecked;
     QTimer* FDelayTimer;
     TReadFilesThread* FReadThread = nullptr;
     bool FFilesReady = false;

@@ -5,6 +5,7 @@
 //
 // GUI thread only.
 
+#include "CheckStates.h"
 #include "VelCheckFiles12.h"
 
 #include "FileRecDelegate.h"
@@ -73,7 +74,7 @@ void TVelCheckFiles::CheckAllFiles(int state, bool remember)
 void TVelCheckFiles::ClearChecks()
 {
     FCheckedFiles.Clear();
-    CheckAllFiles(1, false);
+    CheckAllFiles(csUnchecked, false);
 }
 
 int TVelCheckFiles::FilesCheckState() const

@@ -100,7 +100,7 @@ void TVelCheckFolder::FillTree()
         return;
     TTreeNode* root = FItems->AddChild(nullptr, GetDisplayName(*FDesktop, rootList, SHGDN_NORMAL), rootList);
     SetIcons(root);
-    root->SetStateIndex(-1);
+    root->SetStateIndex(csNoCheckBox);
 
     static constexpr int kSpecial[] = {CSIDL_PERSONAL, CSIDL_DRIVES, CSIDL_NETWORK};
     TTreeNode* computer = nullptr;
@@ -113,7 +113,7 @@ void TVelCheckFolder::FillTree()
         SetIcons(node);
         FSpecialNames[i] = node->Text();
         node->SetShellAttributes(i == 1 ? SFGAO_FILESYSTEM | SFGAO_FOLDER : SFGAO_FOLDER);
-        node->SetStateIndex(i == 1 ? 1 : -1);
+        node->SetStateIndex(i == 1 ? csUnchecked : csNoCheckBox);
         if (i == 2)
             computer = node;
     }
@@ -197,7 +197,7 @@ bool TVelCheckFolder::LoadChildren(TTreeNode* node, bool allItems)
     // could not be reached before: it is dropped and the node loaded again.
     if (GetShellAttributes(node->Data()) == 0) {
         TTreeNode* first = node->getFirstChild();
-        if (first && first->StateIndex() == -1 && first == FItems->GetLastNode()) {
+        if (first && first->StateIndex() == csNoCheckBox && first == FItems->GetLastNode()) {
             first->Delete();
             reload = true;
         }

@@ -111,7 +111,7 @@ void TVelCheckFolder::Change()
     FHotNode = node;
     FCurrentFolderId = node->Data();
     if (node->Data()) {
-        FCurrentPath = node->StateIndex() >= 0 ? GetNodePath(node) : node->Text();
+        FCurrentPath = node->StateIndex() != csNoCheckBox ? GetNodePath(node) : node->Text();
         if (FChangeFolderEvent)
             FChangeFolderEvent(FCurrentPath);
     }

@@ -1,5 +1,6 @@
 // The window of TestVelCheckFolder: its start, the status texts of its commands, the selection
 // dialogs and the file they save.
+#include "CheckStates.h"
 #include "DialogDouble.h"
 #include "Sandbox.h"
 #include "ShellSandbox.h"
@@ -94,7 +95,7 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
     EXPECT_EQ(r.defaultExt, "vsl");
     EXPECT_EQ(form->FolderListBox->count(), 0);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 1");
-    EXPECT_EQ(Node(disk + "/B")->StateIndex(), 2) << "a cancelled load changes no check";
+    EXPECT_EQ(Node(disk + "/B")->StateIndex(), csChecked) << "a cancelled load changes no check";
 }
 
 TEST_F(Demo, CountListAndResetShowTheirResults)
@@ -141,9 +142,9 @@ TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
     ASSERT_EQ(tree->CheckedFolderCount(), 0);
     dialogs.queueFileName(SelectionDir + "/mine.vsl");
     form->mnuLoadCheckesFromDisk->trigger();
-    EXPECT_EQ(Node(disk + "/A")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/C")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/B")->StateIndex(), 1);
+    EXPECT_EQ(Node(disk + "/A")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/C")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/B")->StateIndex(), csUnchecked);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 3"); // A, its loaded A1, C
 }
 
