@@ -29,19 +29,12 @@ bool TakesNoState(const TTreeNode* node)
 }
 
 // A batch of state changes for the life of a scope: views hear of them once, at its end.
-class TStateBatch {
+class TStateBatch : public TTreeNodesScope {
 public:
     explicit TStateBatch(TTreeNodes& items)
-        : FItems(items)
+        : TTreeNodesScope(items, &TTreeNodes::BeginStateBatch, &TTreeNodes::EndStateBatch)
     {
-        FItems.BeginStateBatch();
     }
-    ~TStateBatch() { FItems.EndStateBatch(); }
-    TStateBatch(const TStateBatch&) = delete;
-    TStateBatch& operator=(const TStateBatch&) = delete;
-
-private:
-    TTreeNodes& FItems;
 };
 
 } // namespace

@@ -120,3 +120,23 @@ private:
     mutable bool FFlatDirty = true;
     mutable std::vector<TTreeNode*> FFlat;
 };
+
+// Holds an update (BeginUpdate / EndUpdate) or a state batch (BeginStateBatch / EndStateBatch)
+// of a TTreeNodes open for the life of a scope.
+class TTreeNodesScope {
+public:
+    using TCall = void (TTreeNodes::*)();
+    TTreeNodesScope(TTreeNodes& items, TCall begin, TCall end)
+        : FItems(items)
+        , FEnd(end)
+    {
+        (FItems.*begin)();
+    }
+    ~TTreeNodesScope() { (FItems.*FEnd)(); }
+    TTreeNodesScope(const TTreeNodesScope&) = delete;
+    TTreeNodesScope& operator=(const TTreeNodesScope&) = delete;
+
+private:
+    TTreeNodes& FItems;
+    TCall FEnd;
+};

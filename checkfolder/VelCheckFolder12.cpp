@@ -364,19 +364,12 @@ void TVelCheckFolder::ResetChecks()
 namespace {
 
 // The update of the tree's nodes for the life of a scope: no repaint until its end.
-class TNodesUpdate {
+class TNodesUpdate : public TTreeNodesScope {
 public:
     explicit TNodesUpdate(TTreeNodes& items)
-        : FItems(items)
+        : TTreeNodesScope(items, &TTreeNodes::BeginUpdate, &TTreeNodes::EndUpdate)
     {
-        FItems.BeginUpdate();
     }
-    ~TNodesUpdate() { FItems.EndUpdate(); }
-    TNodesUpdate(const TNodesUpdate&) = delete;
-    TNodesUpdate& operator=(const TNodesUpdate&) = delete;
-
-private:
-    TTreeNodes& FItems;
 };
 
 } // namespace
