@@ -80,8 +80,19 @@ TFullForm::TFullForm(TViewForm* viewForm)
     pnlPrinter->setAccessibleName(QStringLiteral("Printing"));
     pnlPrinter->setFrameStyle(QFrame::Box | QFrame::Plain); // a single line, no bevel
     pnlPrinter->setLineWidth(1);
+    // The panel shows the black of the window, its caption and frame in white over it; its
+    // list and buttons keep the desktop's colours, not the black the window gives its own parts.
+    QPalette panel = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            panel.setColor(g, r, panel.color(g, r)); // set, so the window's colours are not taken
+        }
+    panel.setColor(QPalette::Window, Qt::black);
+    panel.setColor(QPalette::WindowText, Qt::white);
     pnlPrinter->setAutoFillBackground(true);
-    pnlPrinter->setPalette(QApplication::palette());
+    pnlPrinter->setPalette(panel);
     pnlPrinter->setGeometry(24, 16, 258, 129);
     lblPrint = new QLabel(pnlPrinter);
     lblPrint->setObjectName(QStringLiteral("lblPrint"));
@@ -117,8 +128,10 @@ TFullForm::~TFullForm()
 {
     qApp->removeEventFilter(this);
     ShowTimer->stop();
-    for (auto& f : FAhead)
-        f.waitForFinished();
+    for (TAhead& ahead : FAhead) {
+        ahead.Batch->Cancel();
+        ahead.Decode.waitForFinished();
+    }
 }
 
 QSize TFullForm::ScreenBox() const
@@ -195,17 +208,24 @@ void TFullForm::FormActivate()
         if (cell)
             imgFull->Picture().Assign(cell->Picture());
         imgFull->setAccessibleDescription(FileName);
+        // The cell holds a copy the size of its cell: show the picture as the screen needs it.
+        const QString source = imgFull->Picture().FileName();
         try {
-            // The cell holds a copy the size of its cell: show the picture as the screen needs it.
-            const QString source = imgFull->Picture().FileName();
             if (!source.isEmpty() && imgFull->Picture().HasDisplayCopy()) {
                 if (FitToScreen) {
                     const TThumbnail t = LoadThumbnail(source, ScreenBox());
                     imgFull->Picture().AssignThumbnail(t);
+                } else if (source == FFullSizeRefused) {
+                    imgFull->Picture().Clear();
                 } else {
                     imgFull->Picture().FullSizeNeeded();
                 }
             }
+        } catch (const EPictureTooLarge& e) {
+            // A copy drawn at the picture's size would pass for it: the window stays empty.
+            imgFull->Picture().Clear();
+            FFullSizeRefused = source;
+            Dialogs().MessageBox(CannotLoadImageText(FileName, e), QStringLiteral("Error"), TMsgDlgType::mtError);
         } catch (const std::exception&) {
             // The file changed or vanished since the page was built: the cell's copy stays.
         }
@@ -213,6 +233,8 @@ void TFullForm::FormActivate()
             ImageHeight = imgFull->Picture().Height();
             ImageWidth = imgFull->Picture().Width();
             FitToScreenBox();
+        } else if (imgFull->Picture().Empty()) {
+            FitToScreenBox(); // no scroll ranges for a picture that is not shown
         } else {
             SetScrollRanges();
         }
@@ -269,7 +291,7 @@ void TFullForm::LoadEntry(const QString& entry, bool fitted)
     TThumbnailResult result;
     auto ahead = FAhead.find(path);
     if (ahead != FAhead.end()) {
-        result = ahead->result();
+        result = ahead->Decode.result();
         FAhead.erase(ahead);
     } else {
         result = TryLoadThumbnail(path, ScreenBox());
@@ -298,19 +320,28 @@ void TFullForm::ReadAhead()
         if (CurrentIndex > 0)
             wanted << CurrentIndex - 1;
     }
-    QHash<QString, QFuture<TThumbnailResult>> keep;
+    QHash<QString, TAhead> keep;
     const QSize box = ScreenBox();
     for (int index : wanted) {
         const QString entry = WalkedEntry(index);
         if (entry.isEmpty() || !TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
             continue;
         const QString path = EntryPath(entry);
+        if (keep.contains(path))
+            continue;
         auto it = FAhead.find(path);
-        if (it != FAhead.end())
+        if (it != FAhead.end()) {
             keep.insert(path, *it);
-        else
-            keep.insert(path, QtConcurrent::run([path, box] { return TryLoadThumbnail(path, box); }));
+            FAhead.erase(it);
+        } else {
+            TAhead ahead;
+            ahead.Batch = std::make_shared<TDecodeBatch>();
+            ahead.Decode = QtConcurrent::run([batch = ahead.Batch, path, box] { return batch->Load(path, box); });
+            keep.insert(path, ahead);
+        }
     }
+    for (TAhead& dropped : FAhead)
+        dropped.Batch->Cancel();
     FAhead = keep;
 }
 
@@ -335,9 +366,8 @@ void TFullForm::StepImage(bool forward)
         return;
     try {
         LoadEntry(entry, FitToScreen);
-    } catch (const std::exception&) {
-        Dialogs().MessageBox(
-            QStringLiteral("Cannot load image : ") + entry, QStringLiteral("Error"), TMsgDlgType::mtError);
+    } catch (const std::exception& e) {
+        Dialogs().MessageBox(CannotLoadImageText(entry, e), QStringLiteral("Error"), TMsgDlgType::mtError);
         return;
     }
     FileName = entry;
@@ -502,7 +532,13 @@ void TFullForm::PrintImage()
     }
     // Every pixel, not the copy the size of the screen. Loaded before the job begins, so a
     // picture that can no longer be read leaves no empty job behind.
-    const QImage image = picture.ToImage();
+    QImage image;
+    try {
+        image = picture.ToImage();
+    } catch (const EPictureTooLarge& e) {
+        ShowError(CannotLoadImageText(FileName, e));
+        return;
+    }
 
     auto place = std::make_unique<TPrintPlace>();
     PrintPlace = place.get();

@@ -5,8 +5,10 @@
 // first; the window reads the main window's lists and cells while it is open and hands nothing
 // back. Escape closes it.
 //
-// Pictures shown fitted are decoded to a copy the size of the screen, and the neighbours of the
-// picture shown are decoded ahead on the thread pool, so stepping does not wait for a decoder.
+// Pictures shown fitted are decoded to a copy the size of the screen (in device pixels), and the
+// neighbours of the picture shown are decoded ahead on the thread pool, so stepping does not
+// wait for a decoder; a read-ahead no longer wanted is abandoned. Full size is refused, with a
+// message, for a picture above the picture memory budget.
 //
 // Window thread only.
 
@@ -122,5 +124,14 @@ private:
     bool FProgressHooked = false;
     bool FClosed = false;
     std::unique_ptr<TScreenSaverInhibitor> FNoBlank;
-    QHash<QString, QFuture<TThumbnailResult>> FAhead; // screen-sized copies, by path
+    // Screen-sized copies being decoded ahead, by path; each its own batch, so a neighbour no
+    // longer wanted is abandoned alone.
+    struct TAhead {
+        std::shared_ptr<TDecodeBatch> Batch;
+        QFuture<TThumbnailResult> Decode;
+    };
+    QHash<QString, TAhead> FAhead;
+    // The file whose full size was refused as too large: activation, which comes again when
+    // the message box closes, shows nothing of it instead of asking again.
+    QString FFullSizeRefused;
 };

@@ -1,11 +1,34 @@
 #include "GoodBye.h"
 
+#include "Fonts.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainterPath>
 #include <QRegion>
 #include <QThread>
+
+namespace {
+
+// Arial Black as designed: its "Goodbye" at 37 pixels spans about three quarters of the window.
+// Of the heaviest sans faces installed, the one whose text fills the most of the room.
+QFont GoodbyeFont(const QString& text, int pixelSize, int room)
+{
+    const QList<QFont> faces = HeaviestSansFonts(pixelSize);
+    QFont best = faces.isEmpty() ? ArialFont(pixelSize, true) : faces.first();
+    int bestWidth = -1;
+    for (const QFont& face : faces) {
+        const int w = QFontMetrics(face).horizontalAdvance(text);
+        if (w <= room && w > bestWidth) {
+            best = face;
+            bestWidth = w;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 TGBForm::TGBForm(QWidget* parent)
     : QWidget(parent)
@@ -21,11 +44,7 @@ TGBForm::TGBForm(QWidget* parent)
     setPalette(pal);
     lblGB = new QLabel(QStringLiteral("Goodbye"), this);
     lblGB->setObjectName(QStringLiteral("lblGB"));
-    QFont f(QStringLiteral("Arial Black"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(37);
-    f.setBold(true);
-    lblGB->setFont(f);
+    lblGB->setFont(GoodbyeFont(lblGB->text(), 37, width() - 8));
     lblGB->setAlignment(Qt::AlignCenter);
     lblGB->setAttribute(Qt::WA_TranslucentBackground);
     lblGB->setGeometry(rect());

@@ -420,6 +420,8 @@ void TSaveForm::btnBSAcceptClick(QObject* sender)
             bitmap.SetPixelFormat(format);
             bitmap.SetMonochrome(monochrome);
             bitmap.SaveToFile(SaveDialog1->FileName);
+        } catch (const EPictureTooLarge& e) {
+            ShowError(CannotLoadImageText(FViewForm->ImageInfo.FileName, e)); // the source, not the target
         } catch (const std::exception& e) {
             ReportSaveFailure(MessageOf(e));
         }
@@ -462,6 +464,8 @@ void TSaveForm::btnJSAcceptClick(QObject* sender)
                 jpeg.JPEGNeeded();
             }
             jpeg.SaveToFile(SaveDialog1->FileName);
+        } catch (const EPictureTooLarge& e) {
+            ShowError(CannotLoadImageText(FViewForm->ImageInfo.FileName, e)); // the source, not the target
         } catch (const std::exception& e) {
             ReportSaveFailure(MessageOf(e));
         }

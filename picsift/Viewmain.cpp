@@ -32,12 +32,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtConcurrent/QtConcurrentRun>
@@ -102,6 +104,14 @@ QString FileTypeMask(int typeIndex)
     return QString::fromLatin1(kTypeMasks[typeIndex]);
 }
 
+QString CannotLoadImageText(const QString& line, const std::exception& failure)
+{
+    QString text = QStringLiteral("Cannot load image : ") + DisplayFileName(line);
+    if (const auto* tooLarge = dynamic_cast<const EPictureTooLarge*>(&failure))
+        text += QLatin1Char('\n') + tooLarge->Message();
+    return text;
+}
+
 TViewForm::TViewForm(QWidget* parent)
     : QWidget(parent)
 {
@@ -117,8 +127,7 @@ TViewForm::TViewForm(QWidget* parent)
 TViewForm::~TViewForm()
 {
     qApp->removeEventFilter(this);
-    for (auto& f : FPending)
-        f.waitForFinished();
+    AbandonPage(); // its decodes hold no reference to the window
 }
 
 void TViewForm::BuildControls()
@@ -279,11 +288,15 @@ void TViewForm::FormCreate()
     // size then loads the catalogue once.
     FileListBox1->SetOnChange(nullptr);
     FLoadAttached = false;
-    // Tooltip colours of the application's hints.
+    // The application's hints: aqua, after 400 ms, for 5 s.
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
     tip.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tip);
+    if (TApplication* app = Application()) {
+        app->SetHintPause(400);
+        app->SetHintHidePause(5000);
+    }
     // The radio groups start on "All Graphics" and "9" without raising their handlers, which
     // then run once each, in this order.
     const auto typeClick = std::move(rdgType->OnClick);
@@ -381,6 +394,7 @@ void TViewForm::LoadDirectory(QObject*)
 
 void TViewForm::ClearCells()
 {
+    AbandonPage(); // a page still being built would fill the cells again
     for (int n = 1; n <= kCellCount; ++n) {
         TImage* cell = Cell(n);
         cell->Picture().Clear();
@@ -389,23 +403,52 @@ void TViewForm::ClearCells()
     }
 }
 
-void TViewForm::StartPageDecoding()
+void TViewForm::AbandonPage()
 {
-    // Everything this page will load, decoded on the thread pool at once; FillCell then takes
-    // the results in cell order. Results of an earlier page are dropped (their work finishes
-    // on its own).
-    FPending.clear();
-    const qreal ratio = devicePixelRatioF();
-    QSize box = PageSize == 1 ? pnlImage->size() : CellSize(pnlImage->width(), pnlImage->height(), Columns);
-    box = (QSizeF(box) * ratio).toSize();
-    const int end = std::min({PicList.Total, PicList.Next + PageSize, CatalogueCount()});
-    for (int i = PicList.Next; i < end; ++i) {
-        const QString line = CatalogueLine(i);
-        if (!IsImageExt(ExtractFileExt(line).toLower()))
-            continue;
-        const QString path = CataloguePath(line);
-        FPending.insert(i, QtConcurrent::run([path, box] { return TryLoadThumbnail(path, box); }));
+    if (FPageBatch)
+        FPageBatch->Cancel();
+    FPage.clear();
+    FPagePlanned = false;
+    ++FPageGeneration;
+}
+
+QSize TViewForm::DecodeBox() const
+{
+    const QSize box = PageSize == 1 ? pnlImage->size() : CellSize(pnlImage->width(), pnlImage->height(), Columns);
+    return (QSizeF(box) * devicePixelRatioF()).toSize();
+}
+
+TViewForm::TPlannedCell TViewForm::PlanCell(int n)
+{
+    TPlannedCell planned;
+    planned.Cell = n;
+    // One line, not a copy of the catalogue: a search can find a hundred thousand files.
+    planned.Line = CatalogueLine(PicList.Next);
+    planned.Picture = IsImageExt(ExtractFileExt(planned.Line).toLower());
+    // The position advances whether the cell then loads, fails or stays empty.
+    ++PicList.Shown;
+    ++PicList.Next;
+    if (PicList.Next > PicList.Total)
+        PicList.Next = PicList.Total;
+    return planned;
+}
+
+void TViewForm::PlanPage()
+{
+    // Everything this page will load, decoded on the thread pool at once; the cells then take
+    // the results in cell order.
+    FPageBatch = std::make_shared<TDecodeBatch>();
+    const QSize box = DecodeBox();
+    for (int n = 1; n <= PageSize && PicList.Next < PicList.Total; ++n) {
+        TPlannedCell planned = PlanCell(n);
+        if (planned.Picture) {
+            const QString path = CataloguePath(planned.Line);
+            planned.Decode = QtConcurrent::run([batch = FPageBatch, path, box] { return batch->Load(path, box); });
+            planned.Decoding = true;
+        }
+        FPage.append(planned);
     }
+    FPagePlanned = true;
 }
 
 void TViewForm::ShowPage()
@@ -417,10 +460,14 @@ void TViewForm::ShowPage()
         if (!InSearch)
             PicList.Directory = CurrentFolder();
         PicList.Shown = 0;
-        StartPageDecoding();
-        for (int n = 1; n <= PageSize; ++n)
-            FillCell(n);
-        FPending.clear();
+        PlanPage();
+        // Asked while a page is being filled further down the stack (a key handled while a
+        // cell waited for its decode): that page gives way, and the loop filling it fills
+        // this one. No nesting deeper than one page, however fast the keys come.
+        if (FFillingPage)
+            return;
+        if (!FillPlannedPage())
+            return;
         if (!InSearch) {
             edtCount->setText(QString::number(PicList.Next));
             edtCount->repaint();
@@ -432,12 +479,41 @@ void TViewForm::ShowPage()
         btnUp->setEnabled(before);
         btnFirst->setEnabled(before);
     } catch (const Exception& e) {
-        FPending.clear();
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
-        FPending.clear();
         ShowError(QStringLiteral("Cannot load image : ") + QString::fromUtf8(e.what()));
     }
+}
+
+bool TViewForm::FillPlannedPage()
+{
+    FFillingPage = true;
+    const auto filled = qScopeGuard([this] { FFillingPage = false; });
+    for (;;) {
+        const int generation = FPageGeneration;
+        const QList<TPlannedCell> page = FPage; // replaced if another page starts meanwhile
+        bool replaced = false;
+        for (const TPlannedCell& planned : page) {
+            // A message box of a cell lets events in too.
+            if (!ShowPlannedCell(planned, generation) || generation != FPageGeneration) {
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            return FPagePlanned;
+    }
+}
+
+bool TViewForm::WaitForDecode(const QFuture<TThumbnailResult>& decode, int generation)
+{
+    if (!decode.isFinished()) {
+        QFutureWatcher<TThumbnailResult> watcher;
+        watcher.setFuture(decode); // its end is an event, which wakes the loop below
+        while (!decode.isFinished() && generation == FPageGeneration)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return generation == FPageGeneration;
 }
 
 void TViewForm::SetCellStretch(TImage* cell)
@@ -455,50 +531,51 @@ void TViewForm::FillCell(int n)
 {
     if (PicList.Next >= PicList.Total)
         return;
-    const int index = PicList.Next;
-    // One line, not a copy of the catalogue: a search can find a hundred thousand files.
-    const QString line = CatalogueLine(index);
+    ShowPlannedCell(PlanCell(n), FPageGeneration);
+}
+
+bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
+{
+    if (!planned.Picture)
+        return true; // refused lines leave the cell empty, without a message
+    const QString& line = planned.Line;
     const QString ext = ExtractFileExt(line).toLower();
-    if (IsImageExt(ext)) {
-        TImage* cell = Cell(n);
-        const bool jpeg = ext == u".jpg" || ext == u".jpeg";
-        try {
-            TThumbnailResult result;
-            auto pending = FPending.find(index);
-            if (jpeg)
-                AllImageProgress(cell, TProgressStage::psStarting);
-            if (pending != FPending.end()) {
-                result = pending->result();
-                FPending.erase(pending);
-            } else {
-                QSize box = PageSize == 1 ? pnlImage->size() : cell->size();
-                box = (QSizeF(box) * devicePixelRatioF()).toSize();
-                result = TryLoadThumbnail(CataloguePath(line), box);
+    TImage* cell = Cell(planned.Cell);
+    const bool jpeg = ext == u".jpg" || ext == u".jpeg";
+    try {
+        TThumbnailResult result;
+        if (jpeg)
+            AllImageProgress(cell, TProgressStage::psStarting);
+        if (planned.Decoding) {
+            const bool wanted = WaitForDecode(planned.Decode, generation);
+            if (!wanted) {
+                if (jpeg)
+                    AllImageProgress(cell, TProgressStage::psEnding);
+                return false;
             }
-            if (jpeg)
-                AllImageProgress(cell, TProgressStage::psEnding);
-            result.RaiseIfFailed();
-            cell->Picture().AssignThumbnail(result.Thumbnail);
-            if (PageSize == 1)
-                FitImage(
-                    pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
-            else
-                SetCellStretch(cell);
-            cell->SetHint(line);
-        } catch (const EInvalidGraphic&) {
-            cell->Picture().Clear();
-            cell->SetHint(QString());
-            ShowError(QStringLiteral("Invalid Image : ") + line);
-        } catch (const std::exception&) {
-            cell->Picture().Clear();
-            cell->SetHint(QString());
-            ShowError(QStringLiteral("Cannot load image : ") + line);
+            result = planned.Decode.result();
+        } else {
+            result = TryLoadThumbnail(CataloguePath(line), DecodeBox());
         }
+        if (jpeg)
+            AllImageProgress(cell, TProgressStage::psEnding);
+        result.RaiseIfFailed();
+        cell->Picture().AssignThumbnail(result.Thumbnail);
+        if (PageSize == 1)
+            FitImage(pnlImage->height(), pnlImage->width(), cell->Picture().Height(), cell->Picture().Width(), cell);
+        else
+            SetCellStretch(cell);
+        cell->SetHint(line);
+    } catch (const EInvalidGraphic&) {
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        ShowError(QStringLiteral("Invalid Image : ") + line);
+    } catch (const std::exception& e) {
+        cell->Picture().Clear();
+        cell->SetHint(QString());
+        ShowError(CannotLoadImageText(line, e));
     }
-    ++PicList.Shown;
-    ++PicList.Next;
-    if (PicList.Next > PicList.Total)
-        PicList.Next = PicList.Total;
+    return true;
 }
 
 void TViewForm::MoveClick(QObject* sender)
@@ -552,8 +629,26 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
             FormKeyDown(key->key());
+        else if (SlidePanelKey(key->key()))
+            return true;
     }
+    // A folder line opened by a double-click or Return: the open may be refused (a folder that
+    // cannot be entered) after the click has moved the highlight. Looked at once the open and
+    // its message are under way.
+    const bool opening = (watched == DirectoryListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        || (watched == DirectoryListBox1 && event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+    if (opening)
+        QMetaObject::invokeMethod(this, &TViewForm::FolderOpenEnded, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
+}
+
+void TViewForm::FolderOpenEnded()
+{
+    const int current = DirectoryListBox1->CurrentFolderIndex();
+    if (current >= 0 && DirectoryListBox1->currentRow() != current)
+        DirectoryListBox1->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void TViewForm::resizeEvent(QResizeEvent* event)
@@ -859,6 +954,7 @@ void TViewForm::btnSCloseClick(QObject*)
 void TViewForm::closeEvent(QCloseEvent* event)
 {
     FClosing = true;
+    AbandonPage();
     QWidget::closeEvent(event);
     if (event->isAccepted())
         TGBForm::ShowGoodbye(this); // FormClose
@@ -954,9 +1050,15 @@ void TViewForm::SelectImage()
 bool TViewForm::ReadFileInfo(const QString& name, const QString&)
 {
     const QString path = SelectedFilePath(name);
+    QFile f;
+    QString reason;
+    // A file deleted or replaced since its page was built is reported as any failed read is,
+    // instead of showing its name with the previous file's facts.
+    if (!OpenRegularFile(f, path, &reason))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(path), reason));
     struct stat st { };
-    if (::stat(EncodeFileName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    if (::fstat(f.handle(), &st) != 0)
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(path), f.errorString()));
     ImageInfo.Size = st.st_size;
     // Last write time to two seconds, the granularity the details have always shown.
     ImageInfo.Date = DateTimeFromQt(QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec) & ~qint64(1)));
@@ -1147,6 +1249,25 @@ void TViewForm::btnSOKClick(QObject* sender)
     pnlSlide->hide();
 }
 
+bool TViewForm::SlidePanelKey(int key)
+{
+    if (!pnlSlide->isVisibleTo(this))
+        return false;
+    if (key == Qt::Key_Escape) {
+        btnSCancel->click();
+        return true;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    // As in a dialog: a push button with the focus takes Enter for itself.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && focused->window() == this && focused->isEnabled())
+        focused->click();
+    else
+        btnSOK->click();
+    return true;
+}
+
 bool TViewForm::PrepareSlideShow(TFullForm& full)
 {
     full.SlideSeconds = StrToInt(edtShowTime->text());
@@ -1281,7 +1402,13 @@ void TViewForm::mniCopytoClipboardClick(QObject*)
     if (cell->Picture().Facts().Kind == TGraphicKind::gkIcon)
         throw EInvalidGraphicOperation(QStringLiteral("Clipboard does not support Icons"));
     // Every pixel of the picture, not the cell's copy; other programs read it as an image.
-    const QImage image = cell->Picture().ToImage();
+    QImage image;
+    try {
+        image = cell->Picture().ToImage();
+    } catch (const EPictureTooLarge& e) {
+        ShowError(CannotLoadImageText(ImageInfo.FileName, e));
+        return;
+    }
     QGuiApplication::clipboard()->setImage(image);
 }
 

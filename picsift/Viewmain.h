@@ -5,9 +5,11 @@
 // panel's found list (search mode); the window pages through it.
 //
 // A page's pictures decode in parallel on a thread pool to display copies the size of their
-// cell; the cells are then filled in cell order on the window thread, so message boxes about
-// bad files still come one per file, in cell order. The full-size picture of a cell is decoded
-// only when it is needed (full screen, saving, printing, the clipboard).
+// cell (in device pixels); the cells are then filled in cell order on the window thread, so
+// message boxes about bad files still come one per file, in cell order. While a cell waits for
+// its decode the window handles events: a key that asks for another page meanwhile replaces
+// the page being built, whose decodes are abandoned. The full-size picture of a cell is
+// decoded only when it is needed (full screen, saving, printing, the clipboard).
 //
 // Window thread only.
 
@@ -16,8 +18,10 @@
 
 #include <QDateTime>
 #include <QFuture>
-#include <QMap>
+#include <QList>
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -111,6 +115,8 @@ public:
     void AllImageClick(QObject* sender);
     void ImageContextPopup(QObject* sender);
     void SelectImage();
+    // Size and date of the selected file; raises EFOpenError when it cannot be opened (it went
+    // away after its page was built), which the default error report shows.
     bool ReadFileInfo(const QString& name, const QString& ext);
     bool ReadBitmapHeader(const QString& name);
     void mniFullScreenClick(QAction* sender);
@@ -140,6 +146,10 @@ public:
     int CatalogueCount() const;
     // Line index of the catalogue, empty beyond its end; costs the same for any length of it.
     QString CatalogueLine(int index) const;
+
+    // The decodes of the page built last (or being built); cancelled once another page or
+    // ClearCells replaces it.
+    std::shared_ptr<const TDecodeBatch> PageDecodes() const { return FPageBatch; }
 
     // State read by the other windows.
     int PageSize = 9;
@@ -237,12 +247,44 @@ private:
     QString SelectedFilePath(const QString& name) const;
     // The slide show branch of opening the full-screen window: settings, and whether to show.
     bool PrepareSlideShow(TFullForm& full);
-    void StartPageDecoding();
+    // While the set-up panel is shown, Enter presses OK (or the push button with the focus) and
+    // Escape presses Cancel, wherever the focus is in the window. True when the key was taken.
+    bool SlidePanelKey(int key);
+    // After the folder list was asked to open a line: the highlight stands on its current folder,
+    // also when the folder was refused and the files shown are still the old folder's.
+    void FolderOpenEnded();
     QString CataloguePath(const QString& line) const;
     void SetCellStretch(TImage* cell);
 
-    // Display copies being decoded for the page being built, by catalogue index.
-    QMap<int, QFuture<TThumbnailResult>> FPending;
+    // One cell of the page being built: what FillCell's bookkeeping took for it.
+    struct TPlannedCell {
+        int Cell = 0;
+        QString Line;
+        bool Picture = false; // IsImageExt takes the line's extension
+        bool Decoding = false; // Decode runs on the pool
+        QFuture<TThumbnailResult> Decode;
+    };
+    // FillCell's bookkeeping for cell n (the position advances).
+    TPlannedCell PlanCell(int n);
+    // The bookkeeping of a whole page, its pictures' decodes started on the pool.
+    void PlanPage();
+    // FillCell's loading. False when the page was replaced while the cell waited.
+    bool ShowPlannedCell(const TPlannedCell& planned, int generation);
+    // Fills the planned page in cell order, and whatever page replaces it meanwhile; false
+    // when the cells were cleared and no page replaced it.
+    bool FillPlannedPage();
+    bool WaitForDecode(const QFuture<TThumbnailResult>& decode, int generation);
+    // The page being built is no longer wanted: its decodes are abandoned.
+    void AbandonPage();
+    // The size a display copy is decoded for: a cell (or the panel on a single-cell page) in
+    // device pixels.
+    QSize DecodeBox() const;
+
+    QList<TPlannedCell> FPage;
+    bool FPagePlanned = false;
+    std::shared_ptr<TDecodeBatch> FPageBatch;
+    int FPageGeneration = 0; // changes whenever the page being built is abandoned
+    bool FFillingPage = false;
     bool FLoadAttached = false;
     bool FClosing = false; // the window is closing: a running search stops
     bool FSearching = false;
@@ -250,3 +292,6 @@ private:
 
 // The file list's masks for the file type items, by index.
 QString FileTypeMask(int typeIndex);
+
+// "Cannot load image : " and the catalogue line, and for a picture too large to hold, why.
+QString CannotLoadImageText(const QString& line, const std::exception& failure);

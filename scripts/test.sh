@@ -4,7 +4,8 @@
 #   scripts/test.sh --sanitize    also an AddressSanitizer + UndefinedBehaviorSanitizer build
 #                                 (build-asan/) running the whole suite, and a ThreadSanitizer
 #                                 build (build-tsan/) running the tests labelled "threads"
-# Starts CUPS with a cups-pdf queue first (scripts/cups.sh) for the tests that print.
+# Fails first when a C++ file drifts from .clang-format. Starts CUPS with a cups-pdf queue
+# (scripts/cups.sh) for the tests that print.
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -27,6 +28,12 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     chmod 700 "$XDG_RUNTIME_DIR"
 fi
 JOBS="$(nproc)"
+
+echo "== format (clang-format, the repository's .clang-format)"
+if ! (cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror); then
+    echo "test.sh: the files above drift from .clang-format; run clang-format -i on them" >&2
+    exit 1
+fi
 
 echo "== printer (CUPS with the cups-pdf queue PDF)"
 if ! bash "$ROOT/scripts/cups.sh"; then

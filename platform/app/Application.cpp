@@ -3,15 +3,47 @@
 #include "app/Dialogs.h"
 #include "rtl/SysUtils.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QSettings>
+#include <QToolTip>
+
 namespace {
+
 TApplication* gApplication = nullptr;
-}
+
+// The application's style with the pause before a hint taken from the application object. Widgets
+// with a style sheet ask it through their sheet's style, so they follow too.
+class THintStyle final : public QProxyStyle {
+public:
+    explicit THintStyle(const QString& baseKey)
+        : QProxyStyle(baseKey)
+    {
+    }
+
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay && gApplication && gApplication->HintPause() > 0)
+            return gApplication->HintPause();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     gApplication = this;
     FTitle = applicationName();
+    // The programs keep no settings, but Qt's file dialog reads and writes the user's
+    // QtProject.conf on its own. The user's settings of every format are looked for in a folder
+    // that cannot exist, so nothing is read from or written to it.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 TApplication* TApplication::Instance()
@@ -27,6 +59,61 @@ TApplication* Application()
 void TApplication::SetTitle(const QString& title)
 {
     FTitle = title;
+}
+
+void TApplication::SetHintPause(int milliseconds)
+{
+    FHintPause = milliseconds;
+    InstallHintStyle();
+}
+
+void TApplication::SetHintHidePause(int milliseconds)
+{
+    FHintHidePause = milliseconds;
+}
+
+void TApplication::InstallHintStyle()
+{
+    if (FHintStyleInstalled)
+        return;
+    FHintStyleInstalled = true;
+    setStyle(new THintStyle(style()->name()));
+}
+
+bool TApplication::ShowHint(QObject* receiver, QHelpEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return QApplication::notify(receiver, event);
+    // An item view asks its items for the hint of its viewport, without a duration of its own:
+    // the hint of the item under the pointer is shown here, and goes when the pointer leaves the
+    // item, as the view has it.
+    auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget());
+    if (view && view->viewport() == widget && view->toolTipDuration() <= 0) {
+        const QModelIndex index = view->indexAt(event->pos());
+        const QString text = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+        if (text.isEmpty())
+            return QApplication::notify(receiver, event); // the view hides a hint it showed
+        const QRect r = view->visualRect(index);
+        QToolTip::showText(
+            event->globalPos(), text, view, QRect(widget->mapToGlobal(r.topLeft()), r.size()), FHintHidePause);
+        event->accept();
+        return true;
+    }
+    // Any other widget shows its tooltip for its duration: ours while it has none of its own.
+    if (widget->toolTipDuration() > 0)
+        return QApplication::notify(receiver, event);
+    struct Restore {
+        QPointer<QWidget> widget;
+        int duration;
+        ~Restore()
+        {
+            if (widget)
+                widget->setToolTipDuration(duration);
+        }
+    } restore {widget, widget->toolTipDuration()};
+    widget->setToolTipDuration(FHintHidePause);
+    return QApplication::notify(receiver, event);
 }
 
 void TApplication::ProcessMessages()
@@ -58,6 +145,8 @@ void TApplication::HandleException()
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        if (event->type() == QEvent::ToolTip && FHintHidePause > 0)
+            return ShowHint(receiver, static_cast<QHelpEvent*>(event));
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         ShowException(e);

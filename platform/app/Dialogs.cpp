@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 
 namespace {
@@ -80,6 +82,53 @@ public:
 RealDialogs gReal;
 TDialogs* gCurrent = &gReal;
 
+// Icons and type names from the entry's kind and name alone. Qt's own provider reads a file whose
+// extension it does not know to guess its type from the content, on the window thread: a file
+// that never ends (/proc/kmsg) or a device would hold the dialog for good. Nothing here opens a
+// file; what QFileInfo already knows from the folder listing is all it uses.
+class NameOnlyIconProvider final : public QFileIconProvider {
+public:
+    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(info.isRoot() ? Drive : Folder);
+        if (info.isFile()) {
+            const QMimeType mime = FMimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+            QIcon themed = QIcon::fromTheme(mime.iconName());
+            if (themed.isNull())
+                themed = QIcon::fromTheme(mime.genericIconName());
+            if (!themed.isNull())
+                return themed;
+        }
+        return QFileIconProvider::icon(File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isFile() && !info.isRoot()) {
+            const QMimeType mime = FMimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+            return mime.comment().isEmpty() ? mime.name() : mime.comment();
+        }
+        // Folders, drives and special files: the base names them by kind, without reading them.
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    QMimeDatabase FMimes;
+};
+
+// What every file dialog of the programs shares.
+void PrepareFileDialog(QFileDialog& dialog)
+{
+    // Qt's own dialog on every desktop, so its controls answer to the accessibility bus alike.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    static NameOnlyIconProvider provider; // outlives every dialog
+    dialog.setIconProvider(&provider);
+}
+
 } // namespace
 
 QStringList QtNameFilters(const QString& filter)
@@ -103,8 +152,7 @@ QString TDialogs::FileDialog(const TFileDialogRequest& request)
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
     dialog.setObjectName(
         request.kind == TFileDialogKind::Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-    // Qt's own dialog on every desktop, so its controls answer to the accessibility bus alike.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     if (request.kind == TFileDialogKind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -127,6 +175,7 @@ bool TDialogs::SaveFileName(TSaveDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.Title);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
+    PrepareFileDialog(dialog);
     dialog.setAccessibleName(request.Title.isEmpty() ? QStringLiteral("Save As") : request.Title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

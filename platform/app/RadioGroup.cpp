@@ -16,8 +16,11 @@ TRadioGroup::TRadioGroup(QWidget* parent)
                                  "QRadioButton { spacing: 4px; }"
                                  "QRadioButton::indicator { width: 11px; height: 11px; }"));
     FGroup->setExclusive(true);
-    connect(FGroup, &QButtonGroup::idClicked, this, [this](int) {
-        if (OnClick)
+    // The change of the chosen item, not the click: a click on the chosen item changes nothing,
+    // and an accessibility client's toggle, the arrow keys and setChecked change it without a
+    // click of their own. The item losing its check is not a second change.
+    connect(FGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && OnClick)
             OnClick(this);
     });
 }
@@ -48,14 +51,14 @@ void TRadioGroup::SetItemIndex(int index)
 {
     if (index == ItemIndex())
         return;
-    if (index < 0 || index >= FButtons.size()) {
-        FGroup->setExclusive(false);
-        for (QRadioButton* b : FButtons)
-            b->setChecked(false);
-        FGroup->setExclusive(true);
-    } else {
-        FButtons[index]->setChecked(true);
+    if (index >= 0 && index < FButtons.size()) {
+        FButtons[index]->setChecked(true); // OnClick runs from the toggle
+        return;
     }
+    FGroup->setExclusive(false);
+    for (QRadioButton* b : FButtons)
+        b->setChecked(false);
+    FGroup->setExclusive(true);
     if (OnClick)
         OnClick(this);
 }

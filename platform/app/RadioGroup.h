@@ -1,7 +1,8 @@
 #pragma once
 // TRadioGroup: a captioned group of radio buttons, one per item, laid out in one column; exactly
-// one item is chosen (ItemIndex) or none (-1). OnClick runs when the user chooses an item and
-// when ItemIndex is set to a different item, as the class library's radio group does.
+// one item is chosen (ItemIndex) or none (-1). OnClick runs once for every change of the chosen
+// item, however it comes: a click, the arrow keys, an accessibility client's action, the button's
+// setChecked, or SetItemIndex with a different item. Choosing the chosen item again runs nothing.
 // Window thread only.
 
 #include <QGroupBox>

@@ -19,9 +19,10 @@ TPictureFacts TBitmap::Facts() const
 void TBitmap::LoadFromData(const QByteArray& data)
 {
     const TBmpHeaderFacts header = ReadBmpHeaderFacts(data);
-    // The header's size, checked before Qt allocates anything for it.
-    CheckPictureSize(header.Width, int64_t(std::abs(int64_t(header.Height))));
+    // A header that claims more than its file holds is invalid; a valid picture larger than
+    // the budget is refused as too large. Both before Qt allocates anything for it.
     CheckBmpStructure(data, header);
+    CheckPictureSize(header.Width, int64_t(std::abs(int64_t(header.Height))));
     QString reason;
     QImage image = ReadQtImage(data, "bmp", &reason);
     if (image.isNull())

@@ -21,7 +21,8 @@ public:
     TPictureFacts Facts() const override;
 
     // Raises EInvalidGraphic "Bitmap image is not valid" (with Qt's reason) for anything Qt's
-    // reader refuses, and for pictures above MaxPicturePixels before decoding them.
+    // reader refuses; EPictureTooLarge for a valid picture above MaxPictureBytes, before
+    // decoding it.
     void LoadFromData(const QByteArray& data) override;
     void SaveToFile(const QString& fileName) override;
     // The bytes SaveToFile writes.

@@ -23,13 +23,19 @@ int BitsPerPixel(TPixelFormat format)
     return 0;
 }
 
-void CheckPictureSize(int64_t width, int64_t height)
+void CheckPictureSize(int64_t width, int64_t height, int bytesPerPixel)
 {
     if (width <= 0 || height <= 0)
         throw EInvalidGraphic(QStringLiteral("The picture has no pixels (%1 x %2)").arg(width).arg(height));
-    // Both factors are below 2^32 for every header field, so the product cannot overflow.
-    if (width * height > MaxPicturePixels)
-        throw EInvalidGraphic(QStringLiteral("The picture is too large (%1 x %2 pixels)").arg(width).arg(height));
+    // Both sides are below 2^32 for every header field, so the product cannot overflow.
+    const int64_t bytes = width * height * bytesPerPixel;
+    if (bytes > MaxPictureBytes)
+        throw EPictureTooLarge(QStringLiteral("The picture of %1 x %2 pixels needs %3 MB, more than the %4 MB "
+                                              "a picture may take.")
+                                   .arg(width)
+                                   .arg(height)
+                                   .arg((bytes + (1 << 20) - 1) >> 20)
+                                   .arg(MaxPictureBytes >> 20));
 }
 
 void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode)
@@ -46,15 +52,16 @@ void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode)
         throw EFOpenError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(fileName), file.errorString()));
     }
-    if (file.size() > MaxPictureFileBytes)
-        throw EInvalidGraphic(
-            QStringLiteral("The file \"%1\" is too large for a picture").arg(DisplayFileName(fileName)));
 }
 
 QByteArray ReadPictureFile(const QString& fileName)
 {
     QFile file(fileName);
     OpenPictureFile(file);
+    if (file.size() > MaxPictureFileBytes)
+        throw EPictureTooLarge(QStringLiteral("The file of %1 MB is larger than the %2 MB a picture file may take.")
+                                   .arg((file.size() + (1 << 20) - 1) >> 20)
+                                   .arg(MaxPictureFileBytes >> 20));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EFOpenError(

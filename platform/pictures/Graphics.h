@@ -20,10 +20,25 @@
 
 class QPainter;
 
-// The content of a file is not a valid picture of its kind (or is one we refuse, such as a
-// picture larger than MaxPicturePixels). Callers tell this apart from a file that cannot be
-// read at all (EFOpenError).
+// The content of a file is not a valid picture of its kind (including a header that claims a
+// picture its file cannot hold). Callers tell this apart from a file that cannot be read at all
+// (EFOpenError) and from a valid picture too large to hold (EPictureTooLarge).
 class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A valid picture that would take more than MaxPictureBytes at the size asked for (or a file
+// too large to read whole). The picture is fine and the file readable, so callers report it as
+// a picture that cannot be loaded, with this message as the reason; a smaller decode of the
+// same file (a display copy) may still work.
+class EPictureTooLarge : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A decode given up because whoever asked for it no longer wants it (TStopRequest).
+class EDecodeAbandoned : public Exception {
 public:
     using Exception::Exception;
 };
@@ -48,28 +63,35 @@ enum class TProgressStage { psStarting, psRunning, psEnding };
 // Stage and percentage done (0 to 100).
 using TProgressEvent = std::function<void(TProgressStage stage, int percentDone)>;
 
+// Asked by a decoder on a worker thread between scans and bands of rows: true makes it stop
+// at once with EDecodeAbandoned. Must be thread-safe and cheap.
+using TStopRequest = std::function<bool()>;
+
 // The class library's bitmap pixel formats, in its order (a combo box index maps onto it).
 enum class TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
 // Bits per pixel of a format; 32 for pfDevice (screens are 32-bit), 0 for pfCustom.
 int BitsPerPixel(TPixelFormat format);
 
-// Refused before anything is allocated: a header can claim 65535 x 65535 pixels. 100 million
-// pixels holds every camera photo of today and keeps a full-size decode (4 bytes a pixel)
-// plus the decoder's own buffers under 1 GB.
-inline constexpr int64_t MaxPicturePixels = 100'000'000;
-// Files larger than this are not read into memory at all.
+// The memory budget of one decoded picture: the pixels of the size it is decoded at (4 bytes a
+// pixel, 1 for grey JPEGs), checked before anything is allocated. 134 million colour pixels
+// at full size; a display copy of any JPEG (decoded at 1/8 of its size or more) stays below it,
+// so only full size is ever refused.
+inline constexpr int64_t MaxPictureBytes = 512LL * 1024 * 1024;
+// Files larger than this are not read into memory whole (EPictureTooLarge); JPEG display
+// copies read their file as the decoder goes and have no such limit.
 inline constexpr int64_t MaxPictureFileBytes = 512LL * 1024 * 1024;
 
-// Raises EInvalidGraphic when a picture of width x height is empty or above MaxPicturePixels.
-void CheckPictureSize(int64_t width, int64_t height);
+// Raises EInvalidGraphic when a picture of width x height is empty, EPictureTooLarge when its
+// pixels at bytesPerPixel would take more than MaxPictureBytes.
+void CheckPictureSize(int64_t width, int64_t height, int bytesPerPixel = 4);
 
 // Opens file (its name set) for reading: EFOpenError ("Cannot open file "<name>". <reason>")
-// for what cannot be opened or is not a regular file, EInvalidGraphic for a file above
-// MaxPictureFileBytes.
+// for what cannot be opened or is not a regular file.
 void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode = {});
 
-// The whole file, or EFOpenError as OpenPictureFile, or "Cannot read file ...".
+// The whole file, or EFOpenError as OpenPictureFile, or "Cannot read file ...";
+// EPictureTooLarge for a file above MaxPictureFileBytes.
 QByteArray ReadPictureFile(const QString& fileName);
 
 // Writes beside the target and renames over it, so a failure never leaves a half-written

@@ -100,12 +100,25 @@ void TImage::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (source.size() == dest.size()) {
-        painter.drawImage(dest.topLeft(), source);
+        painter.drawImage(dest.topLeft(), source); // natural size: one pixel a logical pixel
         return;
     }
-    if (FScaled.size() != dest.size())
-        FScaled = source.scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(dest.topLeft(), FScaled);
+    // Scaled pictures are drawn at the screen's own pixels: a display copy decoded for a
+    // high-density screen keeps its detail instead of being halved and then doubled.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(dest.size()) * ratio).toSize();
+    if (source.width() > device.width() && source.height() > device.height()) {
+        if (FScaled.size() != device || FScaled.devicePixelRatio() != ratio) {
+            FScaled = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            FScaled.setDevicePixelRatio(ratio);
+        }
+        painter.drawImage(dest.topLeft(), FScaled);
+        return;
+    }
+    // Enlarged (or the copy is already the size on screen): drawn through the painter, which
+    // computes only the pixels inside the area being painted, however large the picture is.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(dest), source);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

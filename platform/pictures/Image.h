@@ -8,7 +8,9 @@
 // alClient makes the control fill its parent and follow its size.
 //
 // A picture that holds only a display copy (TPicture::AssignThumbnail) is drawn from the copy
-// into the same rectangle, so Picture().Width() and Height() stay the natural size. A scaled
+// into the same rectangle, so Picture().Width() and Height() stay the natural size. Sizes and
+// places are logical pixels; a picture drawn smaller than it is goes to the screen's device
+// pixels (a display copy is decoded for devicePixelRatio times the size shown), and that scaled
 // drawing is cached until the picture or the rectangle changes.
 //
 // Threads: GUI thread only.
@@ -98,5 +100,5 @@ private:
     bool FShowHint = true;
     bool FPressed = false;
     QWidget* FWatchedParent = nullptr;
-    QImage FScaled; // the display copy scaled to the last drawn rectangle
+    QImage FScaled; // the display copy scaled to the last drawn rectangle, in device pixels
 };

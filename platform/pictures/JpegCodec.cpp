@@ -19,6 +19,11 @@ namespace {
 // with no backing store, a request beyond it is an error instead of an allocation.
 constexpr long MaxDecoderMemory = 512L * 1024 * 1024;
 
+// Pictures above this many pixels have their header checked against the data that follows it
+// (CheckDataCanHoldPicture). Below it a header over too little data costs little to decode,
+// and a truncated file shows what arrived, as libjpeg shows it.
+constexpr int64_t DataCheckPixels = 16LL * 1024 * 1024;
+
 [[noreturn]] void ErrorExit(j_common_ptr cinfo)
 {
     char text[JMSG_LENGTH_MAX] = {};
@@ -49,12 +54,22 @@ void InstallErrorManager(jpeg_error_mgr& err)
 struct ProgressMonitor {
     jpeg_progress_mgr pub {};
     const TProgressEvent* event = nullptr;
+    const TStopRequest* stop = nullptr;
     int lastPercent = -1;
 };
 
+void CheckStop(const TStopRequest* stop)
+{
+    if (stop && *stop && (*stop)())
+        throw EDecodeAbandoned(QStringLiteral("The decode is no longer wanted"));
+}
+
+// libjpeg calls this once per band of output rows, and once per row of blocks while it takes in
+// the scans of a multi-scan file.
 void OnProgress(j_common_ptr cinfo)
 {
     auto* monitor = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
+    CheckStop(monitor->stop);
     if (cinfo->is_decompressor) {
         const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
         if (dinfo->input_scan_number > MaxJpegScans)
@@ -156,7 +171,7 @@ struct JpegInput {
 // One decompressor, destroyed on every path out (including an EJPEG thrown from inside).
 class Decompressor {
 public:
-    explicit Decompressor(const TProgressEvent* event = nullptr)
+    explicit Decompressor(const TProgressEvent* event = nullptr, const TStopRequest* stop = nullptr)
     {
         InstallErrorManager(FErr);
         FInfo.err = &FErr;
@@ -164,6 +179,7 @@ public:
         FInfo.mem->max_memory_to_use = MaxDecoderMemory;
         FMonitor.pub.progress_monitor = OnProgress;
         FMonitor.event = event;
+        FMonitor.stop = stop;
         FInfo.progress = &FMonitor.pub;
     }
     ~Decompressor() { jpeg_destroy_decompress(&FInfo); }
@@ -186,7 +202,7 @@ public:
                 static_cast<unsigned long>(input.data->size()));
         }
         jpeg_read_header(&FInfo, TRUE);
-        CheckPictureSize(FInfo.image_width, FInfo.image_height);
+        CheckDataCanHoldPicture(input);
         TJpegHeader header;
         header.Width = int(FInfo.image_width);
         header.Height = int(FInfo.image_height);
@@ -195,6 +211,36 @@ public:
         header.Progressive = FInfo.progressive_mode;
         return header;
     }
+
+    // The bytes of libjpeg's whole-picture coefficient arrays, which it allocates for a file of
+    // several scans (and in buffered-image mode) when decoding starts, at any output scale.
+    int64_t CoefficientBytes() const
+    {
+        int64_t bytes = 0;
+        for (int c = 0; c < FInfo.num_components; ++c) {
+            const jpeg_component_info& comp = FInfo.comp_info[c];
+            const auto roundUp = [](int64_t n, int64_t m) { return (n + m - 1) / m * m; };
+            bytes += roundUp(comp.width_in_blocks, comp.h_samp_factor)
+                * roundUp(comp.height_in_blocks, comp.v_samp_factor) * int64_t(sizeof(JBLOCK));
+        }
+        return bytes;
+    }
+
+    // Before jpeg_start_decompress, with the output scale and colour space set: what this
+    // decode would take is within the budget, or EPictureTooLarge before anything is allocated.
+    void CheckMemory(bool coefficientArrays)
+    {
+        jpeg_calc_output_dimensions(&FInfo);
+        CheckPictureSize(FInfo.output_width, FInfo.output_height, FInfo.out_color_space == JCS_GRAYSCALE ? 1 : 4);
+        if (coefficientArrays && CoefficientBytes() > MaxDecoderMemory)
+            throw EPictureTooLarge(QStringLiteral("The picture of %1 x %2 pixels needs more than the %3 MB its "
+                                                  "decoder may take.")
+                                       .arg(FInfo.image_width)
+                                       .arg(FInfo.image_height)
+                                       .arg(MaxDecoderMemory >> 20));
+    }
+
+    void CheckStop() const { ::CheckStop(FMonitor.stop); }
 
     // Chooses the output colour space for the picture's own one.
     void SetOutputColorSpace()
@@ -251,6 +297,50 @@ public:
     }
 
 private:
+    // Huffman-coded data holds at least one bit for every block of every component: the DC
+    // code of a sequential scan, or of the first DC scan of a progressive file. Data shorter
+    // than that cannot hold the picture: the file is cut off, or it is a large header over
+    // almost nothing, which would cost the time and memory of the picture it claims.
+    // Arithmetic coding has no such floor (a flat picture of any size takes a few hundred
+    // bytes); such a file must at least be whole, ending in its EOI marker, which a cut-off
+    // file lacks. (The marker cannot hide in coded data: a 0xFF byte there is followed by 0.)
+    void CheckDataCanHoldPicture(const JpegInput& input)
+    {
+        if (int64_t(FInfo.image_width) * FInfo.image_height <= DataCheckPixels)
+            return;
+        const QString tooShort = QStringLiteral("The JPEG file is too short for a picture of %1 x %2 pixels")
+                                     .arg(FInfo.image_width)
+                                     .arg(FInfo.image_height);
+        if (FInfo.arith_code) {
+            if (!InputTail(input, 4096).contains(QByteArrayLiteral("\xFF\xD9")))
+                throw EJPEG(tooShort);
+            return;
+        }
+        int64_t remaining = int64_t(FInfo.src->bytes_in_buffer);
+        if (input.device)
+            remaining += std::max<int64_t>(0, input.device->size() - input.device->pos());
+        int64_t blocks = 0;
+        for (int c = 0; c < FInfo.num_components; ++c)
+            blocks += int64_t(FInfo.comp_info[c].width_in_blocks) * FInfo.comp_info[c].height_in_blocks;
+        if (remaining * 8 < blocks)
+            throw EJPEG(tooShort);
+    }
+
+    // The last bytes of the input, leaving a device where the decoder reads next.
+    static QByteArray InputTail(const JpegInput& input, qint64 count)
+    {
+        if (!input.device)
+            return input.data->right(count);
+        QIODevice& device = *input.device;
+        const qint64 at = device.pos();
+        QByteArray tail;
+        if (device.seek(std::max<qint64>(0, device.size() - count)))
+            tail = device.read(count);
+        if (!device.seek(at))
+            throw EFOpenError(QStringLiteral("Cannot read file. %1").arg(device.errorString()));
+        return tail;
+    }
+
     jpeg_decompress_struct FInfo {};
     jpeg_error_mgr FErr {};
     ProgressMonitor FMonitor;
@@ -410,6 +500,7 @@ QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress, TJpegH
     if (header)
         *header = h;
     d.SetOutputColorSpace();
+    d.CheckMemory(h.MultipleScans);
     jpeg_start_decompress(&d.info());
     QImage image = d.ReadRows();
     // Reads on to the end of the file, as the class library does: a file broken after its last
@@ -436,9 +527,9 @@ namespace {
 
 // A progressive file at 1/8: the image of the first scans that carry every component's DC
 // coefficients, which is all a 1/8-scale image uses of most files.
-QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore)
+QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore, const TStopRequest* stop)
 {
-    Decompressor d;
+    Decompressor d(nullptr, stop);
     d.ReadHeader(input);
     jpeg_decompress_struct& info = d.info();
     d.SetOutputColorSpace();
@@ -452,8 +543,10 @@ QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore)
     DcOnlyStore store;
     if (dcOnlyStore)
         UseDcOnlyStore(info, store);
+    d.CheckMemory(!dcOnlyStore);
     jpeg_start_decompress(&info);
     for (;;) {
+        d.CheckStop(); // libjpeg reports no progress while its caller takes in the scans
         const int status = jpeg_consume_input(&info);
         if (status == JPEG_REACHED_EOI || status == JPEG_SUSPENDED)
             break;
@@ -466,18 +559,20 @@ QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore)
     return image;
 }
 
-QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header)
+QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header, const TStopRequest* stop)
 {
-    Decompressor d;
+    Decompressor d(nullptr, stop);
     const TJpegHeader h = d.ReadHeader(input);
     if (header)
         *header = h;
     const int scale = JpegThumbnailScale(h.Width, h.Height, box);
-    if (h.Progressive && scale == 1) {
+    // A progressive picture too large for libjpeg's coefficient arrays still shows from its
+    // DC coefficients: smaller than asked, but shown.
+    if (h.Progressive && (scale == 1 || d.CoefficientBytes() > MaxDecoderMemory)) {
         try {
-            return DecodeFirstScans(input, true);
+            return DecodeFirstScans(input, true, stop);
         } catch (const DcStoreInsufficient&) {
-            return DecodeFirstScans(input, false); // AC coefficients arrived early; rare
+            return DecodeFirstScans(input, false, stop); // AC coefficients arrived early; rare
         }
     }
     jpeg_decompress_struct& info = d.info();
@@ -486,6 +581,7 @@ QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* he
     info.scale_denom = 8;
     if (scale < 8)
         info.do_fancy_upsampling = FALSE; // invisible at a reduced scale, and costs time
+    d.CheckMemory(h.MultipleScans);
     jpeg_start_decompress(&info);
     QImage image = d.ReadRows();
     jpeg_finish_decompress(&info); // refuses what a full-size load refuses
@@ -494,14 +590,14 @@ QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* he
 
 } // namespace
 
-QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header)
+QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header, const TStopRequest& stop)
 {
-    return DecodeThumbnail(JpegInput {&data, nullptr}, box, header);
+    return DecodeThumbnail(JpegInput {&data, nullptr}, box, header, &stop);
 }
 
-QImage JpegDecodeThumbnail(QIODevice& file, const QSize& box, TJpegHeader* header)
+QImage JpegDecodeThumbnail(QIODevice& file, const QSize& box, TJpegHeader* header, const TStopRequest& stop)
 {
-    return DecodeThumbnail(JpegInput {nullptr, &file}, box, header);
+    return DecodeThumbnail(JpegInput {nullptr, &file}, box, header, &stop);
 }
 
 QByteArray JpegEncode(const QImage& source, int quality, bool progressive)

@@ -42,13 +42,15 @@ struct TJpegHeader {
 // picture, and a broken or hostile file can hold thousands of them.
 inline constexpr int MaxJpegScans = 100;
 
-// Reads the markers up to the first scan. Raises EJPEG, or EInvalidGraphic for a picture
-// above MaxPicturePixels.
+// Reads the markers up to the first scan. Raises EJPEG, or EInvalidGraphic when the data that
+// follows cannot hold the picture the header claims (a truncated file or a header over almost
+// nothing: a decompression bomb), checked for large pictures only.
 TJpegHeader JpegReadHeader(const QByteArray& data);
 
 // Decodes at full size: Format_Grayscale8 for one component, else Format_RGB32 (CMYK and
 // YCCK converted, Adobe's inverted CMYK included). progress gets running stages only; the
-// caller reports starting and ending.
+// caller reports starting and ending. Raises EPictureTooLarge, before allocating anything,
+// when the pixels or libjpeg's own buffers would take more than the picture budget.
 QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress = {}, TJpegHeader* header = nullptr);
 
 // The libjpeg scale (n/8, 1 <= n <= 8) of the smallest decode that still covers box in both
@@ -56,13 +58,18 @@ QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress = {}, T
 // a picture drawn at natural size is never blurred.
 int JpegThumbnailScale(int width, int height, const QSize& box);
 
-// Decodes a copy for display in box (see JpegThumbnailScale). Progressive files at 1/8 scale
-// stop after the first scans that carry every component's DC coefficients: that is all a
-// 1/8-scale image uses, and it skips most of a progressive file's decoding time.
-QImage JpegDecodeThumbnail(const QByteArray& data, const QSize& box, TJpegHeader* header = nullptr);
+// Decodes a copy for display in box (see JpegThumbnailScale), at any size a JPEG can have.
+// Progressive files at 1/8 scale stop after the first scans that carry every component's DC
+// coefficients: that is all a 1/8-scale image uses, and it skips most of a progressive file's
+// decoding time. A progressive file whose coefficients at the scale asked for would not fit
+// the budget is decoded that way too, and the copy is then smaller than box.
+// stop is asked between bands of rows and between scans (EDecodeAbandoned).
+QImage JpegDecodeThumbnail(
+    const QByteArray& data, const QSize& box, TJpegHeader* header = nullptr, const TStopRequest& stop = {});
 // The same from a file open for reading (from its start), read only as far as the decode
 // needs: often a tenth of a progressive file. Read failures raise EFOpenError.
-QImage JpegDecodeThumbnail(QIODevice& file, const QSize& box, TJpegHeader* header = nullptr);
+QImage JpegDecodeThumbnail(
+    QIODevice& file, const QSize& box, TJpegHeader* header = nullptr, const TStopRequest& stop = {});
 
 // Encodes image (grayscale stays one component) at quality 1..100, progressive if asked.
 QByteArray JpegEncode(const QImage& image, int quality, bool progressive);

@@ -10,12 +10,12 @@
 namespace {
 
 // Qt's limit is one value for the whole process; it is raised once, before any reader of
-// ours runs, to what a picture of MaxPicturePixels at 4 bytes a pixel needs.
+// ours runs, to the budget of one picture.
 void EnsureAllocationLimit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const int64_t mb = MaxPicturePixels * 4 / (1024 * 1024) + 1;
+        const int64_t mb = MaxPictureBytes / (1024 * 1024) + 1;
         if (QImageReader::allocationLimit() < mb)
             QImageReader::setAllocationLimit(int(mb));
     });

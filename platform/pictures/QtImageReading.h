@@ -7,8 +7,7 @@
 #include <QString>
 
 // Decodes data with Qt's reader for format ("bmp", "ico"); a null image on failure, with
-// Qt's reason in *reason. Qt's reader refuses to allocate more than a picture of
-// MaxPicturePixels needs.
+// Qt's reason in *reason. Qt's reader refuses to allocate more than MaxPictureBytes.
 QImage ReadQtImage(const QByteArray& data, const char* format, QString* reason);
 
 // Every image of a multi-image file (the entries of an icon), in file order; entries Qt cannot

@@ -30,7 +30,7 @@ QImage ScaledForDisplay(const QImage& image, const QSize& box)
 
 } // namespace
 
-TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
+TThumbnail LoadThumbnail(const QString& fileName, const QSize& box, const TStopRequest& stop)
 {
     const TGraphicKind kind = GraphicKindForFile(fileName);
     if (kind == TGraphicKind::gkNone)
@@ -41,7 +41,7 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
         QFile file(fileName);
         OpenPictureFile(file, QIODevice::Unbuffered); // the decoder has its own buffer
         TJpegHeader header;
-        result.Image = JpegDecodeThumbnail(file, box, &header);
+        result.Image = JpegDecodeThumbnail(file, box, &header, stop);
         result.Facts.Kind = kind;
         result.Facts.Width = header.Width;
         result.Facts.Height = header.Height;
@@ -51,6 +51,8 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
         return result;
     }
     const QByteArray data = ReadPictureFile(fileName);
+    if (stop && stop())
+        throw EDecodeAbandoned(QStringLiteral("The decode is no longer wanted"));
     switch (kind) {
     case TGraphicKind::gkBitmap: {
         TBitmap bitmap;
@@ -72,13 +74,34 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box)
     return result;
 }
 
-TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box) noexcept
+TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box, const TStopRequest& stop) noexcept
 {
     TThumbnailResult result;
     try {
-        result.Thumbnail = LoadThumbnail(fileName, box);
+        result.Thumbnail = LoadThumbnail(fileName, box, stop);
     } catch (...) {
         result.Error = std::current_exception();
     }
+    return result;
+}
+
+TThumbnailResult TDecodeBatch::Load(const QString& fileName, const QSize& box) noexcept
+{
+    TThumbnailResult result;
+    if (Cancelled()) {
+        result.Error = std::make_exception_ptr(EDecodeAbandoned(QStringLiteral("The decode is no longer wanted")));
+        ++FAbandoned;
+        return result;
+    }
+    result = TryLoadThumbnail(fileName, box, [this] { return Cancelled(); });
+    try {
+        result.RaiseIfFailed();
+    } catch (const EDecodeAbandoned&) {
+        ++FAbandoned;
+        return result;
+    } catch (...) {
+        // a failure of the file itself: the decode still ran to its end
+    }
+    ++FFinished;
     return result;
 }

@@ -10,7 +10,8 @@
 // and icons decode at full size and are scaled down smoothly.
 //
 // Threads: every function here is thread-safe and touches no widget and no QPixmap, so a page
-// can decode its files on a thread pool and hand the results to the GUI thread.
+// can decode its files on a thread pool and hand the results to the GUI thread. Work that is no
+// longer wanted is given up through a TDecodeBatch.
 
 #include "pictures/Graphics.h"
 
@@ -18,6 +19,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <exception>
 
 struct TThumbnail {
@@ -28,8 +30,9 @@ struct TThumbnail {
 
 // Raises what loading the picture would raise: EFOpenError when the file cannot be read,
 // EInvalidGraphic (EJPEG for JPEG files) when its content is not a valid picture, including
-// EInvalidGraphic "Unknown picture file extension (.<ext>)".
-TThumbnail LoadThumbnail(const QString& fileName, const QSize& box);
+// EInvalidGraphic "Unknown picture file extension (.<ext>)", EPictureTooLarge for a bitmap or
+// icon above the budget (a JPEG of any size decodes scaled). EDecodeAbandoned once stop says so.
+TThumbnail LoadThumbnail(const QString& fileName, const QSize& box, const TStopRequest& stop = {});
 
 // The same, with the failure kept instead of raised: a worker thread hands it over and the
 // GUI thread raises it (RaiseIfFailed) where it reports failures, with its own type and text.
@@ -44,7 +47,31 @@ struct TThumbnailResult {
             std::rethrow_exception(Error);
     }
 };
-TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box) noexcept;
+TThumbnailResult TryLoadThumbnail(const QString& fileName, const QSize& box, const TStopRequest& stop = {}) noexcept;
+
+// The decodes started for one purpose (the cells of a page, a full-screen window's read-ahead),
+// given up together once that purpose is gone: a decode still queued then ends before it
+// starts, a running one at its next band of rows or scan. Shared (std::shared_ptr) by the GUI
+// thread, which cancels, and the pool threads that run Load; the counts are for tests and
+// benchmarks.
+class TDecodeBatch {
+public:
+    void Cancel() { FCancelled.store(true, std::memory_order_relaxed); }
+    bool Cancelled() const { return FCancelled.load(std::memory_order_relaxed); }
+
+    // TryLoadThumbnail, unless or until the batch is cancelled (the result then holds
+    // EDecodeAbandoned). Any thread.
+    TThumbnailResult Load(const QString& fileName, const QSize& box) noexcept;
+
+    // Loads that ran to their end (a failure included), and loads given up.
+    int Finished() const { return FFinished.load(); }
+    int Abandoned() const { return FAbandoned.load(); }
+
+private:
+    std::atomic<bool> FCancelled {false};
+    std::atomic<int> FFinished {0};
+    std::atomic<int> FAbandoned {0};
+};
 
 // The size of the display copy of a picture of natural size `size` in box: the smallest that
 // covers the box keeping the proportions, or `size` itself when the picture is smaller than

@@ -1,3 +1,4 @@
+#include "PrintQtValues.h"
 #include "app/FormReader.h"
 #include "rtl/SysUtils.h"
 

@@ -1,6 +1,7 @@
 // The real save-file dialog behind the dialog interface: what it is set up with and what it
 // hands back, driven through its widgets offscreen; and the dialog component over the double.
 #include "DialogDouble.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "app/SaveDialog.h"
 #include "pictures/Graphics.h"

@@ -1,5 +1,6 @@
 // Folders whose names are not UTF-8: the tree shows them with U+FFFD, checks them, and a
 // selection file stores and restores their bytes.
+#include "PrintQtValues.h"
 #include "TreeFixture.h"
 #include "rtl/FileNames.h"
 

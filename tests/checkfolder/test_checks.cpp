@@ -1,5 +1,6 @@
 // Check states: the first state of loaded folders, a click on a box, propagation down and up,
 // counting, resetting, the exclusion rule, and what repaints.
+#include "PrintQtValues.h"
 #include "TreeFixture.h"
 
 #include <QPaintEvent>

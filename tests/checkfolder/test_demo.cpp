@@ -2,6 +2,7 @@
 // dialogs and the file they save.
 #include "CheckStates.h"
 #include "DialogDouble.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "ShellSandbox.h"
 #include "TestVelCheckFolder10.h"

@@ -3,6 +3,7 @@
 // list's share of saving and loading a selection file.
 
 #include "FileRec.h"
+#include "PrintQtValues.h"
 #include "ReadFilesThread.h"
 #include "TreeFixture.h"
 #include "VelCheckFiles12.h"

@@ -2,6 +2,7 @@
 // apart (by the reading threads, or the parts of a large sort) into the order one sort gives.
 
 #include "FileRec.h"
+#include "PrintQtValues.h"
 
 #include <QString>
 

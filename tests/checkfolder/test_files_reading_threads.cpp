@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PrintQtValues.h"
 #include "app/Screen.h"
 
 #include <sys/stat.h>

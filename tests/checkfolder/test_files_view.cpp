@@ -3,6 +3,7 @@
 
 #include "CheckFolderResources.h"
 #include "FileRec.h"
+#include "PrintQtValues.h"
 #include "VelCheckFiles12.h"
 #include "app/Screen.h"
 

@@ -5,6 +5,7 @@
 #include "rtl/FileNames.h"
 
 #include "FileAccessGuard.h"
+#include "PrintQtValues.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellFileInfo.h"

@@ -1,6 +1,7 @@
 // What the tree tells a linked file list: a selection change empties it (not the first one), a
 // click makes it read the folder at once, a key release after its delay, and a check change of
 // the selected folder checks all its files. Also the selection's own options.
+#include "PrintQtValues.h"
 #include "TreeFixture.h"
 
 #include <QTest>

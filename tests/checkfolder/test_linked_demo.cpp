@@ -5,6 +5,7 @@
 #include "CheckStates.h"
 #include "DialogDouble.h"
 #include "FileRec.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "ShellSandbox.h"
 #include "VelCheckFiles12.h"

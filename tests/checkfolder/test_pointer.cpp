@@ -3,6 +3,7 @@
 // the right arrow loads; the refusals while the pointer rests on a box.
 #include "TreeFixture.h"
 
+#include "PrintQtValues.h"
 #include "app/Screen.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 // The checked-folder list (a disk walk below the topmost checked folders) and selection files:
 // what is written, what a load restores, the network failure, and a linked file list's lines.
 #include "DialogDouble.h"
+#include "PrintQtValues.h"
 #include "TreeFixture.h"
 #include "app/Screen.h"
 #include "rtl/FileNames.h"

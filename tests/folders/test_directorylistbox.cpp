@@ -11,6 +11,7 @@
 
 #include "DialogDouble.h"
 #include "FileAccessGuard.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 
 #include <dirent.h>

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogDouble.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FileAccessGuard.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 
 #include <dirent.h>

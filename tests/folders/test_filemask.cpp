@@ -4,6 +4,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDemo.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "app/Application.h"
 #include "app/FormReader.h"

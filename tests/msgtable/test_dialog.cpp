@@ -2,6 +2,7 @@
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDialog.h"
+#include "PrintQtValues.h"
 #include "app/Application.h"
 #include "app/StockIcons.h"
 

@@ -2,6 +2,7 @@
 #include "DialogDouble.h"
 #include "MsgArray.h"
 #include "MsgDemo.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "ViewFixture.h"
 
 #include "Full.h"
+#include "PrintQtValues.h"
 #include "pictures/Printer.h"
 
 #include <QComboBox>

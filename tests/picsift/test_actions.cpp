@@ -2,12 +2,14 @@
 // and the help, about and goodbye windows.
 #include "ViewFixture.h"
 
+#include "FlatJpeg.h"
 #include "Manifest.h"
 
 #include "About.h"
 #include "Full.h"
 #include "GoodBye.h"
 #include "Help.h"
+#include "PrintQtValues.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +161,60 @@ TEST(Actions, JpegDetailsIconsAndEmptyCells)
     f.btnDetailOKClick();
     EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f));
     EXPECT_TRUE(v.dialogs.boxes.empty());
+}
+
+TEST(Actions, APhotoAbove100MegapixelsShowsWithItsOwnSize)
+{
+    Sandbox box;
+    WriteFlatJpeg(box.file("big.jpg"), {12000, 9000});
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    EXPECT_TRUE(v.dialogs.boxes.empty()); // not "Invalid Image : big.jpg"
+    ASSERT_EQ(f.Cell(1)->Hint(), "big.jpg");
+    select(f, 1);
+    f.mniDetailsClick();
+    EXPECT_EQ(f.edtDWidth->text(), "12000");
+    EXPECT_EQ(f.edtDHeight->text(), "9000");
+}
+
+TEST(Actions, FullPixelsAboveTheBudgetCannotBeLoadedAndSayWhy)
+{
+    Sandbox box;
+    WriteFlatJpeg(box.file("huge.jpg"), {12000, 12000});
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    ASSERT_EQ(f.Cell(1)->Hint(), "huge.jpg"); // its cell shows a copy
+    EXPECT_TRUE(v.dialogs.boxes.empty());
+    select(f, 1);
+    f.mniCopytoClipboardClick();
+    ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+    EXPECT_THAT(v.dialogs.boxes[0].text.toStdString(),
+        ::testing::StartsWith("Cannot load image : huge.jpg\nThe picture of 12000 x 12000 pixels"));
+    EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
+}
+
+TEST(Actions, AFileDeletedAfterItsPageWasBuiltIsAFailedRead)
+{
+    Sandbox box;
+    MakePicture(box, "a.jpg", 120, 80);
+    MakePicture(box, "b.jpg", 64, 48);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    select(f, 1);
+    const qint64 sizeOfA = f.ImageInfo.Size;
+    ASSERT_TRUE(QFile::remove(box.file("b.jpg")));
+    v.dialogs.boxes.clear();
+    QTest::mouseClick(f.Cell(2), Qt::LeftButton);
+    // The default error report, as for any file that cannot be read; no menu, so no details
+    // of b.jpg with a's size.
+    ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+    EXPECT_THAT(v.dialogs.boxes[0].text.toStdString(), ::testing::StartsWith("Cannot open file \""));
+    EXPECT_THAT(v.dialogs.boxes[0].text.toStdString(), ::testing::EndsWith("b.jpg\". No such file or directory"));
+    EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
+    EXPECT_FALSE(f.pumPicture->isVisible());
+    EXPECT_EQ(f.ImageInfo.Size, sizeOfA);
 }
 
 TEST(Actions, AClickOpensThePictureMenuWithItsItemsAndTags)

@@ -1,6 +1,7 @@
 // Pictures whose names are not UTF-8 (a Latin-1 camera card, a broken archive): every list
 // shows them, and every action reaches the file by its bytes.
 
+#include "PrintQtValues.h"
 #include "ViewFixture.h"
 #include "app/FileNameItems.h"
 #include "rtl/FileNames.h"

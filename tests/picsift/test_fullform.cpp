@@ -1,7 +1,9 @@
 // The full-screen window: fitting, full size with scroll ranges, stepping and the slide show.
 #include "ViewFixture.h"
 
+#include "FlatJpeg.h"
 #include "Full.h"
+#include "PrintQtValues.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -62,6 +64,34 @@ TEST_F(Full, FullSizeScrollsWhereThePictureIsLargerThanTheScreen)
     EXPECT_EQ(full->VertScrollRange(), 0);
     EXPECT_EQ(full->HorzScrollRange(), 0);
     EXPECT_EQ(pointer, QPoint(full->width(), full->height()));
+}
+
+TEST_F(Full, FullSizeAboveTheBudgetSaysWhyOnceAndShowsNothing)
+{
+    WriteFlatJpeg(box.file("huge.jpg"), {12000, 12000});
+    open(2);
+    full->FileName = "huge.jpg";
+    full->ImageWidth = 12000;
+    full->ImageHeight = 12000;
+    full->FormActivate();
+    ASSERT_EQ(v->dialogs.boxes.size(), 1u);
+    EXPECT_EQ(v->dialogs.boxes[0].text,
+        "Cannot load image : huge.jpg\nThe picture of 12000 x 12000 pixels needs 550 MB, more than the 512 MB "
+        "a picture may take.");
+    EXPECT_TRUE(full->imgFull->Picture().Empty());
+    EXPECT_EQ(full->VertScrollRange(), 0);
+    // Activated anew when the box closes: no second box.
+    full->FormActivate();
+    EXPECT_EQ(v->dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(full->imgFull->Picture().Empty());
+
+    // Fitted to the screen, the same picture shows.
+    full.reset();
+    open(1);
+    full->FormActivate();
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+    EXPECT_EQ(full->imgFull->Picture().Width(), 12000);
+    EXPECT_EQ(full->imgFull->geometry(), QRect(128, 0, 768, 768));
 }
 
 TEST_F(Full, FittedPicturesAndStepsWithBeepsAtBothEnds)

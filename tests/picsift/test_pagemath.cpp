@@ -1,5 +1,6 @@
 // Page arithmetic, the cell grid and the fit rule, as plain functions.
 #include "PageMath.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

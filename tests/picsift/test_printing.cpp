@@ -5,6 +5,7 @@
 #include "ViewFixture.h"
 
 #include "Full.h"
+#include "PrintQtValues.h"
 #include "PrnPlace.h"
 #include "app/Application.h"
 

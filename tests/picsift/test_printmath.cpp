@@ -1,6 +1,7 @@
 // Where a printed picture goes on its page: orientation, fit to the page, centring, as is.
 #include "PrintFixture.h"
 #include "PrintMath.h"
+#include "PrintQtValues.h"
 
 #include <gtest/gtest.h>
 

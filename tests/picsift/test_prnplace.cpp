@@ -3,6 +3,7 @@
 #include "DialogDouble.h"
 #include "PrintFixture.h"
 
+#include "PrintQtValues.h"
 #include "PrnPlace.h"
 #include "app/Application.h"
 

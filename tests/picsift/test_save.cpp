@@ -8,6 +8,7 @@
 #include "FileAccessGuard.h"
 #include "FullDisk.h"
 #include "PictureFileFacts.h"
+#include "PrintQtValues.h"
 #include "Save.h"
 #include "app/SaveDialog.h"
 #include "pictures/Bitmap.h"

@@ -1,6 +1,7 @@
 // The file-name search, through the real window's search panel.
 #include "ViewFixture.h"
 
+#include "PrintQtValues.h"
 #include "folders/FileListBox.h"
 
 #include <QLabel>

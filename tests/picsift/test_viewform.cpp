@@ -1,13 +1,17 @@
 // The main window's catalogue, pages and cells, driven through the real window offscreen.
 #include "ViewFixture.h"
 
+#include "PrintQtValues.h"
 #include "app/RadioGroup.h"
 #include "folders/DirectoryListBox.h"
 #include "folders/FileListBox.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -309,6 +313,44 @@ TEST(ViewForm, LoadingIndicatorShowsWhileAJpegDecodes)
     EXPECT_EQ(seen, (std::vector<bool> {true, false})); // once, for the one JPEG
     EXPECT_FALSE(f.btnStop->isVisibleTo(&f));
     EXPECT_EQ(f.btnStop->text(), "Loading ");
+}
+
+TEST(ViewForm, AReplacedPageAbandonsItsDecodes)
+{
+    Sandbox box;
+    for (int i = 0; i < 18; ++i)
+        MakePicture(box, QString("p%1.jpg").arg(i, 2, 10, QChar('0')), 800, 600);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    // Every thread of the pool held, so a page's decodes wait in its queue.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    QSemaphore started, release;
+    for (int i = 0; i < threads; ++i)
+        pool->start([&] {
+            started.release();
+            release.acquire();
+        });
+    started.acquire(threads);
+    // While the first cell of the page waits, the next page is asked for; then the pool goes on.
+    std::shared_ptr<const TDecodeBatch> replaced;
+    QTimer::singleShot(0, &f, [&] {
+        replaced = f.PageDecodes();
+        f.MoveClick(f.btnDown);
+    });
+    QTimer::singleShot(0, &f, [&] { release.release(threads); });
+    f.LoadDirectory();
+    EXPECT_EQ(v.hints(),
+        QStringList(
+            {"p09.jpg", "p10.jpg", "p11.jpg", "p12.jpg", "p13.jpg", "p14.jpg", "p15.jpg", "p16.jpg", "p17.jpg"}));
+    EXPECT_EQ(f.edtCount->text(), "18");
+    EXPECT_FALSE(f.btnDown->isEnabled());
+    EXPECT_TRUE(v.dialogs.boxes.empty());
+    ASSERT_TRUE(replaced);
+    pool->waitForDone();
+    EXPECT_EQ(replaced->Abandoned(), 9); // none of the first page's decodes ran
+    EXPECT_EQ(replaced->Finished(), 0);
+    EXPECT_EQ(f.PageDecodes()->Finished(), 9);
 }
 
 TEST(ViewForm, NoDirectoryAndAVanishedFolder)

@@ -4,6 +4,7 @@
 #include "ViewFixture.h"
 
 #include "Manifest.h"
+#include "PrintQtValues.h"
 
 #include <QFile>
 #include <QHash>

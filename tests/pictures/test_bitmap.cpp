@@ -1,6 +1,7 @@
 // The bitmap: our writer for every pixel format, read back by Qt's reader and by the header
 // bytes; the median-cut palette; the header facts a loaded bitmap keeps.
 #include "PictureTestUtil.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Bitmap.h"
 #include "pictures/BmpFile.h"

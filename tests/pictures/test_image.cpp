@@ -1,6 +1,7 @@
 // The image control: where the picture is drawn (natural size, centred, stretched), auto-size,
 // fill-parent, the hint, clicks and the context-menu request, and drawing from a display copy.
 #include "PictureTestUtil.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Bitmap.h"
 #include "pictures/Image.h"

@@ -2,6 +2,7 @@
 // progressive scans, keeping the source bytes at quality 100, thumbnails by DCT scaling and
 // from the first scans of progressive files, and the size limit.
 #include "PictureTestUtil.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"

@@ -1,6 +1,7 @@
 // The picture: loading by extension, the errors callers tell apart, progress stages, and a
 // picture that holds only a display copy.
 #include "PictureTestUtil.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"

@@ -1,5 +1,6 @@
 // The printer object over PDF-file printers: the list and the current printer, the device
 // query, and the states of a job.
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Printer.h"
 

@@ -2,6 +2,7 @@
 // good files load with the facts the MANIFEST records, broken ones raise the picture's own
 // error, and nothing crashes.
 #include "Manifest.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Graphics.h"
 #include "pictures/JpegCodec.h"

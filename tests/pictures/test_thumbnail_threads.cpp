@@ -1,5 +1,6 @@
 // Thumbnails decoded on a thread pool are the same as decoded one after another: the decoder
 // shares no state between calls (run under ThreadSanitizer by the threaded test mode).
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Thumbnail.h"
 

@@ -5,6 +5,7 @@
 #include "rtl/SysUtils.h"
 
 #include "FullDisk.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 
 #include <gtest/gtest.h>

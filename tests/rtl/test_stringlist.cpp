@@ -1,3 +1,4 @@
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"

@@ -1,3 +1,4 @@
+#include "PrintQtValues.h"
 #include "rtl/SysUtils.h"
 
 #include <gtest/gtest.h>

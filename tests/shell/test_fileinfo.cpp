@@ -1,6 +1,7 @@
 #include "ShellSandbox.h"
 #include "rtl/FileNames.h"
 
+#include "PrintQtValues.h"
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellImageList.h"
 

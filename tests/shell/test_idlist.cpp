@@ -1,3 +1,4 @@
+#include "PrintQtValues.h"
 #include "shell/ShellConstants.h"
 #include "shell/ShellFolder.h"
 #include "shell/ShellIdList.h"

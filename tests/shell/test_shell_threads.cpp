@@ -1,5 +1,6 @@
 #include "ShellSandbox.h"
 
+#include "PrintQtValues.h"
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellImageList.h"
 

@@ -1,4 +1,5 @@
 #include "MountFixture.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "rtl/FileNames.h"
 #include "shell/Volumes.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Readable GoogleTest output for Qt values. Included in every test source by the build.
+// Readable GoogleTest output for Qt values: failures print QString and QStringList as text.
+// Include it in each test source that compares them.
 #include <QString>
 #include <QStringList>
 
