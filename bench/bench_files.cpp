@@ -10,6 +10,7 @@
 //
 // Run: build/bench/bench_files [FOLDER] [ROUNDS]
 
+#include "CheckStates.h"
 #include "FileRec.h"
 #include "VelCheckFiles12.h"
 #include "shell/ShellFolder.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
     for (int r = 0; r < rounds; ++r) {
         shownAt = -1;
         clock.start();
-        list.ReadFolder(id.get(), folder, true, 1);
+        list.ReadFolder(id.get(), folder, true, csUnchecked);
         requests.push_back(clock.nsecsElapsed() / 1e6);
         bool painted = false;
         while (!list.ThreadDone()) {

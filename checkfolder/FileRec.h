@@ -7,6 +7,7 @@
 // IsLink, IsFolder), each once; those are atomics so the window thread may read them at any time,
 // seeing -1 (or -1.0) while they are not yet known. A record is freed only after its worker ended.
 
+#include "CheckStates.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellIdList.h"
 
@@ -28,7 +29,7 @@ struct TFileRec {
     std::atomic<bool> IsFolder {false};
     QString Name; // the text of the first column
     std::string SortKey; // the locale's collation key of the lower-case Name (strxfrm)
-    int State = 1; // check state = state picture: 1, 2, 4 (3 never)
+    int State = csUnchecked; // check state = state picture (CheckStates.h); never csPartlyChecked
     std::atomic<int> IconIndex {-1}; // system image list; -1 until filled in
     std::atomic<std::int64_t> SizeKB {-1}; // -1 until filled in (64-bit: files of 2 GiB and more)
     std::atomic<TDateTime> Date {-1.0}; // local last-write time; -1.0 until filled in

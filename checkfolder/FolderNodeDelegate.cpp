@@ -1,4 +1,5 @@
 #include "FolderNodeDelegate.h"
+#include "CheckStates.h"
 
 #include "TreeNodes.h"
 #include "shell/ShellConstants.h"
@@ -32,7 +33,7 @@ TFolderNodeDelegate::TLayout TFolderNodeDelegate::Layout(const QRect& cell, bool
 
 bool TFolderNodeDelegate::ShowsState(int state) const
 {
-    return FStateImages && state >= 1 && state < FStateImages->size();
+    return FStateImages && state >= csUnchecked && state < FStateImages->size();
 }
 
 void TFolderNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

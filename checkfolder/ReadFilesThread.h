@@ -1,18 +1,21 @@
 #pragma once
-// TReadFilesThread: the worker that reads one folder for a TVelCheckFiles.
+// TReadFilesThread: the worker that reads one folder for a file list (TVelCheckFiles).
 //
-// It copies at creation (on the window thread) everything of the list it needs: the folder's
-// identifier list, its path, the mask, ShowFolder and, for a partly checked folder, the
-// remembered checked files; so it never reads a field the window thread may change. It then
-// enumerates the folder into records of its own, sorts them by name, fills in the details of a
-// first screen and hands the records to the list (TVelCheckFiles::ShowFiles, run on the window
-// thread while the worker waits). Afterwards it writes only the detail fields of those records,
-// which are atomics (FileRec.h). Everything that touches the view or the screen cursor is run on
-// the window thread through a blocking call, so the window thread must keep serving events while
-// it waits for a worker (TVelCheckFiles::StopReading does).
+// It takes in a request of values copied on the window thread (the folder's identifier list, its
+// path, the mask, ShowFolder and, for a partly checked folder, the remembered checked files), so
+// it never reads a field the window thread may change. It then enumerates the folder into records
+// of its own (TEntryPipeline: the entries that pass the extension filter, FileMask.h, sorted by
+// name), fills in the details of a first screen and hands the records to the list
+// (TReadFilesTarget::ShowFiles, run on the window thread while the worker waits). Afterwards it
+// writes only the detail fields of those records, which are atomics (FileRec.h). Everything that
+// touches the view or the screen cursor goes through TReadFilesTarget on the window thread by a
+// blocking call, so the window thread must keep serving events while it waits for a worker
+// (TVelCheckFiles::StopReading does).
 //
 // The list owns the worker (no free on terminate) and frees it only after it ended.
 
+#include "CheckStates.h"
+#include "FileMask.h"
 #include "FileRec.h"
 #include "shell/ShellFolder.h"
 #include "shell/ShellIdList.h"
@@ -23,19 +26,36 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
-class TVelCheckFiles;
+class TReadFilesTarget;
+
+// What a read needs, copied on the window thread when the read starts.
+struct TReadRequest {
+    TIdListPtr folderId; // the worker's own copy of the folder's absolute list
+    QString folderPath;
+    QString fileMask = QStringLiteral("*.*");
+    bool showFolder = false;
+    bool viewList = false; // the list style: set the name column's width
+    int folderState = csUnchecked; // the folder's check state: the entries' first state (CheckStates.h)
+    QSet<QString> checkedFiles; // full paths, exactly; for a partly checked folder only
+    // The program-wide name order, read when the records are sorted (a column click may turn it
+    // round meanwhile). Must be safe to call from any thread.
+    std::function<bool()> sortAscending;
+    TFileRecList garbage; // the list's freed records: deleted here after the first screen
+};
 
 class TReadFilesThread : public QThread {
 public:
-    // Starts at once. Sets the list's FThreadDone to false before the thread runs.
-    TReadFilesThread(TVelCheckFiles* checkFiles, int folderState);
+    // Starts at once.
+    TReadFilesThread(TReadFilesTarget* target, TReadRequest request);
     ~TReadFilesThread() override;
 
     // Asks the worker to stop; it looks at the request between entries.
     void Terminate() { requestInterruption(); }
     bool Terminated() const { return isInterruptionRequested(); }
-    // Set as the worker's very last step (FThreadDone): it touches nothing of the list after.
+    // Set as the worker's very last step: it touches nothing of the list after.
     bool Done() const { return FDone.load(std::memory_order_acquire); }
 
     // First pass (worker): the folder's entries that pass the mask, sorted by name; returns the
@@ -58,17 +78,14 @@ private:
     void OnWindowThread(const std::function<void()>& function);
     void ShowFiles(TFileRecList& list);
     void FreeGarbage();
+    // The record of an entry, or nullptr when the mask leaves it out (any thread).
+    std::unique_ptr<TFileRec> MakeRecord(const TShellFolder& folder, TIdListPtr item) const;
 
-    TVelCheckFiles* FCheckFiles;
-    int FFolderState;
-    TIdListPtr FFolderId; // our copy of the folder's absolute list
-    QString FFolderPath;
-    QString FFileMask;
-    bool FShowFolder = false;
-    QSet<QString> FCheckedFiles; // full paths, exactly; for a partly checked folder only
+    TReadFilesTarget* FTarget;
+    TReadRequest FRequest;
+    TExtensionFilter FFilter;
+    QString FPrefix; // the folder's path with its separator: an entry's full path follows
     bool FShown = false;
-    bool FViewList = false; // the list style: set the name column's width
-    TFileRecList FGarbage; // records of the read before, deleted here after the first screen
     std::vector<std::vector<TSortKey>> FSpentKeys; // the blocks' keys, freed after the first screen
     TFileRecList FRecs; // the records, in the order the details are filled in
     std::atomic<bool> FDone {false};

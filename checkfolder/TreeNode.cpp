@@ -96,6 +96,11 @@ TTreeNode* TTreeNode::GetNext() const
 {
     if (!FChildren.empty())
         return FChildren.front().get();
+    return GetNextAfterSubtree();
+}
+
+TTreeNode* TTreeNode::GetNextAfterSubtree() const
+{
     for (const TTreeNode* n = this; n; n = n->FParent)
         if (TTreeNode* sibling = n->getNextSibling())
             return sibling;

@@ -10,6 +10,7 @@
 //
 // GUI thread only.
 
+#include "CheckStates.h"
 #include "shell/ShellIdList.h"
 
 #include <QRect>
@@ -33,7 +34,7 @@ public:
     // The object's absolute identifier list. The node never frees it: its owner does.
     PItemIdList Data() const { return FData; }
     void SetData(PItemIdList data) { FData = data; }
-    // The check state: -1 no box, 1 unchecked, 2 checked, 3 partly checked, 4 excluded.
+    // The check state (CheckStates.h).
     int StateIndex() const { return FStateIndex; }
     void SetStateIndex(int state);
     // Icons: indices of the system image list; the overlay is -1 for none, 0 the first overlay.
@@ -70,6 +71,8 @@ public:
     // The next node in tree order: the first child, else the next sibling, else the next
     // sibling of the nearest ancestor that has one; nullptr after the last node.
     TTreeNode* GetNext() const;
+    // The node after the last node of this one's subtree, in tree order; nullptr when none.
+    TTreeNode* GetNextAfterSubtree() const;
     // Position in tree order counting every node, expanded or not; the first node is 0.
     int AbsoluteIndex() const;
     bool HasAsParent(const TTreeNode* ancestor) const;
@@ -102,7 +105,7 @@ private:
     int FAbsoluteIndex = -1;
     QString FText;
     PItemIdList FData = nullptr;
-    int FStateIndex = -1;
+    int FStateIndex = csNoCheckBox;
     int FImageIndex = -1;
     int FSelectedIndex = -1;
     int FOverlayIndex = -1;

@@ -1,4 +1,5 @@
 #include "TreeNodes.h"
+#include "CheckStates.h"
 
 #include "TreeNodeView.h"
 #include "rtl/FileNames.h"
@@ -106,7 +107,7 @@ void TTreeNodes::AppendChildren(TTreeNode* parent, std::vector<std::unique_ptr<T
 
 int TTreeNodes::CountChecked(const TTreeNode* node)
 {
-    int count = node->FStateIndex == 2 ? 1 : 0;
+    int count = node->FStateIndex == csChecked ? 1 : 0;
     for (const auto& child : node->FChildren)
         count += CountChecked(child.get());
     return count;
@@ -252,7 +253,7 @@ void TTreeNodes::StateChanged(TTreeNode* node, int oldState)
 {
     if (node->FIndex < 0)
         return; // counted when it is added
-    FCheckedCount += (node->FStateIndex == 2 ? 1 : 0) - (oldState == 2 ? 1 : 0);
+    FCheckedCount += (node->FStateIndex == csChecked ? 1 : 0) - (oldState == csChecked ? 1 : 0);
     if (FBatchDepth == 0) {
         Changed(node, {StateRole, Qt::CheckStateRole});
         return;
@@ -336,10 +337,10 @@ QVariant TTreeNodes::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole: return node->ImageIndex() >= 0 ? SystemImageList().Icon(node->ImageIndex()) : QVariant();
     case Qt::CheckStateRole:
         switch (node->StateIndex()) {
-        case 1:
-        case 4: return Qt::Unchecked;
-        case 2: return Qt::Checked;
-        case 3: return Qt::PartiallyChecked;
+        case csUnchecked:
+        case csExcluded: return Qt::Unchecked;
+        case csChecked: return Qt::Checked;
+        case csPartlyChecked: return Qt::PartiallyChecked;
         default: return {};
         }
     case StateRole: return node->StateIndex();
@@ -366,7 +367,7 @@ Qt::ItemFlags TTreeNodes::flags(const QModelIndex& index) const
     if (FEditable)
         f |= Qt::ItemIsEditable;
     const int state = NodeOf(index)->StateIndex();
-    if (state >= 1 && state <= 3)
+    if (state == csUnchecked || state == csChecked || state == csPartlyChecked)
         f |= Qt::ItemIsUserCheckable; // a click on the box changes it; an excluded one never
     return f;
 }

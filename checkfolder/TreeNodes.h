@@ -66,7 +66,7 @@ public:
     void AlphaSort(TTreeNode* parent);
     void CustomSort(TTreeNode* parent, const std::function<int(TTreeNode*, TTreeNode*)>& compare);
 
-    // Nodes in state 2, kept as states change (so counting costs nothing).
+    // Nodes in state csChecked, kept as states change (so counting costs nothing).
     int CheckedCount() const { return FCheckedCount; }
 
     // While a batch is open, state changes are collected and announced by the outermost
@@ -119,4 +119,24 @@ private:
     bool FEditable = false;
     mutable bool FFlatDirty = true;
     mutable std::vector<TTreeNode*> FFlat;
+};
+
+// Holds an update (BeginUpdate / EndUpdate) or a state batch (BeginStateBatch / EndStateBatch)
+// of a TTreeNodes open for the life of a scope.
+class TTreeNodesScope {
+public:
+    using TCall = void (TTreeNodes::*)();
+    TTreeNodesScope(TTreeNodes& items, TCall begin, TCall end)
+        : FItems(items)
+        , FEnd(end)
+    {
+        (FItems.*begin)();
+    }
+    ~TTreeNodesScope() { (FItems.*FEnd)(); }
+    TTreeNodesScope(const TTreeNodesScope&) = delete;
+    TTreeNodesScope& operator=(const TTreeNodesScope&) = delete;
+
+private:
+    TTreeNodes& FItems;
+    TCall FEnd;
 };

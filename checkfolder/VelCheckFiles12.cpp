@@ -2,9 +2,11 @@
 #include "rtl/FileNames.h"
 
 #include "CheckFolderResources.h"
+#include "FileDetails.h"
 #include "FileListModel.h"
 #include "FileRecDelegate.h"
 #include "ReadFilesThread.h"
+#include "SelectionFile.h"
 #include "VelCheckFolder12.h"
 #include "app/Screen.h"
 #include "shell/ShellFileInfo.h"
@@ -34,35 +36,6 @@ namespace {
 // The one direction of every list in the program (true: ascending).
 std::atomic<bool> sortAscending {true};
 
-// Days from 1970-01-01 of a civil date (Howard Hinnant's days_from_civil).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-// Seconds since the epoch (UTC) as a local date-time value, by the C library's time zone rules
-// (cheaper per entry than QDateTime's conversion, which matters for 100,000 files).
-TDateTime LocalDateTime(std::int64_t secondsUtc)
-{
-    const time_t t = static_cast<time_t>(secondsUtc);
-    struct tm local { };
-    if (!localtime_r(&t, &local))
-        return 0.0;
-    const std::int64_t days = DaysFromCivil(
-        local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
-    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-    return static_cast<double>(days + 25569) + seconds / 86400.0;
-}
-
-bool FileExists(const QString& path)
-{
-    return PathIsFile(path);
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -263,7 +236,21 @@ void TVelCheckFiles::StartWorker(int folderState)
 {
     // A request that arrived while an earlier one waited may have started a worker meanwhile.
     StopReading();
-    FReadThread = new TReadFilesThread(this, folderState); // takes FGarbage along
+    // Copies of everything the worker reads, so it never reads a field this thread may change.
+    TReadRequest request;
+    request.folderId = CopyIdList(FFolderId.get());
+    request.folderPath = FFolderPath;
+    request.fileMask = FFileMask;
+    request.showFolder = FShowFolder;
+    request.viewList = FViewStyle == TViewStyle::vsList;
+    request.folderState = folderState;
+    if (folderState == csPartlyChecked)
+        for (const QString& path : FCheckedFiles.Lines())
+            request.checkedFiles.insert(path);
+    request.sortAscending = &TVelCheckFiles::SortAscending;
+    // The freed records of the read before: deleted by the worker after its first screen.
+    request.garbage = std::exchange(FGarbage, {});
+    FReadThread = new TReadFilesThread(this, std::move(request));
 }
 
 void TVelCheckFiles::StopReading()
@@ -279,8 +266,7 @@ void TVelCheckFiles::StopReading()
     if (worker->isRunning())
         worker->setPriority(QThread::HighPriority);
     QThread::yieldCurrentThread();
-    // About two seconds (the class library's 200 waits of 10 ms), watched in short slices so a
-    // worker that ends at once is not waited for longer.
+    // Watched in short slices, so a worker that ends at once is not waited for longer.
     QElapsedTimer clock;
     clock.start();
     bool timedOut = false;
@@ -288,7 +274,7 @@ void TVelCheckFiles::StopReading()
         // The worker hands its records and cursor changes to this thread and waits for them.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         worker->wait(1);
-        if (clock.elapsed() >= 2000 && !worker->Done()) {
+        if (clock.elapsed() >= FStopTimeout && !worker->Done()) {
             timedOut = true;
             break;
         }
@@ -430,7 +416,7 @@ void TVelCheckFiles::ReadInitialFolder()
             rec->State = folder && IsPseudoMountPoint(full) ? 4 : 1;
             rec->SizeKB.store(folder ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size)));
             largestKB = std::max(largestKB, rec->SizeKB.load());
-            rec->Date.store(LocalDateTime(st.st_mtim.tv_sec));
+            rec->Date.store(::LocalDateOfSeconds(st.st_mtim.tv_sec));
             rec->Name = S_ISLNK(own.st_mode) || info.szDisplayName.isEmpty() ? name : info.szDisplayName;
             rec->SortKey = NameSortKey(rec->Name);
             rec->IconIndex.store(info.iIcon);
@@ -457,14 +443,7 @@ void TVelCheckFiles::ReadInitialFolder()
 
 bool TVelCheckFiles::FolderHasEntries(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    DIR* dir = ::opendir(EncodeFileName(path).constData());
-    if (!dir)
-        return false;
-    const bool any = ::readdir(dir) != nullptr; // "." counts
-    ::closedir(dir);
-    return any;
+    return ::FolderHasEntries(path);
 }
 
 bool TVelCheckFiles::IsLargeFolder(const QString& path)
@@ -502,44 +481,37 @@ void TVelCheckFiles::SetScreenCursor(int cursor)
 
 QString TVelCheckFiles::GetItemName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags)
 {
-    return folder.GetDisplayNameOf(item, flags).value_or(QString());
+    return ItemDisplayName(folder, item, flags);
 }
 
 std::int64_t TVelCheckFiles::GetItemSizeKB(const TShellFolder& folder, PCItemIdList item)
 {
-    const std::optional<TFindData> data = folder.GetFindData(item);
-    return data ? SizeToKB(data->size) : 0;
+    return ItemSizeKB(folder, item);
 }
 
 TDateTime TVelCheckFiles::GetItemDate(const TShellFolder& folder, PCItemIdList item)
 {
-    const std::optional<TFindData> data = folder.GetFindData(item);
-    if (!data || !data->lastWriteTime.isValid())
-        return 0.0;
-    return LocalDateTime(data->lastWriteTime.toSecsSinceEpoch());
+    return ItemDate(folder, item);
 }
 
 TDateTime TVelCheckFiles::LocalDateOfSeconds(std::int64_t secondsUtc)
 {
-    return LocalDateTime(secondsUtc);
+    return ::LocalDateOfSeconds(secondsUtc);
 }
 
 TDateTime TVelCheckFiles::LocalDate(const QDateTime& utc)
 {
-    return utc.isValid() ? LocalDateTime(utc.toSecsSinceEpoch()) : 0.0;
+    return LocalDateOf(utc);
 }
 
 int TVelCheckFiles::GetSmallIconIndex(PCItemIdList absolute)
 {
-    TShFileInfo info;
-    SHGetFileInfo(absolute, SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON, info);
-    return info.iIcon;
+    return SmallIconIndexOf(absolute);
 }
 
 TIdListPtr TVelCheckFiles::ConcatIdLists(PCItemIdList first, PCItemIdList second)
 {
-    const TIdListPtr head = CopyFirstItem(second);
-    return ::ConcatIdLists(first, head.get());
+    return AbsoluteItemIdList(first, second);
 }
 
 QString TVelCheckFiles::FullPathOf(const TFileRec& rec) const
@@ -610,205 +582,5 @@ void TVelCheckFiles::ColClick(int column)
     if (!FFilesReady)
         return; // the worker's records are not the view's yet
     SortFileRecs(FFileList, column, sortAscending.load());
-    RefreshView();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Checks
-
-void TVelCheckFiles::RepaintStateBox(int row)
-{
-    const QRect box = StateBoxRect(row);
-    if (!box.isEmpty())
-        viewport()->update(box);
-}
-
-void TVelCheckFiles::ToggleFileCheck(int row)
-{
-    TFileRec* rec = RecordAtRow(row);
-    if (!rec)
-        return;
-    if (rec->State == csUnchecked) {
-        rec->State = csChecked;
-        FCheckedFiles.Add(FullPathOf(*rec));
-    } else if (rec->State == csChecked) {
-        rec->State = csUnchecked;
-        const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
-        if (at >= 0)
-            FCheckedFiles.Delete(at);
-        // The folder was checked as a whole: its other checked files become single checks.
-        for (const TFileRec* other : FFileList)
-            if (other->State == csChecked)
-                FCheckedFiles.Add(FullPathOf(*other)); // duplicates are ignored
-    }
-    RepaintStateBox(row);
-    FCountCheckedFiles = FCheckedFiles.Count();
-    QCoreApplication::processEvents();
-    QThread::yieldCurrentThread();
-    // A click always shows its result on the folder, also after a selection was loaded.
-    UpdateFolderCheck(false);
-}
-
-void TVelCheckFiles::CheckAllFiles(int state, bool remember)
-{
-    for (TFileRec* rec : FFileList) {
-        if (rec->State == csExcluded)
-            continue;
-        if (state == csChecked) {
-            rec->State = csChecked;
-            if (remember)
-                FCheckedFiles.Add(FullPathOf(*rec));
-        } else if (state == csUnchecked) {
-            rec->State = csUnchecked;
-            const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
-            if (at >= 0)
-                FCheckedFiles.Delete(at);
-        }
-    }
-    RefreshView();
-    FCountCheckedFiles = FCheckedFiles.Count();
-    if (hasFocus())
-        UpdateFolderCheck(FChecksLoaded);
-}
-
-void TVelCheckFiles::ClearChecks()
-{
-    FCheckedFiles.Clear();
-    CheckAllFiles(1, false);
-}
-
-int TVelCheckFiles::FilesCheckState() const
-{
-    bool unchecked = false, checked = false;
-    for (const TFileRec* rec : FFileList) {
-        unchecked = unchecked || rec->State == csUnchecked;
-        checked = checked || rec->State == csChecked;
-    }
-    if (!unchecked)
-        return csChecked;
-    return checked ? csPartlyChecked : csUnchecked;
-}
-
-void TVelCheckFiles::UpdateFolderCheck(bool loading)
-{
-    if (!FCheckFolder)
-        return;
-    TTreeNode* node = FCheckFolder->Selected();
-    if (!node)
-        return;
-    if (loading && node->StateIndex() == csChecked)
-        return;
-    switch (FilesCheckState()) {
-    case csChecked: FCheckFolder->SetNodeChecked(node->HasChildren() ? csPartlyChecked : csChecked); break;
-    case csPartlyChecked:
-        FCheckFolder->SetNodeChecked(csPartlyChecked);
-        FCheckFolder->UpdateParents(node);
-        break;
-    default:
-        if (FCheckFolder->HasCheckedDescendant(node)) {
-            FCheckFolder->SetNodeChecked(csPartlyChecked);
-        } else {
-            FCheckFolder->SetNodeChecked(csUnchecked);
-            FCheckFolder->UpdateParents(node);
-        }
-        break;
-    }
-}
-
-int TVelCheckFiles::IndexOfName(const QString& name) const
-{
-    // File names differ by letter case here: "Readme" is not "README".
-    for (std::size_t i = 0; i < FFileList.size(); ++i)
-        if (FFileList[i]->Name == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
-TStringList& TVelCheckFiles::ListCheckedFiles()
-{
-    for (int i = FCheckedFiles.Count() - 1; i >= 0; --i)
-        if (!FileExists(FCheckedFiles[i]))
-            FCheckedFiles.Delete(i);
-    return FCheckedFiles;
-}
-
-void TVelCheckFiles::SaveFileChecks(const QString& fileName)
-{
-    FChecksLoaded = false;
-    TStringList lines;
-    if (PathExists(fileName)) {
-        lines.LoadFromFile(fileName);
-        for (const QString& line : FCheckedFiles.Lines())
-            if (FileExists(line))
-                lines.Add(line);
-    }
-    lines.SaveToFile(fileName);
-}
-
-void TVelCheckFiles::LoadFileChecks(const QString& fileName)
-{
-    TStringList lines;
-    lines.LoadFromFile(fileName);
-    FChecksLoaded = true;
-    ClearChecks();
-    if (!FCheckFolder)
-        return;
-    TTreeNodes& nodes = FCheckFolder->Items();
-    QString previous;
-    int count = 0;
-    for (const QString& line : lines.Lines()) {
-        const QString drive = VolumeRootOf(line);
-        if (!FileExists(line)) {
-            if (line == FFolderPath)
-                CheckAllFiles(csChecked, false);
-            continue;
-        }
-        ++count;
-        const QString folder = ExtractFileDir(line);
-        if (StripTrailingBackslash(folder) == FFolderPath) {
-            const int i = IndexOfName(ExtractFileName(line));
-            if (i >= 0) {
-                FFileList[static_cast<std::size_t>(i)]->State = csChecked;
-                RepaintStateBox(i);
-            }
-        }
-        if (folder != previous) {
-            if (FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder) < 0) {
-                const int d = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), drive);
-                if (d > 0)
-                    FCheckFolder->ExpandToPath(folder, false);
-            }
-            const int i = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder);
-            if (i > 0) {
-                // On every node of the folder; an excluded folder stays excluded.
-                TTreeNode* node = nodes.Item(i);
-                FCheckFolder->SetFolderCheck(node, csPartlyChecked);
-                FCheckFolder->UpdateParents(node);
-            }
-            previous = folder;
-        }
-    }
-    // Sorted first, so each line is appended to the sorted list rather than inserted.
-    QStringList sorted = lines.Lines();
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        const int byName = AnsiCompareText(a, b);
-        return (byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive)) < 0;
-    });
-    FCheckedFiles.Clear();
-    FCheckedFiles.AddStrings(sorted);
-    FCountCheckedFiles = count;
-    // The folder shown takes the state the load gave it, as a read of it would.
-    TTreeNode* shown = FFilesReady ? FCheckFolder->FindFolderNode(FFolderPath) : nullptr;
-    if (shown) {
-        const int state = shown->StateIndex();
-        for (TFileRec* rec : FFileList) {
-            if (rec->State == csExcluded)
-                continue;
-            if (state == csChecked || state == csUnchecked)
-                rec->State = state;
-            else if (state == csPartlyChecked)
-                rec->State = FCheckedFiles.IndexOf(FullPathOf(*rec)) >= 0 ? csChecked : csUnchecked;
-        }
-    }
     RefreshView();
 }

@@ -29,6 +29,7 @@
 
 #include "CheckFilesLink.h"
 #include "FileRec.h"
+#include "ReadFilesTarget.h"
 #include "VelCheckFolder12.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
@@ -50,7 +51,7 @@ class TReadFilesThread;
 class TShellFolder;
 class TFileListModel;
 
-// Raised by StopReading when a worker does not end within about two seconds.
+// Raised by StopReading when a worker does not end within its time (about two seconds).
 class ExceptionThread : public Exception {
 public:
     using Exception::Exception;
@@ -58,7 +59,7 @@ public:
 
 enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
-class TVelCheckFiles : public QTreeView, public TCheckFilesLink {
+class TVelCheckFiles : public QTreeView, public TCheckFilesLink, public TReadFilesTarget {
     Q_OBJECT
 public:
     using TOnReadFilesReady = std::function<void(int count)>;
@@ -105,20 +106,24 @@ public:
     void DelayedRead();
     void RereadFolder();
     // Stops the running worker and frees it; ExceptionThread when it did not end in time (it is
-    // freed all the same).
+    // freed all the same, once it ends).
     void StopReading();
+    // How long StopReading waits for a worker to react before it gives up on it: 2000 ms (the
+    // class library's 200 waits of 10 ms). Tests shorten it.
+    int StopTimeout() const { return FStopTimeout; }
+    void SetStopTimeout(int ms) { FStopTimeout = ms; }
     void ClearFiles() override;
     void FreeFileRecs();
     // Hands the records of a read to the view (window thread; called for the worker).
-    void ShowFiles(TFileRecList& list);
+    void ShowFiles(TFileRecList& list) override;
     // Entries that fill the view's client area for names as wide as longest.
-    int FirstScreenCount(const QString& longest) const;
+    int FirstScreenCount(const QString& longest) const override;
     void ReadInitialFolder();
     // The list view's width of column 0 in the list style, for a longest name.
-    void SetListColumnWidth(const QString& longest, int extra);
+    void SetListColumnWidth(const QString& longest, int extra) override;
     // Widens (or narrows back to its first width) the Size column so the largest size shown
     // fits.
-    void FitSizeColumn(std::int64_t largestKB);
+    void FitSizeColumn(std::int64_t largestKB) override;
 
     // --- State, read by programs and tests ---
     const TFileRecList& FileList() const { return FFileList; }
@@ -146,6 +151,11 @@ public:
     bool ChecksLoaded() const { return FChecksLoaded; }
     // A click on a row's check box (what MouseDown does on a state picture).
     void ToggleFileCheck(int row);
+
+    // TReadFilesTarget (the worker's calls, run on the window thread)
+    QObject* WindowObject() override { return this; }
+    void ShowCursor(int cursor) override { SetScreenCursor(cursor); }
+    void ReadCompleted(const QString& path) override { FReadPath = path; }
 
     // TCheckFilesLink
     void SetCheckFolder(TVelCheckFolder* tree) override { FCheckFolder = tree; }
@@ -177,7 +187,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class TReadFilesThread;
     friend class TFileListModel;
 
     void CreateColumns();
@@ -200,7 +209,7 @@ private:
     // A copy of the folder's list the tree passed: the tree may free its own (when it is filled
     // anew) while a deferred read waits.
     TIdListPtr FFolderId;
-    int FFolderState = 1;
+    int FFolderState = csUnchecked;
     QTimer* FDelayTimer;
     TReadFilesThread* FReadThread = nullptr;
     bool FFilesReady = false;
@@ -210,6 +219,7 @@ private:
     bool FLoading = false;
     bool FWndCreated = false;
     std::uint16_t FDelayKeyUpShow = 600;
+    int FStopTimeout = 2000;
     TViewStyle FViewStyle = TViewStyle::vsReport;
     int FCountCheckedFiles = 0;
     QPointer<TVelCheckFolder> FCheckFolder; // nulled when the tree goes first

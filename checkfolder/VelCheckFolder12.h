@@ -58,6 +58,8 @@
 #include <memory>
 #include <vector>
 
+class TFolderChecks;
+class TFolderIndex;
 class TFolderNodeDelegate;
 
 class TVelCheckFolder : public QTreeView, public TTreeNodeView {
@@ -174,7 +176,7 @@ public:
     // True when no direct child is unchecked or partly checked; SomeChildChecked() tells
     // whether one is checked or partly checked.
     bool AllChildrenChecked(TTreeNode* node);
-    bool SomeChildChecked() const { return FSomeChildChecked; }
+    bool SomeChildChecked() const;
     // Some loaded descendant is in state 2 or 3.
     bool HasCheckedDescendant(TTreeNode* node) const;
     // Loaded nodes in state 2 (a walk over all nodes).
@@ -308,26 +310,15 @@ private:
     // Volumes and virtual folders (whose whole content is loaded by a click), not folders.
     bool IsDriveOrVirtualPath(const QString& path) const;
     void Recount();
-    // Sets state on the folders of nodes (every node of each) and, with down, on their loaded
-    // sub-folders on every branch; with up, recomputes the ancestors of what changed. Excluded
-    // folders never change. Returns the nodes whose state changed; a linked list is told when
-    // the selected node changed and is not one of nodes.
-    std::vector<TTreeNode*> ApplyChecks(const std::vector<TTreeNode*>& nodes, int state, bool down, bool up);
-    void RecomputeAncestors(
-        const std::vector<TTreeNode*>& from, const QSet<TTreeNode*>& fixed, std::vector<TTreeNode*>& changed);
     // Loads the chain of folders down to a selection line's folder, stopping at the first that
     // no node has.
     void LoadFolderChain(const QString& folder);
-    void DropUnrestoredLinesBelow(const QString& path);
-    // Longer than any path the system can open.
-    static bool IsBeyondPathLimit(const QString& text);
     void IndexNodes(const QModelIndex& parent, int first, int last);
     void PressOrMove(const QPoint& pos, Qt::KeyboardModifiers modifiers);
     bool GateExpansionKey(QKeyEvent* event);
     void AutoExpandSelection(TTreeNode* now, TTreeNode* before);
     void NodesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     PItemIdList Own(TIdListPtr list);
-    bool IsFolderNode(const TTreeNode* node) const;
 
     TTreeNodes* FItems;
     TFolderNodeDelegate* FDelegate;
@@ -336,8 +327,8 @@ private:
     std::vector<PItemIdList> FIdLists;
     std::array<QString, 4> FSpecialNames; // 1..3 used
     TStringList FCheckedFolderList;
-    // Every node with an identifier list, by its path: look-ups by path cost no walk.
-    QHash<QString, QList<TTreeNode*>> FNodesByPath;
+    std::unique_ptr<TFolderIndex> FIndex; // every node with an identifier list, by its path
+    std::unique_ptr<TFolderChecks> FChecks;
     QStringList FUnrestoredLines;
 
     int FCheckedCount = 0;
@@ -349,7 +340,6 @@ private:
     bool FHitOnLabel = false;
     bool FAllowChange = true;
     bool FAllowCollapse = true;
-    bool FSomeChildChecked = false;
     bool FSortChildren = true;
     QString FStartDirectory;
     bool FExpandedByClick = false;

@@ -8,10 +8,10 @@
 #include "ShellSandbox.h"
 #include "VelCheckFiles12.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +27,14 @@ protected:
         FRecordsAtStart = TFileRec::LiveCount();
         list = std::make_unique<TVelCheckFiles>();
         list->resize(400, 300);
+        // Qt's model checker watches the list's model through every read, sort and check.
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     void TearDown() override
     {
+        tester.reset();
         list.reset();
         FIds.clear();
         EXPECT_EQ(TReadFilesThread::LiveCount(), 0) << "workers left alive";
@@ -53,14 +57,8 @@ protected:
     // Lets events run until the condition holds or the time is up.
     static bool WaitFor(const std::function<bool()>& condition, int ms = 10000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition()) {
-            if (clock.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
+        if (!QTest::qWaitFor(condition, ms))
+            return false;
         QCoreApplication::processEvents();
         return true;
     }
@@ -91,6 +89,7 @@ protected:
     }
 
     std::unique_ptr<TVelCheckFiles> list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 
 private:
     std::map<QString, TIdListPtr> FIds;

@@ -33,7 +33,7 @@ TEST_F(ByteNames, AFolderNamedInLatin1IsShownCheckedSavedAndRestored)
     EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QString::fromUtf8("Fotos \xef\xbf\xbdt\xef\xbf\xbd"));
     ASSERT_EQ(node->Count(), 1);
     tree->ToggleCheck(node);
-    EXPECT_EQ(node->Item(0)->StateIndex(), 2);
+    EXPECT_EQ(node->Item(0)->StateIndex(), csChecked);
 
     const QString file = box.path() + "/sel.vsl";
     tree->SaveChecksToDisk(file);
@@ -43,7 +43,7 @@ TEST_F(ByteNames, AFolderNamedInLatin1IsShownCheckedSavedAndRestored)
     tree->LoadChecksFromDisk(file);
     node = Node(folder);
     ASSERT_TRUE(node);
-    EXPECT_EQ(node->StateIndex(), 2);
+    EXPECT_EQ(node->StateIndex(), csChecked);
     const QStringList expected {folder + "/*.*", DecodeFileName(raw + "/inner\xff/*.*")};
     EXPECT_EQ(tree->CheckedFolderList().Lines(), expected);
 }

@@ -41,15 +41,15 @@ protected:
 TEST_F(Checks, LoadedFoldersStartUncheckedOrExcludedAndSpecialNodesHaveNoBox)
 {
     const TTreeNode* root = tree->Items().GetFirstNode();
-    EXPECT_EQ(root->StateIndex(), -1);
-    EXPECT_EQ(Node(tree->SpecialName(1))->StateIndex(), 1); // documents
-    EXPECT_EQ(Node("Computer")->StateIndex(), -1);
-    EXPECT_EQ(Node("Network")->StateIndex(), -1);
-    EXPECT_EQ(Node(disk)->StateIndex(), 1);
+    EXPECT_EQ(root->StateIndex(), csNoCheckBox);
+    EXPECT_EQ(Node(tree->SpecialName(1))->StateIndex(), csUnchecked); // documents
+    EXPECT_EQ(Node("Computer")->StateIndex(), csNoCheckBox);
+    EXPECT_EQ(Node("Network")->StateIndex(), csNoCheckBox);
+    EXPECT_EQ(Node(disk)->StateIndex(), csUnchecked);
     for (const TTreeNode* n : {P, A, B, A1, A2})
-        EXPECT_EQ(n->StateIndex(), 1) << n->Text().toStdString();
-    EXPECT_EQ(Temp->StateIndex(), 4);
-    EXPECT_EQ(TempSub->StateIndex(), 4); // below an excluded folder
+        EXPECT_EQ(n->StateIndex(), csUnchecked) << n->Text().toStdString();
+    EXPECT_EQ(Temp->StateIndex(), csExcluded);
+    EXPECT_EQ(TempSub->StateIndex(), csExcluded); // below an excluded folder
     ExpectCount(0);
 }
 
@@ -75,26 +75,26 @@ TEST_F(Checks, ExclusionRuleMatchesWordsAnywhereInThePathExceptDriverCache)
     for (const auto& c : cases)
         EXPECT_EQ(TVelCheckFolder::IsExcludedFolder(c.path), c.excluded) << c.path;
     Open(disk);
-    EXPECT_EQ(Node(disk + "/Templates")->StateIndex(), 4);
-    EXPECT_EQ(Node(disk + "/.cache")->StateIndex(), 4);
+    EXPECT_EQ(Node(disk + "/Templates")->StateIndex(), csExcluded);
+    EXPECT_EQ(Node(disk + "/.cache")->StateIndex(), csExcluded);
     Open(disk + "/System");
-    EXPECT_EQ(Node(disk + "/System/Driver Cache")->StateIndex(), 1);
+    EXPECT_EQ(Node(disk + "/System/Driver Cache")->StateIndex(), csUnchecked);
 }
 
 TEST_F(Checks, ClickCyclesAndPropagatesToLoadedDescendantsExceptExcluded)
 {
     EXPECT_TRUE(tree->ToggleCheck(P));
     for (const TTreeNode* n : {P, A, B, A1, A2})
-        EXPECT_EQ(n->StateIndex(), 2) << n->Text().toStdString();
-    EXPECT_EQ(Temp->StateIndex(), 4);
-    EXPECT_EQ(TempSub->StateIndex(), 4);
-    EXPECT_EQ(Node(disk)->StateIndex(), 3); // the drive has unchecked folders besides P
+        EXPECT_EQ(n->StateIndex(), csChecked) << n->Text().toStdString();
+    EXPECT_EQ(Temp->StateIndex(), csExcluded);
+    EXPECT_EQ(TempSub->StateIndex(), csExcluded);
+    EXPECT_EQ(Node(disk)->StateIndex(), csPartlyChecked); // the drive has unchecked folders besides P
     ExpectCount(5);
 
     EXPECT_FALSE(tree->ToggleCheck(P));
     for (const TTreeNode* n : {P, A, B, A1, A2})
-        EXPECT_EQ(n->StateIndex(), 1) << n->Text().toStdString();
-    EXPECT_EQ(Node(disk)->StateIndex(), 1);
+        EXPECT_EQ(n->StateIndex(), csUnchecked) << n->Text().toStdString();
+    EXPECT_EQ(Node(disk)->StateIndex(), csUnchecked);
     ExpectCount(0);
 }
 
@@ -102,44 +102,44 @@ TEST_F(Checks, ExcludedSiblingsNeitherBlockNorCount)
 {
     // P's children: A, B and Temp (excluded). Checking A and B checks P.
     tree->ToggleCheck(A);
-    EXPECT_EQ(P->StateIndex(), 3);
+    EXPECT_EQ(P->StateIndex(), csPartlyChecked);
     tree->ToggleCheck(B);
-    EXPECT_EQ(P->StateIndex(), 2);
+    EXPECT_EQ(P->StateIndex(), csChecked);
     ExpectCount(5); // P, A, A1, A2, B
 
     // A folder whose children are all unchecked or excluded is unchecked.
     tree->ToggleCheck(B);
     tree->ToggleCheck(A);
-    EXPECT_EQ(P->StateIndex(), 1);
+    EXPECT_EQ(P->StateIndex(), csUnchecked);
 }
 
 TEST_F(Checks, MixedChildrenMakeAPartlyCheckedParentAndItsClickChecksAll)
 {
     tree->ToggleCheck(A1);
-    EXPECT_EQ(A->StateIndex(), 3);
-    EXPECT_EQ(P->StateIndex(), 3); // a partly checked child makes the parent partly checked
+    EXPECT_EQ(A->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(P->StateIndex(), csPartlyChecked); // a partly checked child makes the parent partly checked
     EXPECT_TRUE(tree->HasCheckedDescendant(P));
     EXPECT_FALSE(tree->HasCheckedDescendant(B));
 
     EXPECT_TRUE(tree->ToggleCheck(A)); // 3 -> 2
-    EXPECT_EQ(A->StateIndex(), 2);
-    EXPECT_EQ(A2->StateIndex(), 2);
-    EXPECT_EQ(P->StateIndex(), 3); // B is still unchecked
+    EXPECT_EQ(A->StateIndex(), csChecked);
+    EXPECT_EQ(A2->StateIndex(), csChecked);
+    EXPECT_EQ(P->StateIndex(), csPartlyChecked); // B is still unchecked
     EXPECT_TRUE(tree->ToggleCheck(P));
     for (const TTreeNode* n : {P, A, B, A1, A2})
-        EXPECT_EQ(n->StateIndex(), 2);
+        EXPECT_EQ(n->StateIndex(), csChecked);
 }
 
 TEST_F(Checks, AllChildrenCheckedTellsAlsoWhetherSomeChildCounts)
 {
     EXPECT_FALSE(tree->AllChildrenChecked(P));
     EXPECT_FALSE(tree->SomeChildChecked());
-    A->SetStateIndex(2);
+    A->SetStateIndex(csChecked);
     EXPECT_FALSE(tree->AllChildrenChecked(P));
     EXPECT_TRUE(tree->SomeChildChecked());
-    B->SetStateIndex(2);
+    B->SetStateIndex(csChecked);
     EXPECT_TRUE(tree->AllChildrenChecked(P));
-    A->SetStateIndex(3);
+    A->SetStateIndex(csPartlyChecked);
     EXPECT_FALSE(tree->AllChildrenChecked(P));
     EXPECT_TRUE(tree->SomeChildChecked());
     EXPECT_TRUE(tree->AllChildrenChecked(B)); // no children
@@ -148,10 +148,10 @@ TEST_F(Checks, AllChildrenCheckedTellsAlsoWhetherSomeChildCounts)
 TEST_F(Checks, ExcludedAndBoxlessNodesIgnoreClicks)
 {
     EXPECT_FALSE(tree->ToggleCheck(Temp));
-    EXPECT_EQ(Temp->StateIndex(), 4);
+    EXPECT_EQ(Temp->StateIndex(), csExcluded);
     TTreeNode* computer = Node("Computer");
     EXPECT_FALSE(tree->ToggleCheck(computer));
-    EXPECT_EQ(computer->StateIndex(), -1);
+    EXPECT_EQ(computer->StateIndex(), csNoCheckBox);
     EXPECT_FALSE(tree->ToggleCheck(nullptr));
     ExpectCount(0);
 }
@@ -166,28 +166,28 @@ TEST_F(Checks, UpwardWalkPassesTheComputerNodeAndNeverChangesTheRoot)
     // Every loaded folder on the drive checked: the drive is checked; Computer and the root
     // keep no box.
     for (int i = 0; i < drive->Count(); ++i)
-        if (drive->Item(i)->StateIndex() == 1)
+        if (drive->Item(i)->StateIndex() == csUnchecked)
             tree->ToggleCheck(drive->Item(i));
-    EXPECT_EQ(drive->StateIndex(), 2);
-    EXPECT_EQ(computer->StateIndex(), -1);
-    EXPECT_EQ(root->StateIndex(), -1);
+    EXPECT_EQ(drive->StateIndex(), csChecked);
+    EXPECT_EQ(computer->StateIndex(), csNoCheckBox);
+    EXPECT_EQ(root->StateIndex(), csNoCheckBox);
 
     // A box-less ancestor is passed over (and does not count for its parent): the walk goes
     // on to the ancestors above it.
-    computer->SetStateIndex(1);
-    Node("/")->SetStateIndex(2);
-    drive->SetStateIndex(-1);
+    computer->SetStateIndex(csUnchecked);
+    Node("/")->SetStateIndex(csChecked);
+    drive->SetStateIndex(csNoCheckBox);
     tree->ToggleCheck(A1);
-    EXPECT_EQ(drive->StateIndex(), -1);
-    EXPECT_EQ(computer->StateIndex(), 2); // its only child with a box, "/", is checked
-    EXPECT_EQ(root->StateIndex(), -1);
+    EXPECT_EQ(drive->StateIndex(), csNoCheckBox);
+    EXPECT_EQ(computer->StateIndex(), csChecked); // its only child with a box, "/", is checked
+    EXPECT_EQ(root->StateIndex(), csNoCheckBox);
 }
 
 TEST_F(Checks, DownwardWalkGivesBoxlessDescendantsTheStateToo)
 {
-    A1->SetStateIndex(-1);
+    A1->SetStateIndex(csNoCheckBox);
     tree->ToggleCheck(A);
-    EXPECT_EQ(A1->StateIndex(), 2);
+    EXPECT_EQ(A1->StateIndex(), csChecked);
 }
 
 TEST_F(Checks, ResetKeepsExcludedFoldersAndEmptiesTheCheckedList)
@@ -196,10 +196,10 @@ TEST_F(Checks, ResetKeepsExcludedFoldersAndEmptiesTheCheckedList)
     tree->CheckedFolderList().Add("/x/*.*");
     tree->ResetChecks();
     for (const TTreeNode* n : {P, A, B, A1, A2, Node(disk)})
-        EXPECT_EQ(n->StateIndex(), 1);
-    EXPECT_EQ(Temp->StateIndex(), 4);
-    EXPECT_EQ(TempSub->StateIndex(), 4);
-    EXPECT_EQ(Node("Computer")->StateIndex(), -1);
+        EXPECT_EQ(n->StateIndex(), csUnchecked);
+    EXPECT_EQ(Temp->StateIndex(), csExcluded);
+    EXPECT_EQ(TempSub->StateIndex(), csExcluded);
+    EXPECT_EQ(Node("Computer")->StateIndex(), csNoCheckBox);
     EXPECT_EQ(tree->CheckedFolderList().Count(), 0);
     ExpectCount(0);
 }
@@ -207,11 +207,11 @@ TEST_F(Checks, ResetKeepsExcludedFoldersAndEmptiesTheCheckedList)
 TEST_F(Checks, CheckNodeChecksWithFullPropagation)
 {
     tree->CheckNode(A);
-    EXPECT_EQ(A->StateIndex(), 2);
-    EXPECT_EQ(A1->StateIndex(), 2);
-    EXPECT_EQ(P->StateIndex(), 3);
+    EXPECT_EQ(A->StateIndex(), csChecked);
+    EXPECT_EQ(A1->StateIndex(), csChecked);
+    EXPECT_EQ(P->StateIndex(), csPartlyChecked);
     tree->CheckNode(B);
-    EXPECT_EQ(P->StateIndex(), 2);
+    EXPECT_EQ(P->StateIndex(), csChecked);
     ExpectCount(5);
 }
 
@@ -224,12 +224,12 @@ TEST_F(Checks, FoldersLoadedLaterTakeTheirFirstStateFromTheParent)
     ASSERT_EQ(x->Count(), 0);
     tree->LoadChildren(x, false);
     ASSERT_EQ(x->Count(), 1);
-    EXPECT_EQ(x->Item(0)->StateIndex(), 2);
+    EXPECT_EQ(x->Item(0)->StateIndex(), csChecked);
     ExpectCount(3); // deep (x is its only child), x and y
 
     // A partly checked parent gives state 1.
     tree->ToggleCheck(A1);
-    ASSERT_EQ(A->StateIndex(), 3);
+    ASSERT_EQ(A->StateIndex(), csPartlyChecked);
     box.mkdir("disk/P/A/A3");
     TTreeNode* a3parent = A;
     // Reload A: delete its children the way a refill would, then load again.
@@ -238,7 +238,7 @@ TEST_F(Checks, FoldersLoadedLaterTakeTheirFirstStateFromTheParent)
     tree->LoadChildren(a3parent, false);
     EXPECT_EQ(Captions(a3parent), QStringList({"A1", "A2", "A3"}));
     for (int i = 0; i < a3parent->Count(); ++i)
-        EXPECT_EQ(a3parent->Item(i)->StateIndex(), 1);
+        EXPECT_EQ(a3parent->Item(i)->StateIndex(), csUnchecked);
     ExpectCount(3); // the checked A1 went with the deleted nodes
 }
 
@@ -247,23 +247,23 @@ TEST_F(Checks, NodeCheckedReadsTheHotNodeAndWritesTheSelectedOneButNeverTheRoot)
     EXPECT_EQ(tree->HotNode(), tree->Selected()); // the start folder's selection made it hot
     tree->SetSelected(tree->Items().GetFirstNode());
     ASSERT_EQ(tree->Selected(), tree->Items().GetFirstNode());
-    tree->SetNodeChecked(2);
-    EXPECT_EQ(tree->Items().GetFirstNode()->StateIndex(), -1);
+    tree->SetNodeChecked(csChecked);
+    EXPECT_EQ(tree->Items().GetFirstNode()->StateIndex(), csNoCheckBox);
 
     tree->SetSelected(A);
-    EXPECT_EQ(tree->NodeChecked(), 1);
-    tree->SetNodeChecked(3);
-    EXPECT_EQ(A->StateIndex(), 3);
-    EXPECT_EQ(tree->NodeChecked(), 3);
-    EXPECT_EQ(P->StateIndex(), 1); // nothing propagates
-    EXPECT_EQ(A1->StateIndex(), 1);
+    EXPECT_EQ(tree->NodeChecked(), csUnchecked);
+    tree->SetNodeChecked(csPartlyChecked);
+    EXPECT_EQ(A->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(tree->NodeChecked(), csPartlyChecked);
+    EXPECT_EQ(P->StateIndex(), csUnchecked); // nothing propagates
+    EXPECT_EQ(A1->StateIndex(), csUnchecked);
 }
 
 TEST_F(Checks, CheckBoxesOffHidesPicturesAndKeepsStates)
 {
     tree->ToggleCheck(A);
     tree->SetCheckBoxes(false);
-    EXPECT_EQ(A->StateIndex(), 2);
+    EXPECT_EQ(A->StateIndex(), csChecked);
     tree->Items().GetFirstNode()->Expand(false);
     A->MakeVisible();
     EXPECT_TRUE(tree->StateBoxRect(A).isEmpty());
@@ -316,38 +316,38 @@ TEST_F(TwinChecks, AClickOnEitherNodeChecksTheFolderOnBothBranches)
     ASSERT_EQ(tree->GetNodePath(sandbox), box.path());
 
     tree->ToggleCheck(fromDocuments);
-    EXPECT_EQ(onVolume->StateIndex(), 2);
-    EXPECT_EQ(Child(onVolume, "Letters")->StateIndex(), 2);
-    EXPECT_EQ(sandbox->StateIndex(), 3) << "the volume's branch recomputes its own ancestors";
+    EXPECT_EQ(onVolume->StateIndex(), csChecked);
+    EXPECT_EQ(Child(onVolume, "Letters")->StateIndex(), csChecked);
+    EXPECT_EQ(sandbox->StateIndex(), csPartlyChecked) << "the volume's branch recomputes its own ancestors";
 
     // One sub-folder unchecked on the other branch: both nodes are partly checked.
     tree->ToggleCheck(Child(onVolume, "Letters"));
-    EXPECT_EQ(Child(fromDocuments, "Letters")->StateIndex(), 1);
-    EXPECT_EQ(fromDocuments->StateIndex(), 3);
-    EXPECT_EQ(onVolume->StateIndex(), 3);
+    EXPECT_EQ(Child(fromDocuments, "Letters")->StateIndex(), csUnchecked);
+    EXPECT_EQ(fromDocuments->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(onVolume->StateIndex(), csPartlyChecked);
     tree->ToggleCheck(Child(fromDocuments, "Bills"));
-    EXPECT_EQ(fromDocuments->StateIndex(), 1);
-    EXPECT_EQ(onVolume->StateIndex(), 1);
-    EXPECT_EQ(sandbox->StateIndex(), 1);
+    EXPECT_EQ(fromDocuments->StateIndex(), csUnchecked);
+    EXPECT_EQ(onVolume->StateIndex(), csUnchecked);
+    EXPECT_EQ(sandbox->StateIndex(), csUnchecked);
     EXPECT_EQ(tree->CheckedFolderCount(), tree->CountCheckedNodes());
 }
 
 TEST_F(TwinChecks, ANodeLoadedLaterTakesTheCheckOfTheFoldersOtherNode)
 {
     tree->ToggleCheck(Child(fromDocuments, "Letters"));
-    ASSERT_EQ(fromDocuments->StateIndex(), 3);
+    ASSERT_EQ(fromDocuments->StateIndex(), csPartlyChecked);
     TTreeNode* onVolume = OpenOnVolume();
     ASSERT_TRUE(onVolume);
-    EXPECT_EQ(onVolume->StateIndex(), 3);
-    EXPECT_EQ(onVolume->Parent()->StateIndex(), 3) << "its new branch follows it";
+    EXPECT_EQ(onVolume->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(onVolume->Parent()->StateIndex(), csPartlyChecked) << "its new branch follows it";
     tree->LoadChildren(onVolume, false);
-    EXPECT_EQ(Child(onVolume, "Letters")->StateIndex(), 2);
-    EXPECT_EQ(Child(onVolume, "Bills")->StateIndex(), 1);
+    EXPECT_EQ(Child(onVolume, "Letters")->StateIndex(), csChecked);
+    EXPECT_EQ(Child(onVolume, "Bills")->StateIndex(), csUnchecked);
 
     // What the file list sets on the selected node shows on the other node too.
     tree->SetSelected(onVolume);
-    tree->SetNodeChecked(2);
-    EXPECT_EQ(fromDocuments->StateIndex(), 2);
+    tree->SetNodeChecked(csChecked);
+    EXPECT_EQ(fromDocuments->StateIndex(), csChecked);
 }
 
 TEST_F(TwinChecks, ALoadedSelectionChecksTheFolderOnEveryBranch)
@@ -356,15 +356,15 @@ TEST_F(TwinChecks, ALoadedSelectionChecksTheFolderOnEveryBranch)
     ASSERT_TRUE(onVolume);
     const QString file = box.write("sel.vsl", (documents + "/Letters/*.*\r\n").toUtf8());
     tree->LoadChecksFromDisk(file);
-    EXPECT_EQ(Child(fromDocuments, "Letters")->StateIndex(), 2);
-    EXPECT_EQ(fromDocuments->StateIndex(), 3);
-    EXPECT_EQ(onVolume->StateIndex(), 3);
-    EXPECT_EQ(onVolume->Parent()->StateIndex(), 3);
+    EXPECT_EQ(Child(fromDocuments, "Letters")->StateIndex(), csChecked);
+    EXPECT_EQ(fromDocuments->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(onVolume->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(onVolume->Parent()->StateIndex(), csPartlyChecked);
     EXPECT_TRUE(tree->UnrestoredLines().isEmpty());
 
     // Saved once, though two nodes show it.
     tree->LoadChildren(onVolume, false);
-    ASSERT_EQ(Child(onVolume, "Letters")->StateIndex(), 2);
+    ASSERT_EQ(Child(onVolume, "Letters")->StateIndex(), csChecked);
     const QString out = box.path() + "/out.vsl";
     tree->SaveChecksToDisk(out);
     TStringList saved;
@@ -398,6 +398,18 @@ private:
     QWidget* FWidget;
 };
 
+// Lets every layout and paint the view has pending happen: until a round of events paints
+// nothing more.
+void Settle(QWidget* viewport)
+{
+    PaintSpy spy(viewport);
+    do {
+        spy.count = 0;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    } while (spy.count > 0);
+}
+
 TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnExpandedOne)
 {
     tree->resize(400, 400);
@@ -406,29 +418,28 @@ TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnE
     TTreeNode* drive = Node(disk);
     drive->MakeVisible();
     drive->Collapse(false);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
+    Settle(tree->viewport());
     {
         // The drive's parent has no box: only the drive's own box changes on screen.
         PaintSpy spy(tree->viewport());
         tree->ToggleCheck(drive);
         QTRY_VERIFY(spy.count > 0);
-        QTest::qWait(20);
+        Settle(tree->viewport()); // a second paint would come now
         EXPECT_EQ(spy.count, 1);
         EXPECT_EQ(spy.region, QRegion(tree->StateBoxRect(drive)));
     }
     drive->Expand(false);
     P->Expand(false);
-    QTest::qWait(20);
+    Settle(tree->viewport());
     {
         PaintSpy spy(tree->viewport());
         tree->ToggleCheck(P);
         QTRY_VERIFY(spy.count > 0);
-        QTest::qWait(20);
+        Settle(tree->viewport()); // a second paint would come now
         EXPECT_EQ(spy.count, 1);
         EXPECT_EQ(spy.region, QRegion(tree->viewport()->rect()));
     }
-    EXPECT_EQ(A1->StateIndex(), 1); // P was checked with the drive; its click unchecked its branch
+    EXPECT_EQ(A1->StateIndex(), csUnchecked); // P was checked with the drive; its click unchecked its branch
 }
 
 } // namespace

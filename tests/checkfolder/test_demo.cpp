@@ -1,5 +1,6 @@
 // The window of TestVelCheckFolder: its start, the status texts of its commands, the selection
 // dialogs and the file they save.
+#include "CheckStates.h"
 #include "DialogDouble.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
@@ -95,7 +96,7 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
     EXPECT_EQ(r.DefaultExt, "vsl");
     EXPECT_EQ(form->FolderListBox->count(), 0);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 1");
-    EXPECT_EQ(Node(disk + "/B")->StateIndex(), 2) << "a cancelled load changes no check";
+    EXPECT_EQ(Node(disk + "/B")->StateIndex(), csChecked) << "a cancelled load changes no check";
 }
 
 TEST_F(Demo, CountListAndResetShowTheirResults)
@@ -143,9 +144,9 @@ TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
     ASSERT_EQ(tree->CheckedFolderCount(), 0);
     dialogs.queueFileName(SelectionDir + "/mine.vsl");
     form->mnuLoadCheckesFromDisk->trigger();
-    EXPECT_EQ(Node(disk + "/A")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/C")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/B")->StateIndex(), 1);
+    EXPECT_EQ(Node(disk + "/A")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/C")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/B")->StateIndex(), csUnchecked);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 3"); // A, its loaded A1, C
 }
 

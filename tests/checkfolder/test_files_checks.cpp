@@ -8,10 +8,9 @@
 #include "TreeFixture.h"
 #include "VelCheckFiles12.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 class FilesChecks : public TreeFixture {
 protected:
@@ -29,11 +28,14 @@ protected:
         deepFile = box.write("disk/deep/x/y/z/note.txt", "x");
         list = std::make_unique<TVelCheckFiles>();
         list->SetLoading(true);
+        listTester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         MakeTree(list.get());
     }
 
     void TearDown() override
     {
+        listTester.reset();
         list.reset();
         EXPECT_EQ(TReadFilesThread::LiveCount(), 0);
         TreeFixture::TearDown();
@@ -48,13 +50,7 @@ protected:
             return nullptr;
         tree->SetSelected(node);
         list->ReadFolder(tree->CurrentFolderId(), tree->CurrentPath(), true, node->StateIndex());
-        QElapsedTimer clock;
-        clock.start();
-        while (!list->ThreadDone() && clock.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(1);
-        }
-        EXPECT_TRUE(list->ThreadDone());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->ThreadDone(); }, 10000));
         return node;
     }
 
@@ -70,6 +66,7 @@ protected:
     QStringList Checked() { return list->ListCheckedFiles().Lines(); }
 
     std::unique_ptr<TVelCheckFiles> list;
+    std::unique_ptr<QAbstractItemModelTester> listTester;
     QStringList five, kids;
     QString deepFile;
 };
@@ -78,20 +75,20 @@ TEST_F(FilesChecks, UncheckingOneFileOfACheckedFolderRemembersTheOtherFour)
 {
     TTreeNode* node = Open(disk + "/Five");
     tree->ToggleCheck(node);
-    ASSERT_EQ(node->StateIndex(), 2);
+    ASSERT_EQ(node->StateIndex(), csChecked);
     Show(disk + "/Five");
     for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"})
         EXPECT_EQ(StateOf(QString::fromUtf8(name)), 2) << name;
     list->ToggleFileCheck(Row("c.txt"));
-    EXPECT_EQ(StateOf("c.txt"), 1);
+    EXPECT_EQ(StateOf("c.txt"), csUnchecked);
     EXPECT_EQ(Checked(), QStringList({five[0], five[1], five[3], five[4]}));
     EXPECT_EQ(list->CountCheckedFiles(), 4);
-    EXPECT_EQ(node->StateIndex(), 3);
+    EXPECT_EQ(node->StateIndex(), csPartlyChecked);
     // Read again as a partly checked folder: the remembered files come back checked.
     Show(disk + "/Five");
-    EXPECT_EQ(StateOf("a.txt"), 2);
-    EXPECT_EQ(StateOf("c.txt"), 1);
-    EXPECT_EQ(StateOf("e.txt"), 2);
+    EXPECT_EQ(StateOf("a.txt"), csChecked);
+    EXPECT_EQ(StateOf("c.txt"), csUnchecked);
+    EXPECT_EQ(StateOf("e.txt"), csChecked);
 }
 
 TEST_F(FilesChecks, CheckingTheLastUncheckedFileChecksTheFolderOrPartlyWithSubFolders)
@@ -99,43 +96,43 @@ TEST_F(FilesChecks, CheckingTheLastUncheckedFileChecksTheFolderOrPartlyWithSubFo
     TTreeNode* node = Show(disk + "/Five");
     for (int i = 0; i < 4; ++i) {
         list->ToggleFileCheck(i);
-        EXPECT_EQ(node->StateIndex(), 3);
+        EXPECT_EQ(node->StateIndex(), csPartlyChecked);
     }
     list->ToggleFileCheck(4);
-    EXPECT_EQ(node->StateIndex(), 2);
+    EXPECT_EQ(node->StateIndex(), csChecked);
     list->ToggleFileCheck(0);
-    EXPECT_EQ(node->StateIndex(), 3);
+    EXPECT_EQ(node->StateIndex(), csPartlyChecked);
 
     TTreeNode* kidsNode = Show(disk + "/Kids");
     list->ToggleFileCheck(Row("k1.txt"));
     list->ToggleFileCheck(Row("k2.txt"));
-    EXPECT_EQ(kidsNode->StateIndex(), 3) << "a folder with sub-folders is only partly checked";
+    EXPECT_EQ(kidsNode->StateIndex(), csPartlyChecked) << "a folder with sub-folders is only partly checked";
     list->ToggleFileCheck(Row("k1.txt"));
     list->ToggleFileCheck(Row("k2.txt"));
-    EXPECT_EQ(kidsNode->StateIndex(), 1);
+    EXPECT_EQ(kidsNode->StateIndex(), csUnchecked);
     EXPECT_EQ(list->CountCheckedFiles(), 4) << "Five's four checks stay remembered";
 }
 
 TEST_F(FilesChecks, AClickOnALockedEntryChangesNothingAndTheExcludedFolderStaysExcluded)
 {
     TTreeNode* temp = Show(disk + "/P/Temp");
-    ASSERT_EQ(temp->StateIndex(), 4);
-    ASSERT_EQ(StateOf("t1.txt"), 4);
+    ASSERT_EQ(temp->StateIndex(), csExcluded);
+    ASSERT_EQ(StateOf("t1.txt"), csExcluded);
     list->ToggleFileCheck(0);
-    EXPECT_EQ(StateOf("t1.txt"), 4);
-    EXPECT_EQ(temp->StateIndex(), 4) << "all locked, with a sub-folder";
+    EXPECT_EQ(StateOf("t1.txt"), csExcluded);
+    EXPECT_EQ(temp->StateIndex(), csExcluded) << "all locked, with a sub-folder";
     // Not partly checked, so a click on its box cannot check it either.
     EXPECT_FALSE(tree->ToggleCheck(temp));
-    EXPECT_EQ(temp->StateIndex(), 4);
-    EXPECT_EQ(Node(disk + "/P")->StateIndex(), 1);
+    EXPECT_EQ(temp->StateIndex(), csExcluded);
+    EXPECT_EQ(Node(disk + "/P")->StateIndex(), csUnchecked);
     TTreeNode* cache = Show(disk + "/mycache");
-    ASSERT_EQ(cache->StateIndex(), 4);
+    ASSERT_EQ(cache->StateIndex(), csExcluded);
     list->ToggleFileCheck(0);
-    EXPECT_EQ(StateOf("m1.txt"), 4);
-    EXPECT_EQ(cache->StateIndex(), 4);
+    EXPECT_EQ(StateOf("m1.txt"), csExcluded);
+    EXPECT_EQ(cache->StateIndex(), csExcluded);
     EXPECT_EQ(list->CountCheckedFiles(), 0);
-    tree->SetNodeChecked(2); // what the list does for a folder whose files are all checked
-    EXPECT_EQ(cache->StateIndex(), 4);
+    tree->SetNodeChecked(csChecked); // what the list does for a folder whose files are all checked
+    EXPECT_EQ(cache->StateIndex(), csExcluded);
 }
 
 TEST_F(FilesChecks, CheckingAllFilesOfAnEmptyListWithTheFocusChecksTheFolder)
@@ -148,16 +145,16 @@ TEST_F(FilesChecks, CheckingAllFilesOfAnEmptyListWithTheFocusChecksTheFolder)
     ASSERT_TRUE(list->FileList().empty());
     if (!list->hasFocus())
         GTEST_SKIP() << "the platform gives no focus";
-    list->CheckAllFiles(2, false);
-    EXPECT_EQ(empty->StateIndex(), 2);
+    list->CheckAllFiles(csChecked, false);
+    EXPECT_EQ(empty->StateIndex(), csChecked);
     TTreeNode* withKids = Show(disk + "/EmptyKids");
-    list->CheckAllFiles(2, false);
-    EXPECT_EQ(withKids->StateIndex(), 3);
+    list->CheckAllFiles(csChecked, false);
+    EXPECT_EQ(withKids->StateIndex(), csPartlyChecked);
     // Without the focus the tree is left alone.
     list->clearFocus();
-    tree->SetNodeChecked(1);
-    list->CheckAllFiles(2, false);
-    EXPECT_EQ(withKids->StateIndex(), 1);
+    tree->SetNodeChecked(csUnchecked);
+    list->CheckAllFiles(csChecked, false);
+    EXPECT_EQ(withKids->StateIndex(), csUnchecked);
 }
 
 TEST_F(FilesChecks, SingleChecksSurviveAFolderChangeAndAreSaved)
@@ -201,12 +198,12 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
     ASSERT_LT(tree->FindNodeIndex(tree->Items().GetFirstNode(), disk + "/deep/x/y/z"), 0) << "not loaded yet";
     list->LoadFileChecks(selection);
     EXPECT_TRUE(list->ChecksLoaded());
-    EXPECT_EQ(StateOf("b.txt"), 2);
-    EXPECT_EQ(StateOf("a.txt"), 1);
+    EXPECT_EQ(StateOf("b.txt"), csChecked);
+    EXPECT_EQ(StateOf("a.txt"), csUnchecked);
     TTreeNode* z = Node(disk + "/deep/x/y/z");
     ASSERT_NE(z, nullptr) << "the folder chain was loaded";
-    EXPECT_EQ(z->StateIndex(), 3);
-    EXPECT_EQ(Node(disk + "/deep")->StateIndex(), 3) << "its parents follow";
+    EXPECT_EQ(z->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(Node(disk + "/deep")->StateIndex(), csPartlyChecked) << "its parents follow";
     EXPECT_EQ(list->CountCheckedFiles(), 2) << "the deleted file is not counted";
     EXPECT_EQ(Checked(), QStringList({deepFile, five[1]})) << "sorted, the deleted file dropped on reading";
 
@@ -219,16 +216,16 @@ TEST_F(FilesChecks, LoadingChecksTheShownFolderAtOnceAndMarksOtherFoldersPartly)
 TEST_F(FilesChecks, AfterALoadTheShownFolderFollowsAndUncheckingOneFileShowsItPartlyChecked)
 {
     TTreeNode* node = Show(disk + "/Five");
-    ASSERT_EQ(StateOf("a.txt"), 1);
+    ASSERT_EQ(StateOf("a.txt"), csUnchecked);
     const QString selection = box.write("sel.vsl", (disk + "/Five/*.*\r\n").toUtf8());
     tree->LoadChecksFromDisk(selection);
-    ASSERT_EQ(node->StateIndex(), 2);
-    EXPECT_EQ(StateOf("a.txt"), 2) << "the shown files follow their loaded folder";
-    EXPECT_EQ(StateOf("e.txt"), 2);
+    ASSERT_EQ(node->StateIndex(), csChecked);
+    EXPECT_EQ(StateOf("a.txt"), csChecked) << "the shown files follow their loaded folder";
+    EXPECT_EQ(StateOf("e.txt"), csChecked);
 
     list->ToggleFileCheck(Row("c.txt"));
-    EXPECT_EQ(node->StateIndex(), 3) << "at once, as before a load";
-    EXPECT_EQ(Node(disk)->StateIndex(), 3);
+    EXPECT_EQ(node->StateIndex(), csPartlyChecked) << "at once, as before a load";
+    EXPECT_EQ(Node(disk)->StateIndex(), csPartlyChecked);
     EXPECT_EQ(Checked(), QStringList({five[0], five[1], five[3], five[4]}));
 }
 
@@ -246,8 +243,8 @@ TEST_F(FilesChecks, FileNamesThatDifferOnlyInCaseAreTwoFiles)
     // Read again as a partly checked folder: only the remembered one of the two comes back.
     list->ToggleFileCheck(Row("a.txt"));
     Show(disk + "/Five");
-    EXPECT_EQ(StateOf("A.txt"), 2);
-    EXPECT_EQ(StateOf("a.txt"), 1);
+    EXPECT_EQ(StateOf("A.txt"), csChecked);
+    EXPECT_EQ(StateOf("a.txt"), csUnchecked);
     EXPECT_EQ(Checked(), QStringList({upper}));
 }
 
@@ -260,9 +257,9 @@ TEST_F(FilesChecks, AMouseClickOnTheCheckBoxTogglesTheFileAndElsewhereDoesNot)
     const QRect box = list->StateBoxRect(row);
     ASSERT_FALSE(box.isEmpty());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center() + QPoint(40, 0));
-    EXPECT_EQ(StateOf("b.txt"), 1) << "a click on the name selects only";
+    EXPECT_EQ(StateOf("b.txt"), csUnchecked) << "a click on the name selects only";
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, box.center());
-    EXPECT_EQ(StateOf("b.txt"), 2) << "any button toggles";
+    EXPECT_EQ(StateOf("b.txt"), csChecked) << "any button toggles";
     EXPECT_EQ(Checked(), QStringList({five[1]}));
-    EXPECT_EQ(node->StateIndex(), 3);
+    EXPECT_EQ(node->StateIndex(), csPartlyChecked);
 }

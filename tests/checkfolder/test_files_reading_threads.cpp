@@ -8,9 +8,11 @@
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QSemaphore>
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTimer>
 
 #include "PrintQtValues.h"
 #include "app/Screen.h"
@@ -142,11 +144,11 @@ TEST_F(FilesReading, TheFoldersStateGivesTheFirstStateAndSystemFoldersAreLocked)
     box.mkdir("disk/states/proc");
     MountTable(true, "60 27 0:5 / " + MountEscaped(dir + "/proc") + " rw - proc proc rw\n");
     list->SetShowFolder(true);
-    for (int state : {1, 2, 4}) {
+    for (int state : {csUnchecked, csChecked, csExcluded}) {
         Read(dir, state);
         EXPECT_EQ(Rec("a.txt")->State, state);
         EXPECT_EQ(Rec("sub")->State, state);
-        EXPECT_EQ(Rec("proc")->State, 4) << "a pseudo file system's mount point is locked";
+        EXPECT_EQ(Rec("proc")->State, csExcluded) << "a pseudo file system's mount point is locked";
     }
 }
 
@@ -164,14 +166,14 @@ TEST_F(FilesReading, ALargeFolderWaitsAHundredMillisecondsLessAfterAKey)
     EXPECT_FALSE(TVelCheckFiles::IsLargeFolder(small));
     EXPECT_TRUE(TVelCheckFiles::IsLargeFolder(large));
 
-    list->ReadFolder(IdOf(small), small, false, 1);
+    list->ReadFolder(IdOf(small), small, false, csUnchecked);
     EXPECT_TRUE(list->DelayPending());
     EXPECT_EQ(list->DelayInterval(), 600);
-    list->ReadFolder(IdOf(large), large, false, 1);
+    list->ReadFolder(IdOf(large), large, false, csUnchecked);
     EXPECT_EQ(list->DelayInterval(), 500);
     // A delay below 100 ms gives no negative interval.
     list->SetDelayKeyUpShow(40);
-    list->ReadFolder(IdOf(large), large, false, 1);
+    list->ReadFolder(IdOf(large), large, false, csUnchecked);
     EXPECT_EQ(list->DelayInterval(), 0);
     ASSERT_TRUE(WaitFor([&] { return !list->DelayPending() && list->ThreadDone(); }));
     EXPECT_EQ(list->FileList().size(), 302u);
@@ -188,18 +190,19 @@ TEST_F(FilesReading, QuickKeysReadOnlyTheLastFolderAndComingBackReadsNothing)
     list->SetOnReadFilesReady([&](int) { ++ready; });
     list->SetDelayKeyUpShow(150);
     for (const QString& dir : dirs)
-        list->ReadFolder(IdOf(dir), dir, false, 1);
+        list->ReadFolder(IdOf(dir), dir, false, csUnchecked);
     ASSERT_TRUE(WaitFor([&] { return !list->DelayPending() && list->ThreadDone() && ready > 0; }));
-    QThread::msleep(200);
+    // No delay is left running and no worker: nothing else can come.
     QCoreApplication::processEvents();
+    EXPECT_FALSE(list->DelayPending());
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(Names(), QStringList({"C.txt"}));
     EXPECT_EQ(list->ReadPath(), dirs[2]);
 
     // Passing through B and back to C: the delay ends on the folder read last.
     const TFileRec* shown = list->FileList().front();
-    list->ReadFolder(IdOf(dirs[1]), dirs[1], false, 1);
-    list->ReadFolder(IdOf(dirs[2]), dirs[2], false, 1);
+    list->ReadFolder(IdOf(dirs[1]), dirs[1], false, csUnchecked);
+    list->ReadFolder(IdOf(dirs[2]), dirs[2], false, csUnchecked);
     ASSERT_TRUE(WaitFor([&] { return !list->DelayPending(); }));
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(list->FileList().front(), shown) << "the records shown were kept";
@@ -213,31 +216,36 @@ TEST_F(FilesReading, AReadNowOfAMissingOrEmptyPathEmptiesTheList)
     ASSERT_EQ(list->FileList().size(), 1u);
     int last = -1;
     list->SetOnReadFilesReady([&](int count) { last = count; });
-    list->ReadFolder(nullptr, dir + "/missing", true, 1);
+    list->ReadFolder(nullptr, dir + "/missing", true, csUnchecked);
     EXPECT_TRUE(list->FileList().empty());
     EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_EQ(last, 0);
     Read(dir);
-    list->ReadFolder(nullptr, QString(), true, 1);
+    list->ReadFolder(nullptr, QString(), true, csUnchecked);
     EXPECT_TRUE(list->FileList().empty());
 }
 
-TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterAboutTwoSecondsAndFreesIt)
+TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterTheStopTimeAndFreesIt)
 {
     const QString dir = box.mkdir("disk/slow");
     box.write("disk/slow/x.txt");
-    TReadFilesThread::SetExecuteHook([](TReadFilesThread*) { QThread::msleep(2600); });
-    list->ReadFolder(IdOf(dir), dir, true, 1);
+    // The worker reacts to nothing until it is let go, well after the list's stop time.
+    constexpr int stopTime = 100;
+    list->SetStopTimeout(stopTime);
+    QSemaphore letGo;
+    TReadFilesThread::SetExecuteHook([&](TReadFilesThread*) { letGo.tryAcquire(1, 10000); });
+    list->ReadFolder(IdOf(dir), dir, true, csUnchecked);
     TReadFilesThread::SetExecuteHook(nullptr);
+    QTimer::singleShot(3 * stopTime, list.get(), [&] { letGo.release(); });
     QElapsedTimer clock;
     clock.start();
     try {
         list->StopReading();
-        ADD_FAILURE() << "no exception";
+        ADD_FAILURE() << "no exception: the list waited until the worker was let go";
     } catch (const ExceptionThread& e) {
         EXPECT_EQ(e.Message(), "Can't terminate \"ReadFilesThread\" !");
     }
-    EXPECT_GE(clock.elapsed(), 1900);
+    EXPECT_GE(clock.elapsed(), stopTime);
     EXPECT_FALSE(list->Reading());
     EXPECT_EQ(TReadFilesThread::LiveCount(), 0) << "freed although it did not react";
     // Stopping again frees nothing a second time; the list reads on.
@@ -257,11 +265,11 @@ TEST_F(FilesReading, AThousandRequestsAcrossFoldersLeaveNothingBehind)
     list->SetDelayKeyUpShow(1);
     for (int i = 0; i < 1000; ++i) {
         const QString& dir = dirs[i % dirs.size()];
-        list->ReadFolder(IdOf(dir), dir, i % 3 != 0, i % 4 == 1 ? 3 : 1);
+        list->ReadFolder(IdOf(dir), dir, i % 3 != 0, i % 4 == 1 ? csPartlyChecked : csUnchecked);
         if (i % 7 == 0)
             QCoreApplication::processEvents();
     }
-    list->ReadFolder(IdOf(dirs[3]), dirs[3], true, 1);
+    list->ReadFolder(IdOf(dirs[3]), dirs[3], true, csUnchecked);
     ASSERT_TRUE(WaitFor([&] { return list->ThreadDone(); }));
     EXPECT_EQ(list->FileList().size(), 120u);
     EXPECT_LE(TReadFilesThread::LiveCount(), 1);
@@ -279,7 +287,7 @@ TEST_F(FilesReading, TheInitialFolderIsTheSystemDrivesRoot)
     EXPECT_EQ(count, static_cast<int>(list->FileList().size()));
     ASSERT_NE(Rec("usr"), nullptr);
     EXPECT_TRUE(Rec("usr")->IsFolder);
-    EXPECT_EQ(Rec("usr")->State, 1);
+    EXPECT_EQ(Rec("usr")->State, csUnchecked);
     EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
 }
 

@@ -7,6 +7,7 @@
 #include "VelCheckFiles12.h"
 #include "app/Screen.h"
 
+#include <QAbstractItemModelTester>
 #include <QDate>
 #include <QHeaderView>
 #include <QImage>
@@ -41,6 +42,8 @@ protected:
         list = std::make_unique<TVelCheckFiles>();
         list->SetLoading(true); // no system root: the records are the test's
         list->resize(400, 300);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         TFileRecList recs = {
             MakeRec("beta.txt", false, 5, Date(2030, 1, 1)),
             MakeRec("Alpha.txt", false, 12, Date(2050, 3, 1)),
@@ -61,6 +64,7 @@ protected:
     void ClickColumn(int column) { emit list->header()->sectionClicked(column); }
 
     std::unique_ptr<TVelCheckFiles> list;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 TEST_F(FilesView, ClickingSizeTwiceSortsLargestThenSmallestWithFoldersFirst)

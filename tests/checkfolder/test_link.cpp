@@ -8,6 +8,18 @@
 
 namespace {
 
+QString StateName(int state)
+{
+    switch (state) {
+    case csNoCheckBox: return QStringLiteral("nobox");
+    case csUnchecked: return QStringLiteral("unchecked");
+    case csChecked: return QStringLiteral("checked");
+    case csPartlyChecked: return QStringLiteral("partly");
+    case csExcluded: return QStringLiteral("excluded");
+    default: return QString::number(state);
+    }
+}
+
 // Records the calls a file list receives.
 class FakeFileList : public TCheckFilesLink {
 public:
@@ -15,12 +27,12 @@ public:
     void ClearFiles() override { calls << "clear"; }
     void ReadFolder(PCItemIdList folder, const QString& path, bool readNow, int state) override
     {
-        calls << QStringLiteral("read %1 %2 %3").arg(path).arg(readNow ? "now" : "later").arg(state);
+        calls << QStringLiteral("read %1 %2 %3").arg(path).arg(readNow ? "now" : "later").arg(StateName(state));
         lastFolder = folder;
     }
     void CheckAllFiles(int state, bool remember) override
     {
-        calls << QStringLiteral("checkall %1 %2").arg(state).arg(remember ? "remember" : "forget");
+        calls << QStringLiteral("checkall %1 %2").arg(StateName(state)).arg(remember ? "remember" : "forget");
     }
     void SaveFileChecks(const QString&) override { }
     void LoadFileChecks(const QString&) override { }
@@ -87,7 +99,7 @@ TEST_F(Link, FirstSelectionChangeKeepsTheListTheNextOnesClearItAndAClickReads)
     QCoreApplication::processEvents();
 
     ClickAt(P->DisplayRect(true).center());
-    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P now 1"}));
+    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P now unchecked"}));
     EXPECT_EQ(list.lastFolder, P->Data());
 
     // Checking the selected folder's box checks its files; the click reads nothing more since
@@ -95,7 +107,7 @@ TEST_F(Link, FirstSelectionChangeKeepsTheListTheNextOnesClearItAndAClickReads)
     list.calls.clear();
     const QPoint box = tree->StateBoxRect(P).center();
     ClickAt(box);
-    EXPECT_EQ(list.calls, QStringList({"checkall 2 forget"}));
+    EXPECT_EQ(list.calls, QStringList({"checkall checked forget"}));
 }
 
 TEST_F(Link, PropagationChecksTheFilesOfASelectedDescendant)
@@ -103,7 +115,7 @@ TEST_F(Link, PropagationChecksTheFilesOfASelectedDescendant)
     tree->SetSelected(A);
     tree->SetLinkToCheckFiles(&list);
     tree->ToggleCheck(P);
-    EXPECT_EQ(list.calls, QStringList({"checkall 2 forget"}));
+    EXPECT_EQ(list.calls, QStringList({"checkall checked forget"}));
 }
 
 TEST_F(Link, KeyReleaseAsksForAReadAfterTheListsDelay)
@@ -113,7 +125,7 @@ TEST_F(Link, KeyReleaseAsksForAReadAfterTheListsDelay)
     tree->SetLinkToCheckFiles(&list);
     QTest::keyClick(tree.get(), Qt::Key_Down);
     ASSERT_EQ(tree->Selected(), A);
-    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P/A later 1"}));
+    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P/A later unchecked"}));
 }
 
 TEST_F(Link, AKeyReleaseWithThePointerOnACheckBoxStillAsksForARead)
@@ -125,7 +137,7 @@ TEST_F(Link, AKeyReleaseWithThePointerOnACheckBoxStillAsksForARead)
     ASSERT_FALSE(tree->AllowChange()) << "the pointer rests on a box";
     QTest::keyClick(tree.get(), Qt::Key_Down); // the press gives the selection back its freedom
     ASSERT_EQ(tree->Selected(), A);
-    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P/A later 1"}));
+    EXPECT_EQ(list.calls, QStringList({"clear", "read " + disk + "/P/A later unchecked"}));
 }
 
 TEST_F(Link, AutoExpandOpensTheSelectedNodeAndClosesThePreviousOne)

@@ -2,6 +2,7 @@
 // its files, checking one file makes the folder partly checked, and the selection file carries
 // the file; loading it marks the folder again.
 #include "CheckFolderAndFiles.h"
+#include "CheckStates.h"
 #include "DialogDouble.h"
 #include "FileRec.h"
 #include "PrintQtValues.h"
@@ -73,7 +74,7 @@ TEST_F(LinkedDemo, AClickShowsTheFolderAndAFileCheckTravelsThroughTheSelectionFi
     QTRY_VERIFY(Names().contains("a.txt") && Names().contains("b.txt"));
 
     form->CheckFiles->ToggleFileCheck(form->CheckFiles->IndexOfName("a.txt"));
-    EXPECT_EQ(P->StateIndex(), 3) << "one file of two checked";
+    EXPECT_EQ(P->StateIndex(), csPartlyChecked) << "one file of two checked";
 
     const QString file = box.path() + "/linked.vsl";
     dialogs.queueFileName(file);
@@ -87,10 +88,10 @@ TEST_F(LinkedDemo, AClickShowsTheFolderAndAFileCheckTravelsThroughTheSelectionFi
     EXPECT_EQ(f.readAll(), (disk + "/P/a.txt\r\n").toLocal8Bit());
 
     tree->ResetChecks();
-    ASSERT_EQ(P->StateIndex(), 1);
+    ASSERT_EQ(P->StateIndex(), csUnchecked);
     dialogs.queueFileName(file);
     form->mnuLoadCheckesFromDisk->trigger();
-    EXPECT_EQ(P->StateIndex(), 3) << "the file's folder is partly checked again";
+    EXPECT_EQ(P->StateIndex(), csPartlyChecked) << "the file's folder is partly checked again";
 }
 
 TEST_F(LinkedDemo, ThePathStaysWhileThePointerPassesOverTheMenusAndALoadSaysWhatWasKept)

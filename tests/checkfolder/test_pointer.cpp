@@ -78,15 +78,15 @@ TEST_F(Pointer, ClickOnABoxTogglesItWithoutSelectingOrExpanding)
     EXPECT_EQ(ScreenCursor(), TVelCheckFolder::crPencil);
     EXPECT_FALSE(tree->AllowChange());
     ClickAt(BoxPoint(P));
-    EXPECT_EQ(P->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), 2);
+    EXPECT_EQ(P->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), csChecked);
     EXPECT_EQ(tree->Selected(), selected);
     EXPECT_FALSE(P->Expanded());
     ClickAt(BoxPoint(P));
-    EXPECT_EQ(P->StateIndex(), 1);
+    EXPECT_EQ(P->StateIndex(), csUnchecked);
     // A quick second click toggles again, as a double-click on a box is two clicks.
     QTest::mouseDClick(viewport(), Qt::LeftButton, {}, BoxPoint(P));
-    EXPECT_EQ(P->StateIndex(), 1);
+    EXPECT_EQ(P->StateIndex(), csUnchecked);
     EXPECT_FALSE(P->Expanded());
     EXPECT_EQ(tree->Selected(), selected);
 }
@@ -97,7 +97,7 @@ TEST_F(Pointer, WithoutCheckBoxesTheBoxAreaIsTheIconAndNothingToggles)
     tree->SetCheckBoxes(false);
     QCoreApplication::processEvents();
     ClickAt(where);
-    EXPECT_EQ(P->StateIndex(), 1);
+    EXPECT_EQ(P->StateIndex(), csUnchecked);
     EXPECT_FALSE(tree->HitOnStateIcon());
     EXPECT_TRUE(tree->HitOnIcon());
     EXPECT_EQ(tree->Selected(), P); // a click on the icon selects
@@ -110,7 +110,7 @@ TEST_F(Pointer, ClickOnAnExcludedBoxChangesNothingAndSelectsNothing)
     QCoreApplication::processEvents();
     TTreeNode* selected = tree->Selected();
     ClickAt(BoxPoint(temp));
-    EXPECT_EQ(temp->StateIndex(), 4);
+    EXPECT_EQ(temp->StateIndex(), csExcluded);
     EXPECT_EQ(tree->Selected(), selected);
     EXPECT_EQ(tree->CheckedFolderCount(), 0);
 }
@@ -192,7 +192,7 @@ TEST_F(Pointer, RightArrowLoadsTheSelectedFolderAndExpandsIt)
     EXPECT_TRUE(a->Expanded());
     // The keyboard has no way to change a check.
     QTest::keyClick(tree.get(), Qt::Key_Space);
-    EXPECT_EQ(a->StateIndex(), 1);
+    EXPECT_EQ(a->StateIndex(), csUnchecked);
 }
 
 TEST_F(Pointer, PlusAndAsteriskLoadTheSubFoldersBeforeExpanding)

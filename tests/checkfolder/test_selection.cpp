@@ -117,9 +117,9 @@ TEST_F(Selection, APartlyCheckedParentListsItsCheckedChildrenOnly)
     ASSERT_EQ(Captions(x), QStringList({"Temp"}));
     box.mkdir("disk/Q/X/later"); // on disk only after X was loaded: listed all the same
     tree->ToggleCheck(x);
-    ASSERT_EQ(x->StateIndex(), 2);
+    ASSERT_EQ(x->StateIndex(), csChecked);
     tree->ToggleCheck(Node(disk + "/Q/Y"));
-    ASSERT_EQ(q->StateIndex(), 3);
+    ASSERT_EQ(q->StateIndex(), csPartlyChecked);
 
     EXPECT_EQ(tree->CheckedFolderList().Lines(), SortedLines({"Q/X/*.*", "Q/X/later/*.*", "Q/Y/*.*", "Q/Y/y1/*.*"}));
 }
@@ -150,14 +150,14 @@ TEST_F(Selection, SaveWritesTheDeepestCheckedFoldersAndLoadRestoresTheirParentBy
     tree->LoadChecksFromDisk(file);
     p = Node(disk + "/P");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/P/Temp")->StateIndex(), 4);
-    EXPECT_EQ(Node(disk + "/deep")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk)->StateIndex(), 3);
+    EXPECT_EQ(p->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/P/Temp")->StateIndex(), csExcluded);
+    EXPECT_EQ(Node(disk + "/deep")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk)->StateIndex(), csPartlyChecked);
     // The listed folders' own sub-folders were loaded on the way and follow them.
-    EXPECT_EQ(Node(disk + "/deep/x")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/deep/x")->StateIndex(), csChecked);
     EXPECT_EQ(tree->CheckedFolderCount(), 7);
     EXPECT_TRUE(Node(disk)->IsVisible()) << "the first line's drive is shown";
     EXPECT_EQ(ScreenCursor(), crDefault);
@@ -171,17 +171,17 @@ TEST_F(Selection, LoadReadsEveryLineEndAndPassesOverFilesAndLinesWithoutAFolder)
             + "/Photos/*.*")
             .toLocal8Bit());
     tree->LoadChecksFromDisk(file);
-    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/P")->StateIndex(), 3);
-    EXPECT_EQ(Node(disk + "/Photos")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/photos")->StateIndex(), 1) << "names that differ in case are other folders";
+    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/P")->StateIndex(), csPartlyChecked);
+    EXPECT_EQ(Node(disk + "/Photos")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/photos")->StateIndex(), csUnchecked) << "names that differ in case are other folders";
     EXPECT_EQ(tree->CheckedFolderCount(), 4); // A with A1 and A2, Photos
 
     // A load starts from no checks.
     const QString other = box.write("other.vsl", (disk + "/deep/*.*\r\n").toLocal8Bit());
     tree->LoadChecksFromDisk(other);
     EXPECT_EQ(tree->CheckedFolderCount(), 2); // deep and x
-    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), 1);
+    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), csUnchecked);
 }
 
 TEST_F(Selection, AFileThatCannotBeReadRaisesAfterTheChecksWereReset)
@@ -221,8 +221,8 @@ TEST_F(Selection, AShareLineLoadsTheNetworkAndChecksTheFolderThere)
     tree->LoadChecksFromDisk(file);
     TTreeNode* s2 = Node(share + "/S1/S2");
     ASSERT_TRUE(s2);
-    EXPECT_EQ(s2->StateIndex(), 2);
-    EXPECT_EQ(Node(share + "/S1")->StateIndex(), 3) << "its sibling, the link, is unchecked";
+    EXPECT_EQ(s2->StateIndex(), csChecked);
+    EXPECT_EQ(Node(share + "/S1")->StateIndex(), csPartlyChecked) << "its sibling, the link, is unchecked";
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(beeps.empty());
 }
@@ -241,7 +241,7 @@ TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
     tree->SetLinkToCheckFiles(nullptr);
     MakeTree(&second);
     tree->LoadChecksFromDisk(file);
-    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/P/A")->StateIndex(), csChecked);
     EXPECT_EQ(tree->CheckedFolderCount(), 3) << "A with A1 and A2; the file line checks no folder";
     EXPECT_EQ(second.loadedLines, QStringList({disk + "/P/A/*.*", disk + "/P/file.txt"}));
     EXPECT_EQ(second.calls.filter("load "), QStringList({"load " + file}));
@@ -261,8 +261,8 @@ TEST_F(Selection, FoldersThatDifferOnlyInCaseAreListedSavedAndLoadedApart)
     tree->SaveChecksToDisk(file);
     MakeTree();
     tree->LoadChecksFromDisk(file);
-    EXPECT_EQ(Node(disk + "/Photos")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/photos")->StateIndex(), 2);
+    EXPECT_EQ(Node(disk + "/Photos")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/photos")->StateIndex(), csChecked);
 }
 
 TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilTheirFolderIsUnchecked)
@@ -272,8 +272,8 @@ TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilThei
         (disk + "/P/Temp/*.*").toUtf8()}; // missing, a doubled separator, another encoding, excluded
     const QString file = box.write("sel.vsl", (disk + "/P/B/*.*\r\n").toUtf8() + kept.join("\r\n") + "\r\n");
     tree->LoadChecksFromDisk(file);
-    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), 2);
-    EXPECT_EQ(Node(disk + "/P/Temp")->StateIndex(), 4) << "a line never checks an excluded folder";
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/P/Temp")->StateIndex(), csExcluded) << "a line never checks an excluded folder";
     EXPECT_EQ(tree->UnrestoredLines().size(), 4);
 
     const QString out = box.path() + "/out.vsl";
@@ -285,7 +285,7 @@ TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilThei
     TTreeNode* p = Node(disk + "/P");
     tree->ToggleCheck(p);
     tree->ToggleCheck(p);
-    ASSERT_EQ(p->StateIndex(), 1);
+    ASSERT_EQ(p->StateIndex(), csUnchecked);
     tree->SaveChecksToDisk(out);
     EXPECT_EQ(ReadFile(out), kept[0] + "\r\n" + kept[1] + "\r\n");
 
@@ -327,7 +327,7 @@ TEST_F(Selection, AMalformedSelectionIsReadInMemoryLinearInItsSize)
     const long before = PeakMemory();
     tree->LoadChecksFromDisk(file);
     EXPECT_LT(PeakMemory() - before, 200L * 1024 * 1024);
-    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), 2) << "the good line is restored";
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), csChecked) << "the good line is restored";
     EXPECT_EQ(tree->UnrestoredLines().size(), 3) << "the others are counted as not restored";
 
     // Written back as they came.
@@ -356,7 +356,7 @@ TEST_F(Selection, LoadingChecksWhatCheckingEachLineInTurnChecks)
         return out;
     };
     const QMap<QString, int> loaded = states();
-    ASSERT_EQ(loaded.value(disk + "/R/b/b1"), 2);
+    ASSERT_EQ(loaded.value(disk + "/R/b/b1"), csChecked);
 
     // The same nodes, checked one line after the other: state 2, the ancestors recomputed
     // from their children, the descendants given the state.
@@ -364,17 +364,17 @@ TEST_F(Selection, LoadingChecksWhatCheckingEachLineInTurnChecks)
     for (const QString& f : folders) {
         TTreeNode* node = Node(f);
         ASSERT_TRUE(node) << f.toStdString();
-        node->SetStateIndex(2);
+        node->SetStateIndex(csChecked);
         for (TTreeNode* a = node->Parent(); a && a->Parent(); a = a->Parent()) {
-            if (a->StateIndex() < 0)
+            if (a->StateIndex() == csNoCheckBox)
                 continue;
             const bool all = tree->AllChildrenChecked(a);
-            a->SetStateIndex(all ? 2 : tree->SomeChildChecked() ? 3 : 1);
+            a->SetStateIndex(all ? csChecked : tree->SomeChildChecked() ? csPartlyChecked : csUnchecked);
         }
         const int level = node->Level();
         for (TTreeNode* d = node->getFirstChild(); d && d->Level() > level; d = d->GetNext())
-            if (d->StateIndex() != 4)
-                d->SetStateIndex(2);
+            if (d->StateIndex() != csExcluded)
+                d->SetStateIndex(csChecked);
     }
     EXPECT_EQ(states(), loaded);
 }

@@ -1,0 +1,131 @@
+#include "SelectionFile.h"
+
+#include "CheckStates.h"
+#include "rtl/FileNames.h"
+#include "rtl/SysUtils.h"
+#include "shell/Volumes.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+const QLatin1String kAllFiles("*.*");
+
+} // namespace
+
+QString SelectionLine(const QString& folder)
+{
+    return IncludeTrailingPathDelimiter(folder) + kAllFiles;
+}
+
+QString SelectionLineFolder(const QString& line)
+{
+    const qsizetype pos = line.indexOf(QLatin1Char('/') + kAllFiles);
+    if (pos < 0)
+        return {};
+    // The root keeps its only separator.
+    return pos == 0 ? QStringLiteral("/") : line.left(pos);
+}
+
+bool IsBeyondPathLimit(const QString& text)
+{
+    // No path the system can open is PATH_MAX bytes long (the limit counts the closing zero),
+    // so none has more than PATH_MAX / 2 components either. Cheap first: a UTF-16 unit is at
+    // least one byte.
+    return text.size() >= PATH_MAX || EncodeFileName(text).size() >= PATH_MAX;
+}
+
+TSelectionLineInfo ParseSelectionLine(const QString& line, const std::function<bool(const QString&)>& fileExists)
+{
+    if (IsBeyondPathLimit(line))
+        return {TSelectionLineKind::slBeyondPathLimit, {}};
+    if (fileExists(line))
+        return {TSelectionLineKind::slFile, {}};
+    QString folder = SelectionLineFolder(line);
+    if (folder.isEmpty())
+        return {TSelectionLineKind::slNothing, {}};
+    return {TSelectionLineKind::slFolder, std::move(folder)};
+}
+
+void TSelectionSave::AddNode(int level, int state, int firstChildState, const std::function<QString()>& path)
+{
+    if (level < 1 || state != csChecked || firstChildState == csChecked)
+        return;
+    FLines << SelectionLine(path());
+}
+
+QStringList TSelectionSave::Lines(const QStringList& keptLines) const
+{
+    QStringList lines;
+    QSet<QString> written; // a folder shown under two branches is one line
+    for (const QString& line : FLines)
+        if (!written.contains(line)) {
+            written.insert(line);
+            lines << line;
+        }
+    // What the last load could not restore goes back as it came, so an unplugged drive's
+    // folders are still selected when it comes back.
+    for (const QString& line : keptLines)
+        if (!written.contains(line))
+            lines << line;
+    return lines;
+}
+
+TSelectionLoadResult LoadSelectionLines(const QStringList& lines, const TSelectionLoadHooks& hooks)
+{
+    TSelectionLoadResult result;
+    // First pass: load the chain of folders above each listed folder.
+    bool networkLoaded = false;
+    std::vector<std::pair<qsizetype, QString>> folders; // line index, folder
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        TSelectionLineInfo info = ParseSelectionLine(lines[k], hooks.fileExists);
+        if (info.kind == TSelectionLineKind::slBeyondPathLimit)
+            result.unrestored << lines[k];
+        if (info.kind != TSelectionLineKind::slFolder)
+            continue;
+        const QString& folder = folders.emplace_back(k, std::move(info.folder)).second;
+        if ((IsNetworkPath(folder) || IsUncStylePath(folder)) && !networkLoaded) {
+            if (!hooks.loadNetwork()) {
+                result.networkFailure = true;
+                break;
+            }
+            networkLoaded = true;
+        }
+        hooks.loadFolderChain(folder);
+    }
+    if (result.networkFailure) {
+        // Nothing is checked: every folder line waits for the next save.
+        result.unrestored.clear();
+        for (const QString& line : lines) {
+            const TSelectionLineKind kind = ParseSelectionLine(line, hooks.fileExists).kind;
+            if (kind == TSelectionLineKind::slBeyondPathLimit || kind == TSelectionLineKind::slFolder)
+                result.unrestored << line;
+        }
+        return result;
+    }
+    // Second pass: every listed folder, in line order.
+    for (const auto& [k, folder] : folders)
+        if (!hooks.restoreFolder(folder))
+            result.unrestored << lines[k];
+    return result;
+}
+
+void DropLinesBelow(QStringList& lines, const QString& path)
+{
+    if (lines.isEmpty() || path.isEmpty())
+        return;
+    const QString below = AddTrailingBackslash(path);
+    lines.removeIf([&](const QString& line) { return line.startsWith(below); });
+}
+
+void SortPaths(QStringList& paths)
+{
+    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        const int byName = AnsiCompareText(a, b);
+        return (byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive)) < 0;
+    });
+}

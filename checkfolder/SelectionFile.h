@@ -1,0 +1,92 @@
+#pragma once
+// The selection file of the folder tree (".vsl"): one line per folder, the folder's path followed
+// by "/*.*", then the full paths of the files a linked file list checked one by one.
+//
+// This unit holds the rules of the lines and the two passes over them, as plain code over
+// values: which lines a save writes (TSelectionSave, fed the tree's nodes in tree order), and
+// which lines a load restores (LoadSelectionLines, asking the tree through hooks what only the
+// tree and the disk know). It never touches a node or a widget, so tests run it on a made-up set
+// of folders.
+//
+// Any thread; the tree calls it on the GUI thread.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The selection file's line of a folder: "/usr" gives "/usr/*.*", "/" gives "/*.*".
+QString SelectionLine(const QString& folder);
+// The folder a line names: the text before its first "/*.*" ("/" for the root's line); empty for
+// a line without "*.*" after a separator.
+QString SelectionLineFolder(const QString& line);
+// Longer than any path the system can open (PATH_MAX bytes, counting the closing zero): such a
+// line names nothing that can be reached, and is never split into its prefixes.
+bool IsBeyondPathLimit(const QString& text);
+
+// What a line of a selection file is, read in this order of rules.
+enum class TSelectionLineKind {
+    slBeyondPathLimit, // too long to name anything (IsBeyondPathLimit)
+    slFile, // names an existing file: the file list's line
+    slFolder, // a folder's line (folder: SelectionLineFolder)
+    slNothing, // anything else: names no folder
+};
+
+struct TSelectionLineInfo {
+    TSelectionLineKind kind;
+    QString folder; // for slFolder only
+};
+
+// Reads one line; fileExists tells whether a text names an existing file.
+TSelectionLineInfo ParseSelectionLine(const QString& line, const std::function<bool(const QString&)>& fileExists);
+
+// The lines a save writes. The tree hands it every node in tree order; a line goes out for each
+// checked folder below the root whose first child is absent or not checked (its deepest checked
+// folders: a checked folder whose first child is checked is represented by its checked
+// descendants), once per folder however many branches show it.
+class TSelectionSave {
+public:
+    // A node: its level (0 the root), state (CheckStates.h), its first child's state (0 when it
+    // has none), and its path, asked only when the node gives a line.
+    void AddNode(int level, int state, int firstChildState, const std::function<QString()>& path);
+    // The folders' lines in tree order, then the kept lines (those a load could not restore) that
+    // are not written already, as they came.
+    QStringList Lines(const QStringList& keptLines) const;
+
+private:
+    QStringList FLines;
+};
+
+// What a load asks of the tree and the disk, in the order the passes need it.
+struct TSelectionLoadHooks {
+    // The text names an existing file.
+    std::function<bool(const QString&)> fileExists;
+    // Loads the network once, for the first folder on a network; false when none can be reached.
+    std::function<bool()> loadNetwork;
+    // Loads the chain of folders from the drive down to the folder (first pass, in line order).
+    std::function<void(const QString&)> loadFolderChain;
+    // Checks a listed folder (second pass, in line order); false when no node can take the check
+    // (the folder is missing or excluded).
+    std::function<bool(const QString&)> restoreFolder;
+};
+
+struct TSelectionLoadResult {
+    // A line on the network while none could be loaded: no folder was restored.
+    bool networkFailure = false;
+    // The folder lines no folder took, kept for the next save: those beyond the path limit, then
+    // those whose folder could not be restored; on a network failure every folder line.
+    QStringList unrestored;
+};
+
+// The passes of a load over a file's lines: first load the chain of folders of every folder line
+// (the network first for a network path; a failure ends the pass), then restore every listed
+// folder. File lines and lines that name no folder are passed over.
+TSelectionLoadResult LoadSelectionLines(const QStringList& lines, const TSelectionLoadHooks& hooks);
+
+// Drops the lines of path's folder and of every folder inside it, as when the user unchecks it.
+void DropLinesBelow(QStringList& lines, const QString& path);
+
+// Sorts paths as lists of folders and files keep them: as people read names, ignoring case, and
+// apart where they differ exactly ("Data" before "data", both kept).
+void SortPaths(QStringList& paths);

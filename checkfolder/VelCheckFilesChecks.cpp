@@ -1,0 +1,211 @@
+// The checks of TVelCheckFiles: a click on an entry's box, following the folder's state in the
+// tree (CheckAllFiles), the folder's state pushed back to the tree (UpdateFolderCheck), the
+// remembered checked files (FCheckedFiles: full paths, surviving moves from folder to folder),
+// and the file lines of a selection file (SaveFileChecks / LoadFileChecks).
+//
+// GUI thread only.
+
+#include "CheckStates.h"
+#include "VelCheckFiles12.h"
+
+#include "FileRecDelegate.h"
+#include "SelectionFile.h"
+#include "rtl/FileNames.h"
+#include "shell/Volumes.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+void TVelCheckFiles::RepaintStateBox(int row)
+{
+    const QRect box = StateBoxRect(row);
+    if (!box.isEmpty())
+        viewport()->update(box);
+}
+
+void TVelCheckFiles::ToggleFileCheck(int row)
+{
+    TFileRec* rec = RecordAtRow(row);
+    if (!rec)
+        return;
+    if (rec->State == csUnchecked) {
+        rec->State = csChecked;
+        FCheckedFiles.Add(FullPathOf(*rec));
+    } else if (rec->State == csChecked) {
+        rec->State = csUnchecked;
+        const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
+        if (at >= 0)
+            FCheckedFiles.Delete(at);
+        // The folder was checked as a whole: its other checked files become single checks.
+        for (const TFileRec* other : FFileList)
+            if (other->State == csChecked)
+                FCheckedFiles.Add(FullPathOf(*other)); // duplicates are ignored
+    }
+    RepaintStateBox(row);
+    FCountCheckedFiles = FCheckedFiles.Count();
+    QCoreApplication::processEvents();
+    QThread::yieldCurrentThread();
+    // A click always shows its result on the folder, also after a selection was loaded.
+    UpdateFolderCheck(false);
+}
+
+void TVelCheckFiles::CheckAllFiles(int state, bool remember)
+{
+    for (TFileRec* rec : FFileList) {
+        if (rec->State == csExcluded)
+            continue;
+        if (state == csChecked) {
+            rec->State = csChecked;
+            if (remember)
+                FCheckedFiles.Add(FullPathOf(*rec));
+        } else if (state == csUnchecked) {
+            rec->State = csUnchecked;
+            const int at = FCheckedFiles.IndexOf(FullPathOf(*rec));
+            if (at >= 0)
+                FCheckedFiles.Delete(at);
+        }
+    }
+    RefreshView();
+    FCountCheckedFiles = FCheckedFiles.Count();
+    if (hasFocus())
+        UpdateFolderCheck(FChecksLoaded);
+}
+
+void TVelCheckFiles::ClearChecks()
+{
+    FCheckedFiles.Clear();
+    CheckAllFiles(csUnchecked, false);
+}
+
+int TVelCheckFiles::FilesCheckState() const
+{
+    bool unchecked = false, checked = false;
+    for (const TFileRec* rec : FFileList) {
+        unchecked = unchecked || rec->State == csUnchecked;
+        checked = checked || rec->State == csChecked;
+    }
+    if (!unchecked)
+        return csChecked;
+    return checked ? csPartlyChecked : csUnchecked;
+}
+
+void TVelCheckFiles::UpdateFolderCheck(bool loading)
+{
+    if (!FCheckFolder)
+        return;
+    TTreeNode* node = FCheckFolder->Selected();
+    if (!node)
+        return;
+    if (loading && node->StateIndex() == csChecked)
+        return;
+    switch (FilesCheckState()) {
+    case csChecked: FCheckFolder->SetNodeChecked(node->HasChildren() ? csPartlyChecked : csChecked); break;
+    case csPartlyChecked:
+        FCheckFolder->SetNodeChecked(csPartlyChecked);
+        FCheckFolder->UpdateParents(node);
+        break;
+    default:
+        if (FCheckFolder->HasCheckedDescendant(node)) {
+            FCheckFolder->SetNodeChecked(csPartlyChecked);
+        } else {
+            FCheckFolder->SetNodeChecked(csUnchecked);
+            FCheckFolder->UpdateParents(node);
+        }
+        break;
+    }
+}
+
+int TVelCheckFiles::IndexOfName(const QString& name) const
+{
+    // File names differ by letter case here: "Readme" is not "README".
+    for (std::size_t i = 0; i < FFileList.size(); ++i)
+        if (FFileList[i]->Name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TStringList& TVelCheckFiles::ListCheckedFiles()
+{
+    for (int i = FCheckedFiles.Count() - 1; i >= 0; --i)
+        if (!PathIsFile(FCheckedFiles[i]))
+            FCheckedFiles.Delete(i);
+    return FCheckedFiles;
+}
+
+void TVelCheckFiles::SaveFileChecks(const QString& fileName)
+{
+    FChecksLoaded = false;
+    TStringList lines;
+    if (PathExists(fileName)) {
+        lines.LoadFromFile(fileName);
+        for (const QString& line : FCheckedFiles.Lines())
+            if (PathIsFile(line))
+                lines.Add(line);
+    }
+    lines.SaveToFile(fileName);
+}
+
+void TVelCheckFiles::LoadFileChecks(const QString& fileName)
+{
+    TStringList lines;
+    lines.LoadFromFile(fileName);
+    FChecksLoaded = true;
+    ClearChecks();
+    if (!FCheckFolder)
+        return;
+    TTreeNodes& nodes = FCheckFolder->Items();
+    QString previous;
+    int count = 0;
+    for (const QString& line : lines.Lines()) {
+        const QString drive = VolumeRootOf(line);
+        if (!PathIsFile(line)) {
+            if (line == FFolderPath)
+                CheckAllFiles(csChecked, false);
+            continue;
+        }
+        ++count;
+        const QString folder = ExtractFileDir(line);
+        if (StripTrailingBackslash(folder) == FFolderPath) {
+            const int i = IndexOfName(ExtractFileName(line));
+            if (i >= 0) {
+                FFileList[static_cast<std::size_t>(i)]->State = csChecked;
+                RepaintStateBox(i);
+            }
+        }
+        if (folder != previous) {
+            if (FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder) < 0) {
+                const int d = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), drive);
+                if (d > 0)
+                    FCheckFolder->ExpandToPath(folder, false);
+            }
+            const int i = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder);
+            if (i > 0) {
+                // On every node of the folder; an excluded folder stays excluded.
+                TTreeNode* node = nodes.Item(i);
+                FCheckFolder->SetFolderCheck(node, csPartlyChecked);
+                FCheckFolder->UpdateParents(node);
+            }
+            previous = folder;
+        }
+    }
+    // Sorted first, so each line is appended to the sorted list rather than inserted.
+    QStringList sorted = lines.Lines();
+    SortPaths(sorted);
+    FCheckedFiles.Clear();
+    FCheckedFiles.AddStrings(sorted);
+    FCountCheckedFiles = count;
+    // The folder shown takes the state the load gave it, as a read of it would.
+    TTreeNode* shown = FFilesReady ? FCheckFolder->FindFolderNode(FFolderPath) : nullptr;
+    if (shown) {
+        const int state = shown->StateIndex();
+        for (TFileRec* rec : FFileList) {
+            if (rec->State == csExcluded)
+                continue;
+            if (state == csChecked || state == csUnchecked)
+                rec->State = state;
+            else if (state == csPartlyChecked)
+                rec->State = FCheckedFiles.IndexOf(FullPathOf(*rec)) >= 0 ? csChecked : csUnchecked;
+        }
+    }
+    RefreshView();
+}

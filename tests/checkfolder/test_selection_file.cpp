@@ -1,0 +1,186 @@
+// The selection file's rules as plain code: what each line is, which lines a save writes from a
+// made-up set of nodes, and which folders a load restores, with what it keeps for the next save.
+// No tree and no disk: the hooks stand in for both.
+#include "CheckStates.h"
+#include "SelectionFile.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+const QSet<QString> kFiles = {"/d/file.txt", "/d/odd/*.*"};
+
+bool IsFakeFile(const QString& path)
+{
+    return kFiles.contains(path);
+}
+
+TEST(SelectionFile, EachLineIsReadByTheFirstRuleThatHolds)
+{
+    const QString longAscii = "/" + QString(PATH_MAX, QLatin1Char('a')) + "/*.*";
+    // Fewer UTF-16 units than PATH_MAX, but more bytes once encoded: still no path.
+    const QString longBytes = "/" + QString(PATH_MAX / 2 + 1, QChar(0x00e9)) + "/*.*";
+    const QString justShort = "/" + QString(PATH_MAX - 6, QLatin1Char('a')) + "/*.*"; // PATH_MAX - 1 bytes
+    struct Case {
+        QString line;
+        TSelectionLineKind kind;
+        QString folder;
+    };
+    const QList<Case> cases = {
+        {"/usr/*.*", TSelectionLineKind::slFolder, "/usr"},
+        {"/*.*", TSelectionLineKind::slFolder, "/"},
+        {"/a/*.*/b/*.*", TSelectionLineKind::slFolder, "/a"},
+        {"/Mixed Case/*.*", TSelectionLineKind::slFolder, "/Mixed Case"},
+        {"/usr/share", TSelectionLineKind::slNothing, ""},
+        {"*.*", TSelectionLineKind::slNothing, ""},
+        {"", TSelectionLineKind::slNothing, ""},
+        {"/d/file.txt", TSelectionLineKind::slFile, ""},
+        // A file whose name looks like a folder's line is a file.
+        {"/d/odd/*.*", TSelectionLineKind::slFile, ""},
+        {longAscii, TSelectionLineKind::slBeyondPathLimit, ""},
+        {longBytes, TSelectionLineKind::slBeyondPathLimit, ""},
+        {justShort, TSelectionLineKind::slFolder, justShort.chopped(4)},
+    };
+    for (const Case& c : cases) {
+        const TSelectionLineInfo info = ParseSelectionLine(c.line, IsFakeFile);
+        EXPECT_EQ(info.kind, c.kind) << c.line.left(40).toStdString();
+        EXPECT_EQ(info.folder, c.folder) << c.line.left(40).toStdString();
+    }
+    // A folder's line names that folder again.
+    for (const QString folder : {"/", "/usr", "/a b/c"})
+        EXPECT_EQ(SelectionLineFolder(SelectionLine(folder)), folder);
+}
+
+// A node of the made-up tree: its level, its state, its first child's state (0: none), its path.
+struct FakeNode {
+    int level;
+    int state;
+    int firstChild;
+    QString path;
+};
+
+TEST(SelectionFile, ASaveWritesTheDeepestCheckedFoldersOnceEachThenTheKeptLines)
+{
+    const QList<FakeNode> nodes = {
+        {0, csChecked, csChecked, "/desktop"}, // the root never gives a line
+        {1, csNoCheckBox, csChecked, "Computer"},
+        {2, csChecked, csChecked, "/p"}, // represented by its checked children
+        {3, csChecked, 0, "/p/a"},
+        {3, csChecked, csUnchecked, "/p/b"}, // its first child is unchecked: a line of its own
+        {4, csUnchecked, 0, "/p/b/x"}, {4, csChecked, 0, "/p/b/y"}, {3, csExcluded, 0, "/p/temp"},
+        {2, csPartlyChecked, csChecked, "/q"}, {3, csChecked, 0, "/q/Data"},
+        {3, csChecked, 0, "/q/data"}, // another folder: names differ in case
+        {2, csChecked, 0, "/p/a"}, // the same folder on another branch
+    };
+    TSelectionSave save;
+    int asked = 0;
+    for (const FakeNode& n : nodes)
+        save.AddNode(n.level, n.state, n.firstChild, [&] {
+            ++asked;
+            return n.path;
+        });
+    const QStringList kept = {"/gone/*.*", "/p/a/*.*", "/gone/*.*"};
+    // The kept lines go back as they came, each one that is not a folder's line already.
+    EXPECT_EQ(save.Lines(kept),
+        QStringList({"/p/a/*.*", "/p/b/*.*", "/p/b/y/*.*", "/q/Data/*.*", "/q/data/*.*", "/gone/*.*", "/gone/*.*"}));
+    EXPECT_EQ(asked, 6) << "a path is asked only of a node that gives a line";
+    EXPECT_EQ(TSelectionSave().Lines({}), QStringList());
+}
+
+// A made-up disk and tree for a load: which folders can be reached and checked, what the hooks
+// were asked, in order.
+struct FakeTree {
+    QSet<QString> checkable;
+    bool network = true;
+    int networkLoads = 0;
+    QStringList chains;
+    QStringList restored;
+
+    TSelectionLoadHooks Hooks()
+    {
+        TSelectionLoadHooks hooks;
+        hooks.fileExists = IsFakeFile;
+        hooks.loadNetwork = [this] {
+            ++networkLoads;
+            return network;
+        };
+        hooks.loadFolderChain = [this](const QString& folder) { chains << folder; };
+        hooks.restoreFolder = [this](const QString& folder) {
+            if (!checkable.contains(folder))
+                return false;
+            restored << folder;
+            return true;
+        };
+        return hooks;
+    }
+};
+
+TEST(SelectionFile, ALoadRestoresTheFoldersItCanAndKeepsTheOtherLines)
+{
+    const QString tooLong = "/" + QString(PATH_MAX, QLatin1Char('x')) + "/*.*";
+    const QStringList lines = {"/p/a/*.*", "/d/file.txt", "no folder here", "//server/share/s1/*.*", "/gone/*.*",
+        tooLong, "//server/share/s2/*.*", "/p/Temp/*.*", "/p/a/*.*"};
+    FakeTree tree;
+    tree.checkable = {"/p/a", "//server/share/s1", "//server/share/s2"};
+    const TSelectionLoadResult result = LoadSelectionLines(lines, tree.Hooks());
+
+    EXPECT_FALSE(result.networkFailure);
+    EXPECT_EQ(tree.networkLoads, 1) << "the network is loaded once, for its first line";
+    const QStringList folders = {"/p/a", "//server/share/s1", "/gone", "//server/share/s2", "/p/Temp", "/p/a"};
+    EXPECT_EQ(tree.chains, folders) << "every folder's chain is loaded before any folder is checked";
+    EXPECT_EQ(tree.restored, QStringList({"/p/a", "//server/share/s1", "//server/share/s2", "/p/a"}));
+    EXPECT_EQ(result.unrestored, QStringList({tooLong, "/gone/*.*", "/p/Temp/*.*"}));
+}
+
+TEST(SelectionFile, WithoutANetworkNothingIsRestoredAndEveryFolderLineIsKept)
+{
+    const QString tooLong = "/" + QString(PATH_MAX, QLatin1Char('x')) + "/*.*";
+    const QStringList lines
+        = {"/p/a/*.*", tooLong, "/d/file.txt", "//server/share/dir/*.*", "/p/b/*.*", "nothing", "/gone/*.*"};
+    FakeTree tree;
+    tree.checkable = {"/p/a", "/p/b"};
+    tree.network = false;
+    const TSelectionLoadResult result = LoadSelectionLines(lines, tree.Hooks());
+
+    EXPECT_TRUE(result.networkFailure);
+    EXPECT_EQ(tree.chains, QStringList({"/p/a"})) << "loading stops at the network line";
+    EXPECT_TRUE(tree.restored.isEmpty());
+    EXPECT_EQ(result.unrestored, QStringList({"/p/a/*.*", tooLong, "//server/share/dir/*.*", "/p/b/*.*", "/gone/*.*"}));
+
+    // A file with no network line never asks for the network.
+    FakeTree local;
+    local.network = false;
+    local.checkable = {"/p/a"};
+    EXPECT_FALSE(LoadSelectionLines({"/p/a/*.*"}, local.Hooks()).networkFailure);
+    EXPECT_EQ(local.networkLoads, 0);
+}
+
+TEST(SelectionFile, UncheckingAFolderDropsTheKeptLinesInsideItOnly)
+{
+    QStringList lines = {"/a/*.*", "/a/b/*.*", "/ab/*.*", "/A/b/*.*", "/x/a/*.*"};
+    DropLinesBelow(lines, "/a");
+    EXPECT_EQ(lines, QStringList({"/ab/*.*", "/A/b/*.*", "/x/a/*.*"}));
+    DropLinesBelow(lines, QString());
+    EXPECT_EQ(lines.size(), 3);
+}
+
+TEST(SelectionFile, PathsSortIgnoringCaseAndKeepNamesThatDifferInCaseApart)
+{
+    QStringList paths = {"/q/data/*.*", "/b/*.*", "/Q/Data/*.*", "/A/*.*", "/q/Data/*.*"};
+    SortPaths(paths);
+    ASSERT_EQ(paths.size(), 5);
+    EXPECT_EQ(paths.mid(0, 2), QStringList({"/A/*.*", "/b/*.*"}));
+    EXPECT_EQ(
+        QSet<QString>(paths.begin() + 2, paths.end()), QSet<QString>({"/q/data/*.*", "/Q/Data/*.*", "/q/Data/*.*"}));
+    QStringList again = {paths[4], paths[2], paths[3], paths[0], paths[1]};
+    SortPaths(again);
+    EXPECT_EQ(again, paths) << "one order, whatever the order before";
+}
+
+} // namespace
