@@ -517,14 +517,9 @@ void TViewForm::mniCopytoClick(QObject*)
     TFileDialogRequest request;
     request.DefaultExt = ExtractFileExt(ImageInfo.FileName);
     request.OverwritePrompt = true;
-    QString source;
-    if (InSearch) {
-        source = ImageInfo.FileName;
-        request.FileName = ExtractFileName(ImageInfo.FileName);
-    } else {
-        request.FileName = ExtractFileName(ImageInfo.FileName);
-        source = IncludeTrailingPathDelimiter(PicList.Directory) + request.FileName;
-    }
+    // The proposed name is the file's own name in either mode; the catalogue knows where it is.
+    request.FileName = ExtractFileName(ImageInfo.FileName);
+    const QString source = Catalogue().PathOf(InSearch ? ImageInfo.FileName : request.FileName);
     if (!Dialogs().SaveFileName(request))
         return;
     QString reason;
