@@ -1,6 +1,7 @@
 // A named pipe where a picture was listed: opening one to read would wait for a writer forever,
 // so the page must refuse it as a file that cannot be loaded, and go on.
 #include "ViewFixture.h"
+#include "rtl/FileNames.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(ViewFormSpecialFiles, AFifoNamedLikeAPictureIsReportedAndThePageShows)
 
     // The folder changes under the catalogue: x.jpg is now a pipe with no writer.
     ASSERT_TRUE(QFile::remove(box.file("x.jpg")));
-    ASSERT_EQ(mkfifo(QFile::encodeName(box.file("x.jpg")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(EncodeFileName(box.file("x.jpg")).constData(), 0600), 0);
     f.FileListBox1->SetItemIndex(0); // shows the first page again; returns: nothing waits on the pipe
 
     EXPECT_EQ(v.hints().mid(0, 3), QStringList({"a.jpg", "", "y.bmp"}));
