@@ -19,7 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from a11y import check, main, wait_until  # noqa: E402
-from testvelcheckfolder import TITLE, click_box, file_dialog, make_home, menu, wait_status  # noqa: E402
+from testvelcheckfolder import TITLE, click_box, make_home, menu, open_documents, wait_status  # noqa: E402
 
 
 def mount_full_tmpfs(folder):
@@ -65,13 +65,7 @@ def test(desktop, args):
     form = app.window(TITLE)
     tree = form.find("Folders", "tree")
     wait_status(form, 0, " /")
-    documents = tree.find("Documents", timeout=10)
-    d = documents.extents
-    desktop.xdotool("mousemove", "--sync", d.x + 44, d.y + d.height // 2)
-    desktop.xdotool("click", "1")
-    wait_status(form, 0, f" {home}/Documents")
-    desktop.xdotool("mousemove", "--sync", d.x - 9, d.y + d.height // 2)
-    desktop.xdotool("click", "1")
+    open_documents(desktop, form, tree, home)
     click_box(desktop, tree.find("Bills", timeout=10, showing=True))
 
     menu(desktop, form, "alt+m", 0)  # &SaveChecksToDisk

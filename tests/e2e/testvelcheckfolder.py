@@ -54,6 +54,17 @@ def click_box(desktop, item):
     desktop.xdotool("click", "1")
 
 
+def open_documents(desktop, form, tree, home):
+    """A click on Documents' caption loads it; its expand button, one indentation step left of
+    the cell, shows the loaded children."""
+    d = tree.find("Documents", timeout=10).extents
+    desktop.xdotool("mousemove", "--sync", d.x + 44, d.y + d.height // 2)
+    desktop.xdotool("click", "1")
+    wait_status(form, 0, f" {home}/Documents")
+    desktop.xdotool("mousemove", "--sync", d.x - 9, d.y + d.height // 2)
+    desktop.xdotool("click", "1")
+
+
 def file_dialog(desktop, app, title, name):
     """Types a file name into the file dialog of that title and confirms it."""
     dialog = app.window(title)
@@ -77,15 +88,8 @@ def test(desktop, args):
     check(tree.extents.x < listbox.extents.x, "the tree is not on the left of the list box")
     wait_status(form, 0, " /")
 
-    # Open Documents (a click on its caption loads it), then check Bills and Notes.
-    documents = tree.find("Documents", timeout=10)
-    d = documents.extents
-    desktop.xdotool("mousemove", "--sync", d.x + 44, d.y + d.height // 2)
-    desktop.xdotool("click", "1")
-    wait_status(form, 0, f" {home}/Documents")
-    # Its expand button, one indentation step left of the cell, shows the loaded children.
-    desktop.xdotool("mousemove", "--sync", d.x - 9, d.y + d.height // 2)
-    desktop.xdotool("click", "1")
+    # Open Documents, then check Bills and Notes.
+    open_documents(desktop, form, tree, home)
     bills = tree.find("Bills", timeout=10, showing=True)
     click_box(desktop, bills)
     click_box(desktop, tree.find("Notes", showing=True))
