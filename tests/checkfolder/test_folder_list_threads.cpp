@@ -136,7 +136,7 @@ TEST_F(FolderListWalk, CancelOrEscapeDropsTheResultAndSaysSo)
         EXPECT_EQ(form->PanelText(1), " Folder list cancelled");
         EXPECT_EQ(ScreenCursor(), crDefault);
         EXPECT_FALSE(form->mnuCancelList->isEnabled());
-        // Long enough for the whole walk to end: its result still never shows.
+        // Time for the worker to end: whatever it found never shows.
         QTest::qWait(300);
         EXPECT_EQ(form->FolderListBox->count(), 0);
         EXPECT_EQ(form->PanelText(1), " Folder list cancelled");
