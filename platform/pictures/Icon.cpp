@@ -4,32 +4,102 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
 namespace {
 
-// Qt refuses an entry whose directory size disagrees with its bitmap (a directory that says
-// 16 x 32 for a 16 x 16 icon); Windows and other readers go by the bitmap. The copy handed to
-// Qt takes each bitmap entry's size from its own header.
-QByteArray WithDirectoryFromPayload(const QByteArray& data)
+constexpr int HeaderBytes = 6;
+constexpr int EntryBytes = 16;
+
+// One image of an icon file as its directory and its own header describe it.
+struct IconEntry {
+    int index = 0; // in the directory
+    int width = 0; // from the image's own header: directories are often wrong
+    int height = 0;
+    bool png = false;
+};
+
+QString NotValid(const QString& reason)
 {
-    if (data.size() < 6)
-        return data;
-    QByteArray fixed = data;
+    return QStringLiteral("Icon image is not valid (%1)").arg(reason);
+}
+
+// The size an image's own header claims, read without decoding it: a PNG's IHDR, or a bitmap's
+// info header (whose height counts the colour rows and the mask rows). Nothing for data that is
+// neither, which no reader can decode.
+std::optional<IconEntry> ReadEntryHeader(const uchar* payload, uint32_t size)
+{
+    static constexpr uchar PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    IconEntry entry;
+    if (size >= 24 && std::equal(PngSignature, PngSignature + 8, payload)) {
+        if (!std::equal(payload + 12, payload + 16, reinterpret_cast<const uchar*>("IHDR")))
+            return std::nullopt;
+        const uint32_t width = qFromBigEndian<uint32_t>(payload + 16);
+        const uint32_t height = qFromBigEndian<uint32_t>(payload + 20);
+        if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+            return std::nullopt;
+        entry.width = int(width);
+        entry.height = int(height);
+        entry.png = true;
+        return entry;
+    }
+    if (size < 12 || qFromLittleEndian<uint32_t>(payload) < 40)
+        return std::nullopt;
+    const int32_t width = qFromLittleEndian<int32_t>(payload + 4);
+    const int32_t height = qFromLittleEndian<int32_t>(payload + 8) / 2;
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    entry.width = width;
+    entry.height = height;
+    return entry;
+}
+
+// The directory, checked before any image is decoded: a reserved word of 0, type 1 (icon), at
+// least one entry, and every entry's data inside the file and after the directory. Raises
+// EInvalidGraphic otherwise. Entries whose data is no image (no PNG, no bitmap header) are
+// left out.
+std::vector<IconEntry> ReadDirectory(const QByteArray& data)
+{
     const auto* d = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < HeaderBytes || qFromLittleEndian<uint16_t>(d) != 0 || qFromLittleEndian<uint16_t>(d + 2) != 1)
+        throw EInvalidGraphic(NotValid(QStringLiteral("not an icon file")));
     const int count = qFromLittleEndian<uint16_t>(d + 4);
-    for (int i = 0; i < count && 6 + 16 * (i + 1) <= data.size(); ++i) {
-        const int entry = 6 + 16 * i;
-        const uint32_t offset = qFromLittleEndian<uint32_t>(d + entry + 12);
-        if (offset > uint32_t(data.size()) || data.size() - offset < 12
-            || qFromLittleEndian<uint32_t>(d + offset) != 40)
-            continue; // PNG payloads, or nothing readable
-        const int32_t width = qFromLittleEndian<int32_t>(d + offset + 4);
-        const int32_t height = qFromLittleEndian<int32_t>(d + offset + 8) / 2; // colour rows + mask rows
-        if (width > 0 && width <= 256 && height > 0 && height <= 256) {
-            fixed[entry] = char(width == 256 ? 0 : width);
-            fixed[entry + 1] = char(height == 256 ? 0 : height);
+    const int64_t directoryEnd = HeaderBytes + int64_t(EntryBytes) * count;
+    if (count == 0 || directoryEnd > data.size())
+        throw EInvalidGraphic(NotValid(QStringLiteral("broken directory")));
+    std::vector<IconEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        const uchar* e = d + HeaderBytes + EntryBytes * i;
+        const uint32_t size = qFromLittleEndian<uint32_t>(e + 8);
+        const uint32_t offset = qFromLittleEndian<uint32_t>(e + 12);
+        if (size == 0 || offset < directoryEnd || offset > uint32_t(data.size()) || size > data.size() - offset)
+            throw EInvalidGraphic(NotValid(QStringLiteral("image %1 lies outside the file").arg(i)));
+        if (std::optional<IconEntry> entry = ReadEntryHeader(d + offset, size)) {
+            entry->index = i;
+            entries.push_back(*entry);
         }
     }
-    return fixed;
+    return entries;
+}
+
+// The file as Qt's reader should see it: the one entry to decode alone in the directory (so
+// Qt neither decodes nor holds the others), its width and height taken from its own header
+// (Qt refuses a bitmap whose directory size disagrees with it; Windows and other readers go
+// by the bitmap). The image data stays where it was.
+QByteArray WithOnlyEntry(const QByteArray& data, const IconEntry& entry)
+{
+    QByteArray one = data;
+    uchar* d = reinterpret_cast<uchar*>(one.data());
+    qToLittleEndian<uint16_t>(1, d + 4);
+    std::memmove(d + HeaderBytes, data.constData() + HeaderBytes + EntryBytes * entry.index, EntryBytes);
+    if (entry.width <= 256 && entry.height <= 256) {
+        d[HeaderBytes] = uchar(entry.width == 256 ? 0 : entry.width);
+        d[HeaderBytes + 1] = uchar(entry.height == 256 ? 0 : entry.height);
+    }
+    return one;
 }
 
 } // namespace
@@ -46,20 +116,28 @@ TPictureFacts TIcon::Facts() const
 
 void TIcon::LoadFromData(const QByteArray& data)
 {
-    QString reason;
-    const QList<QImage> images = ReadQtImages(WithDirectoryFromPayload(data), "ico", &reason);
-    const QImage* best = nullptr;
-    for (const QImage& image : images) {
-        const int64_t pixels = int64_t(image.width()) * image.height();
-        if (!best || pixels > int64_t(best->width()) * best->height())
-            best = &image;
+    const std::vector<IconEntry> entries = ReadDirectory(data);
+    const IconEntry* best = nullptr;
+    for (const IconEntry& entry : entries) {
+        if (!best || int64_t(entry.width) * entry.height > int64_t(best->width) * best->height)
+            best = &entry;
     }
     if (!best)
-        throw EInvalidGraphic(QStringLiteral("Icon image is not valid (%1)").arg(reason));
-    CheckPictureSize(best->width(), best->height());
-    FImage = best->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        throw EInvalidGraphic(NotValid(QStringLiteral("no image in the file")));
+    // The size is checked before decoding: a few kilobytes of PNG can claim gigapixels.
+    try {
+        CheckPictureSize(best->width, best->height);
+    } catch (const EPictureTooLarge& e) {
+        throw EInvalidGraphic(NotValid(e.Message()));
+    }
+    QString reason;
+    const QImage image = ReadQtImage(WithOnlyEntry(data, *best), "ico", &reason);
+    if (image.isNull())
+        throw EInvalidGraphic(NotValid(reason));
+    CheckPictureSize(image.width(), image.height());
+    FImage = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     FData = data;
-    FImageCount = int(images.size());
+    FImageCount = int(entries.size());
 }
 
 void TIcon::SaveToFile(const QString& fileName)

@@ -36,28 +36,3 @@ QImage ReadQtImage(const QByteArray& data, const char* format, QString* reason)
         *reason = reader.errorString();
     return image;
 }
-
-QList<QImage> ReadQtImages(const QByteArray& data, const char* format, QString* reason)
-{
-    EnsureAllocationLimit();
-    QByteArray copy = data;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
-    QList<QImage> images;
-    // A broken directory can claim 65535 entries; no real icon has more than a few dozen.
-    const int count = std::min(reader.imageCount(), 256);
-    for (int i = 0; i < std::max(count, 1); ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        QImage image = reader.read();
-        if (image.isNull()) {
-            if (reason)
-                *reason = reader.errorString();
-            continue;
-        }
-        images.append(std::move(image));
-    }
-    return images;
-}

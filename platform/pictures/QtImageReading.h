@@ -9,7 +9,3 @@
 // Decodes data with Qt's reader for format ("bmp", "ico"); a null image on failure, with
 // Qt's reason in *reason. Qt's reader refuses to allocate more than MaxPictureBytes.
 QImage ReadQtImage(const QByteArray& data, const char* format, QString* reason);
-
-// Every image of a multi-image file (the entries of an icon), in file order; entries Qt cannot
-// decode are left out. *reason holds the last failure.
-QList<QImage> ReadQtImages(const QByteArray& data, const char* format, QString* reason);
