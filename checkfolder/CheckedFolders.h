@@ -3,16 +3,32 @@
 // each as its selection line (SelectionFile.h), sorted as paths are (SortPaths). The walk looks
 // at the disk only: it lists folders whether or not the tree ever loaded them.
 //
-// Any thread; the tree calls it on the GUI thread.
+// Any thread; the tree runs it on a worker (TVelCheckFolder::StartCheckedFolderList) and, for
+// the synchronous accessor, on the GUI thread. It takes paths in and hands lines back: it never
+// touches a widget or a node.
 
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
+// Shared between a walk and the thread that watches it: a stop request read between folders,
+// and the number of folders found so far (for a progress display).
+struct TFolderWalkControl {
+    std::atomic<bool> stop {false};
+    std::atomic<int> found {0};
+};
+
 // Appends to lines every folder below path on disk (hidden ones included), each as its selection
 // line. Never follows a symbolic link and never enters a system folder (one of a pseudo file
-// system) nor an excluded one; a folder that cannot be read adds nothing.
-void AddSubFoldersOnDisk(const QString& path, QStringList& lines);
+// system) nor an excluded one; a folder that cannot be read adds nothing. With a control, stops
+// at the next folder once a stop is requested and returns false; true when it ran to the end.
+bool AddSubFoldersOnDisk(const QString& path, QStringList& lines, TFolderWalkControl* control = nullptr);
 
 // The lines of the topmost checked folders (paths) and of every folder below each on disk,
 // sorted; a folder reached twice (shown under two branches) is there twice.
 QStringList CheckedFolderLines(const QStringList& topmostChecked);
+
+// The same walk, stoppable: false when a stop was requested (lines then hold a partial, unsorted
+// list the caller must not use).
+bool CheckedFolderLines(const QStringList& topmostChecked, QStringList& lines, TFolderWalkControl& control);

@@ -17,6 +17,20 @@
 
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+// One walk of the list of checked folders: the values it took in, its worker, its result.
+struct TCheckedFolderWalk {
+    QStringList topmost; // set before the worker starts
+    TFolderWalkControl control;
+    // The worker's until it was joined; the tree reads them only after that.
+    QStringList lines;
+    bool completed = false;
+    std::unique_ptr<QThread> thread;
+};
 
 namespace {
 
@@ -98,6 +112,9 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     FCheckedFolderList.SetSorted(true);
     FCheckedFolderList.SetCaseSensitive(true); // paths: "Data" and "data" are two folders
     FCheckedFolderList.SetDuplicates(TDuplicates::dupIgnore);
+    FWalkProgressTimer = new QTimer(this);
+    FWalkProgressTimer->setInterval(100);
+    connect(FWalkProgressTimer, &QTimer::timeout, this, &TVelCheckFolder::ReportWalkProgress);
     FDesktop = SHGetDesktopFolder();
     // A selected folder that takes its state from another (its parent, a twin) tells the list.
     FChecks->SetOnSelectedFollows([this](int state) {
@@ -121,6 +138,12 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
 
 TVelCheckFolder::~TVelCheckFolder()
 {
+    // A worker still walking calls back into the tree when it ends: it must end first. No
+    // callback runs now; the window that set them may be half gone.
+    for (const auto& walk : FWalks)
+        walk->control.stop.store(true, std::memory_order_relaxed);
+    for (const auto& walk : FWalks)
+        walk->thread->wait();
     FreeNodes();
 }
 
@@ -353,6 +376,7 @@ bool TVelCheckFolder::HasCheckedDescendant(TTreeNode* node) const
 
 void TVelCheckFolder::ResetChecks()
 {
+    CancelCheckedFolderList(); // its result would bring back the checks just cleared
     FCheckedFolderList.Clear();
     FUnrestoredLines.clear();
     FChecks->Reset();
@@ -389,7 +413,7 @@ void TVelCheckFolder::AddSubFolders(const QString& path, QStringList& lines)
     AddSubFoldersOnDisk(path, lines);
 }
 
-TStringList& TVelCheckFolder::CheckedFolderList()
+QStringList TVelCheckFolder::TopmostCheckedPaths() const
 {
     QStringList topmost;
     if (FItems->Count() >= 2) {
@@ -397,10 +421,87 @@ TStringList& TVelCheckFolder::CheckedFolderList()
             if (n->StateIndex() == csChecked && !(n->Parent() && n->Parent()->StateIndex() == csChecked))
                 topmost << GetNodePath(n);
     }
+    return topmost;
+}
+
+TStringList& TVelCheckFolder::CheckedFolderList()
+{
     // A folder shown under two branches is walked twice; the list keeps one line of it, and of
     // every folder below it.
-    FCheckedFolderList.Assign(CheckedFolderLines(topmost));
+    FCheckedFolderList.Assign(CheckedFolderLines(TopmostCheckedPaths()));
     return FCheckedFolderList;
+}
+
+void TVelCheckFolder::StartCheckedFolderList()
+{
+    if (FWalk) {
+        FWalk->control.stop.store(true, std::memory_order_relaxed);
+        FWalk.reset();
+    }
+    auto walk = std::make_shared<TCheckedFolderWalk>();
+    walk->topmost = TopmostCheckedPaths();
+    TCheckedFolderWalk* raw = walk.get();
+    walk->thread.reset(QThread::create([this, raw] {
+        raw->completed = CheckedFolderLines(raw->topmost, raw->lines, raw->control);
+        // The worker's last step; the tree joins it before it reads the result, and waits for
+        // it before it goes, so the tree is there to take this.
+        QMetaObject::invokeMethod(
+            this, [this, raw] { WalkEnded(raw); }, Qt::QueuedConnection);
+    }));
+    walk->thread->setObjectName(QStringLiteral("CheckedFolderList"));
+    FWalks.push_back(walk);
+    FWalk = walk;
+    FWalkReported = -1;
+    walk->thread->start();
+    FWalkProgressTimer->start();
+    ReportWalkProgress();
+}
+
+void TVelCheckFolder::CancelCheckedFolderList()
+{
+    if (!FWalk)
+        return;
+    // Not waited for: a worker stuck in one huge or slow folder must not freeze the window. It
+    // stops at the next folder and is joined when it says it ended.
+    FWalk->control.stop.store(true, std::memory_order_relaxed);
+    FWalk.reset();
+    FWalkProgressTimer->stop();
+    if (FOnListDone)
+        FOnListDone(false);
+}
+
+void TVelCheckFolder::WalkEnded(const TCheckedFolderWalk* walk)
+{
+    const auto it = std::find_if(FWalks.begin(), FWalks.end(), [walk](const auto& w) { return w.get() == walk; });
+    if (it == FWalks.end())
+        return;
+    const std::shared_ptr<TCheckedFolderWalk> ended = *it;
+    FWalks.erase(it);
+    ended->thread->wait();
+    if (ended != FWalk)
+        return; // cancelled or replaced by a newer walk: its result is dropped
+    FWalk.reset();
+    FWalkProgressTimer->stop();
+    ReportWalkProgressOf(*ended);
+    FCheckedFolderList.Assign(ended->lines);
+    if (FOnListDone)
+        FOnListDone(true);
+}
+
+void TVelCheckFolder::ReportWalkProgress()
+{
+    if (FWalk)
+        ReportWalkProgressOf(*FWalk);
+}
+
+void TVelCheckFolder::ReportWalkProgressOf(const TCheckedFolderWalk& walk)
+{
+    const int found = walk.control.found.load(std::memory_order_relaxed);
+    if (found == FWalkReported)
+        return;
+    FWalkReported = found;
+    if (FOnListProgress)
+        FOnListProgress(found);
 }
 
 void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)

@@ -52,6 +52,9 @@
 #include <QStringList>
 #include <QTreeView>
 
+class QTimer;
+struct TCheckedFolderWalk;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -141,8 +144,29 @@ public:
     // "/*.*"), sorted ignoring case, duplicates dropped. Reading rebuilds it (a disk walk below
     // each topmost checked folder); the tree owns it. ResetChecks empties it.
     TStringList& CheckedFolderList();
+    // The list as the last reading or walk left it, not rebuilt.
+    TStringList& LastCheckedFolderList() { return FCheckedFolderList; }
     // Replaces the lines of the list the tree holds (the next reading rebuilds it).
     void SetCheckedFolderList(const TStringList& list) { FCheckedFolderList.Assign(list); }
+
+    // --- The list of checked folders, built on a worker ---
+    // The walk below a checked disk root can take minutes; this one runs on a worker and the
+    // window keeps answering. Start takes the topmost checked folders as they are now (later
+    // clicks do not change this walk), cancels a walk still running (silently: its result is
+    // dropped) and returns at once. While it runs, OnCheckedFolderListProgress is told the number
+    // of folders found so far, at most about ten times a second. When it ends,
+    // CheckedFolderList() holds the result (as its reading would build it) and
+    // OnCheckedFolderListDone is called with true. CancelCheckedFolderList stops it: the list is
+    // left as it was and OnCheckedFolderListDone is called with false at once (the worker may
+    // still take a moment to notice; nothing of it is used). ResetChecks cancels as well.
+    // Callbacks run on the GUI thread.
+    using TOnFolderListProgress = std::function<void(int found)>;
+    using TOnFolderListDone = std::function<void(bool completed)>;
+    void StartCheckedFolderList();
+    void CancelCheckedFolderList();
+    bool CheckedFolderListRunning() const { return FWalk != nullptr; }
+    void SetOnCheckedFolderListProgress(TOnFolderListProgress handler) { FOnListProgress = std::move(handler); }
+    void SetOnCheckedFolderListDone(TOnFolderListDone handler) { FOnListDone = std::move(handler); }
 
     // What the pointer's last move found (read by the click handling; public for embedders).
     TTreeNode* HotNode() const { return FHotNode; }
@@ -319,6 +343,10 @@ private:
     void AutoExpandSelection(TTreeNode* now, TTreeNode* before);
     void NodesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     PItemIdList Own(TIdListPtr list);
+    QStringList TopmostCheckedPaths() const;
+    void WalkEnded(const TCheckedFolderWalk* walk);
+    void ReportWalkProgress();
+    void ReportWalkProgressOf(const TCheckedFolderWalk& walk);
 
     TTreeNodes* FItems;
     TFolderNodeDelegate* FDelegate;
@@ -327,6 +355,13 @@ private:
     std::vector<PItemIdList> FIdLists;
     std::array<QString, 4> FSpecialNames; // 1..3 used
     TStringList FCheckedFolderList;
+    // Walks not yet joined (the current one last); the current one, null when none runs.
+    std::vector<std::shared_ptr<TCheckedFolderWalk>> FWalks;
+    std::shared_ptr<TCheckedFolderWalk> FWalk;
+    QTimer* FWalkProgressTimer = nullptr;
+    int FWalkReported = -1;
+    TOnFolderListProgress FOnListProgress;
+    TOnFolderListDone FOnListDone;
     std::unique_ptr<TFolderIndex> FIndex; // every node with an identifier list, by its path
     std::unique_ptr<TFolderChecks> FChecks;
     QStringList FUnrestoredLines;

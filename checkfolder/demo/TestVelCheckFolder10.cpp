@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -50,11 +51,16 @@ TForm1::TForm1(QWidget* parent)
     mnuShowDirectory = AddItem(Tools1, "mnuShowDirectory", QStringLiteral("&ChooseDirectory"));
     mnuCreateList = AddItem(Tools1, "mnuCreateList", QStringLiteral("&CreateFolderList"));
     Reset1 = AddItem(Tools1, "Reset1", QStringLiteral("Reset"));
+    mnuCancelList = AddItem(Tools1, "mnuCancelList", QStringLiteral("Cancel &FolderList"));
+    mnuCancelList->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuCancelList->setEnabled(false);
+    addAction(mnuCancelList); // Escape reaches it with the menu closed
     connect(mnuSaveCheckes, &QAction::triggered, this, &TForm1::mnuSaveCheckesClick);
     connect(mnuLoadCheckesFromDisk, &QAction::triggered, this, &TForm1::mnuLoadCheckesFromDiskClick);
     connect(mnuCountFoldesChecked, &QAction::triggered, this, &TForm1::mnuCountFoldesCheckedClick);
     connect(mnuShowDirectory, &QAction::triggered, this, &TForm1::mnuShowDirectoryClick);
     connect(mnuCreateList, &QAction::triggered, this, &TForm1::mnuCreateListClick);
+    connect(mnuCancelList, &QAction::triggered, this, &TForm1::mnuCancelListClick);
     connect(Reset1, &QAction::triggered, this, &TForm1::Reset1Click);
 
     // The tree and the list box side by side, with a 6-pixel bar between them to move.
@@ -137,6 +143,8 @@ void TForm1::CreateCheckFolder()
     CheckFolder->setObjectName(QStringLiteral("CheckFolder"));
     Splitter1->addWidget(CheckFolder);
     CheckFolder->SetOnChangeFolder([this](const QString& path) { ShowFolderPath(path); });
+    CheckFolder->SetOnCheckedFolderListProgress([this](int found) { FolderListProgress(found); });
+    CheckFolder->SetOnCheckedFolderListDone([this](bool completed) { FolderListDone(completed); });
 }
 
 void TForm1::CreateFolderListBox()
@@ -206,12 +214,33 @@ void TForm1::mnuCreateListClick()
 {
     FolderListBox->clear();
     FolderListBox->repaint();
-    {
-        THourGlass hourglass;
-        TStringList& list = CheckFolder->CheckedFolderList();
-        list.Sort();
-        FolderListBox->addItems(list.Lines());
+    // The hourglass for as long as the walk runs; FolderListDone puts the default back.
+    SetScreenCursor(crHourGlass);
+    mnuCancelList->setEnabled(true);
+    CheckFolder->StartCheckedFolderList();
+}
+
+void TForm1::mnuCancelListClick()
+{
+    CheckFolder->CancelCheckedFolderList();
+}
+
+void TForm1::FolderListProgress(int found)
+{
+    SetPanelText(1, QStringLiteral(" Folders found: ") + QString::number(found));
+}
+
+void TForm1::FolderListDone(bool completed)
+{
+    SetScreenCursor(crDefault);
+    mnuCancelList->setEnabled(false);
+    if (!completed) {
+        SetPanelText(1, QStringLiteral(" Folder list cancelled"));
+        return;
     }
+    TStringList& list = CheckFolder->LastCheckedFolderList();
+    list.Sort();
+    FolderListBox->addItems(list.Lines());
     SetPanelText(1, QStringLiteral(" SUM = ") + QString::number(FolderListBox->count()));
 }
 

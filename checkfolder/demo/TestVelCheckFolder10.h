@@ -2,9 +2,9 @@
 // TForm1: the window of TestVelCheckFolder, the demonstration of the checkable folder tree. The
 // tree (made at run time, on the left) and a plain list box (the rest) share the window; the
 // menus save the checked folders to a selection file, load them again, count them, list them
-// with every folder below them, reset them, and jump to a folder. The status bar shows the
-// selected folder's path (panel 0) and the result of the last command (panel 1). No file list
-// is linked to the tree here.
+// with every folder below them (built on a worker: the window stays live, Escape stops it), reset them, and jump to a
+// folder. The status bar shows the selected folder's path (panel 0) and the result of the last command (panel 1). No
+// file list is linked to the tree here.
 //
 // GUI thread only. Failures of saving or loading reach the application's default error report.
 
@@ -44,6 +44,8 @@ public:
     QAction* mnuCountFoldesChecked = nullptr;
     QAction* mnuShowDirectory = nullptr;
     QAction* mnuCreateList = nullptr;
+    // Stops the folder list being built (Escape too); enabled only while it is.
+    QAction* mnuCancelList = nullptr;
     QAction* Reset1 = nullptr;
     // Made by FormCreate, owned by the window.
     TVelCheckFolder* CheckFolder = nullptr;
@@ -63,6 +65,7 @@ public:
     void mnuCountFoldesCheckedClick();
     void mnuShowDirectoryClick();
     void mnuCreateListClick();
+    void mnuCancelListClick();
     void Reset1Click();
     // The tree's OnChangeFolder: panel 0 shows the path.
     void ShowFolderPath(const QString& path);
@@ -73,6 +76,8 @@ protected:
 private:
     void CreateCheckFolder();
     void CreateFolderListBox();
+    void FolderListProgress(int found);
+    void FolderListDone(bool completed);
 
     QLabel* FPanels[2] = {nullptr, nullptr};
 };

@@ -102,7 +102,7 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
 TEST_F(Demo, CountListAndResetShowTheirResults)
 {
     form->mnuCreateList->trigger();
-    EXPECT_EQ(form->PanelText(1), " SUM = 0");
+    QTRY_COMPARE(form->PanelText(1), QString(" SUM = 0"));
     EXPECT_EQ(form->FolderListBox->count(), 0);
 
     tree->ExpandToPath(disk, false);
@@ -111,8 +111,8 @@ TEST_F(Demo, CountListAndResetShowTheirResults)
     form->mnuCountFoldesChecked->trigger();
     EXPECT_EQ(form->PanelText(1), " Folder checked: 2");
     form->mnuCreateList->trigger();
+    QTRY_COMPARE(form->PanelText(1), QString(" SUM = 3"));
     EXPECT_EQ(ListLines(), QStringList({disk + "/A/*.*", disk + "/A/A1/*.*", disk + "/C/*.*"}));
-    EXPECT_EQ(form->PanelText(1), " SUM = 3");
     EXPECT_EQ(ScreenCursor(), crDefault);
 
     form->Reset1->trigger();
