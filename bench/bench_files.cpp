@@ -1,4 +1,4 @@
-// The checkable file list on a large folder (default /work/corpus/flat, 100,000 files):
+// The checkable file list on a large folder (the corpus's flat/, 100,000 files):
 // - first screen: from ReadFolder (read at once) until the list is handed to the view; the
 //   median, and the process's first read alone;
 // - all details: until the worker has filled in the last record;
@@ -48,7 +48,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString folder = args.size() > 1 ? args[1] : QStringLiteral("/work/corpus/flat");
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_files FOLDER [ROUNDS]   (FOLDER: the corpus's flat/)\n");
+        return 2;
+    }
+    const QString folder = args[1];
     const int rounds = args.size() > 2 ? args[2].toInt() : 7;
 
     TIdListPtr id = SHGetDesktopFolder()->ParseDisplayName(folder);

@@ -5,7 +5,8 @@
 #
 #   bench/page_vs_vips.sh [FOLDER] [ROUNDS]
 #
-# FOLDER   the photos (default /work/corpus/photos); the page is its first 25 pictures in
+# FOLDER   the photos (default: photos/ of the corpus beside the repository, ../corpus from its
+#          root, as ../shared/bench/make_corpus.sh ../corpus makes it); the page is its first 25 pictures in
 #          name order, as picsift's file list shows them
 # ROUNDS   turns of each (default 7)
 # BUILD    environment: the build folder holding bench/page_bench (default ./build)
@@ -19,9 +20,9 @@
 # Targets: our page in at most vipsthumbnail's time (ratio <= 1.0), peak memory under 600 MB.
 set -euo pipefail
 
-FOLDER=${1:-/work/corpus/photos}
-ROUNDS=${2:-7}
 HERE=$(cd "$(dirname "$0")" && pwd)
+FOLDER=${1:-$HERE/../../corpus/photos}
+ROUNDS=${2:-7}
 BUILD=${BUILD:-$HERE/../build}
 BENCH=$BUILD/bench/page_bench
 
