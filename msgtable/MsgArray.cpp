@@ -242,12 +242,12 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     content.Title = message.Caption.isEmpty() ? DefaultTitle(content.Kind) : message.Caption;
     content.CheckCaption = AgainCheckCaption;
     for (const QString& name : message.ButtonNames) {
-        TMsgButtonSpec& spec = content.Buttons.emplace_back();
-        spec.Index = ButtonIndex(name);
-        spec.Name = name;
-        spec.Caption
-            = FButtonCaptions->Count() > spec.Index ? FButtonCaptions->Strings(spec.Index) : QStringLiteral("OK");
-        spec.ModalResult = ButtonModalResult(spec.Index);
+        TMsgButtonEntry& entry = content.Buttons.emplace_back();
+        entry.Index = ButtonIndex(name);
+        entry.Name = name;
+        entry.Caption
+            = FButtonCaptions->Count() > entry.Index ? FButtonCaptions->Strings(entry.Index) : QStringLiteral("OK");
+        entry.ModalResult = ButtonModalResult(entry.Index);
     }
     dialog.Build(message, content);
 

@@ -197,17 +197,17 @@ void TMsgDialog::Build(const TMsgLine& message, const TMsgDialogContent& content
 
     bool first = true;
     for (size_t i = 0; i < content.Buttons.size() && i < layout.Buttons.size(); ++i) {
-        const TMsgButtonSpec& spec = content.Buttons[i];
-        if (spec.Index == biUnknown)
+        const TMsgButtonEntry& entry = content.Buttons[i];
+        if (entry.Index == biUnknown)
             continue; // leaves a gap in the row
-        auto* button = new QPushButton(spec.Caption, this);
-        button->setObjectName(QStringLiteral("btn") + UpperCase(Trim(spec.Name)));
-        button->setAccessibleName(withoutPrefixes(spec.Caption));
+        auto* button = new QPushButton(entry.Caption, this);
+        button->setObjectName(QStringLiteral("btn") + UpperCase(Trim(entry.Name)));
+        button->setAccessibleName(withoutPrefixes(entry.Caption));
         button->setProperty("Tag", FTag);
-        if (spec.Index == biHelp) {
+        if (entry.Index == biHelp) {
             connect(button, &QPushButton::clicked, this, [this] { FOwner->HelpClick(FTag); });
-        } else if (spec.ModalResult != mrNone) {
-            connect(button, &QPushButton::clicked, this, [this, result = spec.ModalResult] { done(result); });
+        } else if (entry.ModalResult != mrNone) {
+            connect(button, &QPushButton::clicked, this, [this, result = entry.ModalResult] { done(result); });
         }
         button->setGeometry(layout.Buttons[i]);
         if (first) {

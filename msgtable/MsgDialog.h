@@ -27,7 +27,7 @@ QSize AverageCharSize(const QFont& font);
 TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int maxWidth);
 
 // One place in the row of buttons, as the button table resolves its name.
-struct TMsgButtonSpec {
+struct TMsgButtonEntry {
     TMsgButtonIndex Index = biUnknown; // biUnknown: no button, its place stays empty
     QString Name; // the name as written in the buttons field
     QString Caption;
@@ -39,7 +39,7 @@ struct TMsgDialogContent {
     QString Title;
     TMsgKindIndex Kind = kiNone; // decides the icon and the room for it
     QString CheckCaption;
-    std::vector<TMsgButtonSpec> Buttons; // one per name of the buttons field, in its order
+    std::vector<TMsgButtonEntry> Buttons; // one per name of the buttons field, in its order
 };
 
 class TMsgDialog : public QDialog {
