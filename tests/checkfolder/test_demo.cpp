@@ -1,6 +1,7 @@
 // The window of TestVelCheckFolder: its start, the status texts of its commands, the selection
 // dialogs and the file they save.
 #include "CheckStates.h"
+#include "DemoFixture.h"
 #include "DialogDouble.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
@@ -19,40 +20,15 @@
 
 namespace {
 
-class Demo : public ShellSandbox {
+class Demo : public DemoFixture {
 protected:
     void SetUp() override
     {
-        ShellSandbox::SetUp();
-        for (const char* folder : {"disk/A/A1", "disk/B", "disk/C", "work"})
+        DemoFixture::SetUp();
+        for (const char* folder : {"disk/A/A1", "disk/B", "disk/C"})
             box.mkdir(folder);
-        QDir::setCurrent(box.path() + "/work");
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        tree = form->CheckFolder;
+        StartForm();
     }
-    void TearDown() override
-    {
-        form.reset();
-        ShellSandbox::TearDown();
-    }
-    TTreeNode* Node(const QString& path) const
-    {
-        return tree->Items().Item(tree->FindNodeIndex(tree->Items().GetFirstNode(), path));
-    }
-    QStringList ListLines() const
-    {
-        QStringList out;
-        for (int i = 0; i < form->FolderListBox->count(); ++i)
-            out << form->FolderListBox->item(i)->text();
-        return out;
-    }
-
-    CurrentDirGuard dirGuard;
-    DialogDouble dialogs;
-    std::unique_ptr<TForm1> form;
-    TVelCheckFolder* tree = nullptr;
 };
 
 TEST_F(Demo, OpensWithTheTreeOnTheLeftAndTheSystemDriveSelected)

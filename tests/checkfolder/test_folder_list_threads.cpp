@@ -2,6 +2,7 @@
 // walked, Escape or Cancel stops the walk and drops its result, and a walk that ends gives the
 // list the synchronous reading gives.
 #include "CheckedFolders.h"
+#include "DemoFixture.h"
 #include "DialogDouble.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
@@ -33,43 +34,24 @@ void MakeBigTree(const QString& root)
                 ASSERT_TRUE(QDir().mkpath(QStringLiteral("%1/t%2/m%3/l%4").arg(root).arg(i).arg(j).arg(k)));
 }
 
-class FolderListWalk : public ShellSandbox {
+class FolderListWalk : public DemoFixture {
 protected:
     void SetUp() override
     {
-        ShellSandbox::SetUp();
-        box.mkdir("work");
+        DemoFixture::SetUp();
         box.mkdir("disk/other"); // unchecked: the disk stays partly checked, out of the list
         big = disk + "/big";
         MakeBigTree(big);
-        QDir::setCurrent(box.path() + "/work");
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        tree = form->CheckFolder;
+        StartForm();
+        if (HasFatalFailure())
+            return;
         tree->ExpandToPath(disk, false);
-        TTreeNode* node = tree->Items().Item(tree->FindNodeIndex(tree->Items().GetFirstNode(), big));
+        TTreeNode* node = Node(big);
         ASSERT_TRUE(node);
         tree->ToggleCheck(node);
     }
-    void TearDown() override
-    {
-        form.reset();
-        ShellSandbox::TearDown();
-    }
-    QStringList ListLines() const
-    {
-        QStringList out;
-        for (int i = 0; i < form->FolderListBox->count(); ++i)
-            out << form->FolderListBox->item(i)->text();
-        return out;
-    }
 
-    CurrentDirGuard dirGuard;
-    DialogDouble dialogs;
     QString big;
-    std::unique_ptr<TForm1> form;
-    TVelCheckFolder* tree = nullptr;
 };
 
 TEST_F(FolderListWalk, TheWindowAnswersWhileTheWalkRunsAndTheResultMatchesTheSynchronousList)
