@@ -3,8 +3,8 @@
 
 #include "CheckStates.h"
 #include "EntryPipeline.h"
+#include "ExtensionFilter.h"
 #include "FileDetails.h"
-#include "FileMask.h"
 #include "ReadFilesTarget.h"
 #include "app/Screen.h"
 #include "shell/ShellConstants.h"

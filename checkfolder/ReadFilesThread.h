@@ -4,7 +4,7 @@
 // It takes in a request of values copied on the window thread (the folder's identifier list, its
 // path, the mask, ShowFolder and, for a partly checked folder, the remembered checked files), so
 // it never reads a field the window thread may change. It then enumerates the folder into records
-// of its own (TEntryPipeline: the entries that pass the extension filter, FileMask.h, sorted by
+// of its own (TEntryPipeline: the entries that pass the extension filter, ExtensionFilter.h, sorted by
 // name), fills in the details of a first screen and hands the records to the list
 // (TReadFilesTarget::ShowFiles, run on the window thread while the worker waits). Afterwards it
 // writes only the detail fields of those records, which are atomics (FileRec.h). Everything that
@@ -15,7 +15,7 @@
 // The list owns the worker (no free on terminate) and frees it only after it ended.
 
 #include "CheckStates.h"
-#include "FileMask.h"
+#include "ExtensionFilter.h"
 #include "FileRec.h"
 #include "shell/ShellFolder.h"
 #include "shell/ShellIdList.h"

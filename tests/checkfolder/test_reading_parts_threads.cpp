@@ -2,7 +2,7 @@
 // and the block pipeline that makes and sorts the records on several threads, fed from a made-up
 // folder larger than one block. Runs under ThreadSanitizer too.
 #include "EntryPipeline.h"
-#include "FileMask.h"
+#include "ExtensionFilter.h"
 #include "FileRec.h"
 #include "shell/ShellNamespace.h"
 

@@ -1,4 +1,4 @@
-#include "FileMask.h"
+#include "ExtensionFilter.h"
 
 QString ExtensionOf(const QString& name)
 {
