@@ -49,13 +49,25 @@ void TViewForm::LoadDirectory(QObject*)
         ResetPosition();
         PicList.Total = FCatalogue.Count();
         if (PicList.Total == 0)
-            ClearCells();
+            ShowEmptyPage();
         edtImageCount->setText(QString::number(PicList.Total));
         edtImageCount->repaint();
         ShowPage();
     } catch (const std::exception&) {
         ShowError(QStringLiteral("Cannot load directory"));
     }
+}
+
+void TViewForm::ShowEmptyPage()
+{
+    // ShowPage leaves an empty catalogue alone, so the counter and the buttons would go on
+    // describing the page before (a folder deleted under the window showed Total 0, Last 4).
+    // Nothing is shown now: the last line shown is line 0, and there is nowhere to go.
+    ClearCells();
+    edtCount->setText(QString::number(PicList.Next));
+    edtCount->repaint();
+    for (QToolButton* button : {btnFirst, btnUp, btnDown, btnLast})
+        button->setEnabled(false);
 }
 
 void TViewForm::ClearCells()

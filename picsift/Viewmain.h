@@ -92,6 +92,8 @@ public:
     void ShowPage();
     void FillCell(int n);
     void ClearCells();
+    // An empty catalogue: no cells, "Last" 0 in every mode, no navigation.
+    void ShowEmptyPage();
     void MoveClick(QObject* sender);
     void FileListBox1DblClick(QObject* sender);
     void rdgTypeClick(QObject* sender);
