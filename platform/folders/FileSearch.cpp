@@ -139,10 +139,13 @@ public:
         FHasJob = true;
         FWake.notify_one();
         const Clock::time_point deadline = Clock::now() + timeout;
+        lock.unlock();
+        WatchBriefly([this] { return FDone.load(); });
+        lock.lock();
         for (;;) {
             const Clock::time_point now = Clock::now();
             const Clock::time_point until = std::min(deadline, now + slice);
-            if (FFinished.wait_until(lock, until, [this] { return FDone; })) {
+            if (FFinished.wait_until(lock, until, [this] { return FDone.load(); })) {
                 listing = std::move(FResult);
                 return true;
             }
@@ -189,7 +192,7 @@ private:
     {
         std::unique_lock lock(FMutex);
         for (;;) {
-            FWake.wait(lock, [this] { return FQuit || FHasJob; });
+            FWake.wait(lock, [this] { return FQuit.load() || FHasJob.load(); });
             if (FQuit)
                 return;
             FHasJob = false;
@@ -203,6 +206,24 @@ private:
             FResult = std::move(listing);
             FDone = true;
             FFinished.notify_one();
+            lock.unlock();
+            WatchBriefly([this] { return FHasJob.load() || FQuit.load(); });
+            lock.lock();
+        }
+    }
+
+    // Handing a folder over and back costs two thread wake-ups, which on a busy machine take
+    // longer than reading a small folder. So each side first watches for the other for a few
+    // tens of microseconds before it sleeps: a walk over thousands of small folders then
+    // spends its time reading them, not waking threads.
+    template <class TReady> static void WatchBriefly(TReady ready)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point until = Clock::now() + std::chrono::microseconds(50);
+        for (unsigned n = 1; !ready(); ++n) {
+            if (n % 16 == 0 && Clock::now() >= until)
+                return;
+            std::this_thread::yield();
         }
     }
 
@@ -211,9 +232,10 @@ private:
     std::condition_variable FFinished; // a listing, for the walk
     std::string FPath;
     TFolderListing FResult;
-    bool FHasJob = false;
-    bool FDone = false;
-    bool FQuit = false;
+    // Written under FMutex; atomic so that the watching before a sleep can read them without it.
+    std::atomic<bool> FHasJob {false};
+    std::atomic<bool> FDone {false};
+    std::atomic<bool> FQuit {false};
     std::thread FThread;
 };
 
