@@ -86,6 +86,7 @@ public:
     // awaited, the list and "&Print" are disabled under a busy cursor, and "&Return" and Escape
     // still close the window.
     void cbxPrintersClick();
+    // The panel waits for the list of printers.
     bool PrinterListPending() const { return FPrinterList == TPrinterListState::plWaiting; }
     // Both panel buttons: "&Print" prints and leaves the window open, "&Return" closes it.
     void btnPAcceptClick(QObject* Sender);
