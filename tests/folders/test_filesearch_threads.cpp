@@ -85,13 +85,13 @@ TEST_F(WorkerWalk, AFolderThatHangsIsPassedOverAndTheWalkGoesOn)
     auto search = std::make_unique<TFileSearch>();
     int waits = 0;
     search->ReadFoldersOnWorker(10s, [&] { return ++waits, true; });
-    HungFolder hung(EncodeFileName(root + "sub1/"), 200ms);
+    HungFolder hung(EncodeFileName(root + "sub1/"), 1s); // the timeout of every folder
     // sub1 reports nothing, as an unreadable folder, and nothing below it is reached; the
     // folders after it are read by a fresh worker.
     EXPECT_EQ(report(*search, root), passedOver(expected, root + "sub1/"));
     EXPECT_EQ(hung.Entered(), 1);
     EXPECT_GE(waits, 5); // the caller was called while it waited
-    EXPECT_LE(waits, 200); // ... every few milliseconds, not in a spin
+    EXPECT_LE(waits, 1000); // ... every few milliseconds, not in a spin
     // Its thread is still stuck, and nothing waits for it.
     search.reset();
     hung.Release();
@@ -100,9 +100,16 @@ TEST_F(WorkerWalk, AFolderThatHangsIsPassedOverAndTheWalkGoesOn)
 TEST_F(WorkerWalk, TheWaiterCanStopWaitingAtOnce)
 {
     TFileSearch search;
-    int waits = 0;
-    search.ReadFoldersOnWorker(10s, [&] { return ++waits < 3; });
     HungFolder hung(EncodeFileName(root + "sub2/"), 600s);
+    // Gives up on the hung folder at its third call; a busy machine may make others slow too.
+    int waits = 0;
+    bool gaveUp = false;
+    search.ReadFoldersOnWorker(10s, [&] {
+        if (hung.Entered() == 0 || gaveUp)
+            return true;
+        gaveUp = ++waits == 3;
+        return !gaveUp;
+    });
     const auto started = std::chrono::steady_clock::now();
     const QStringList lines = report(search, root);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 300s); // not the folder's timeout

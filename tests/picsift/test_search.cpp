@@ -138,7 +138,7 @@ TEST_F(Search, AFolderThatHangsHoldsNeitherTheWindowNorTheSearch)
     }
     {
         // No answer: passed over after the timeout with all below it; the rest is the result.
-        HungFolder hung(x, 300ms);
+        HungFolder hung(x, 1s); // the timeout of every folder
         ticks = 0;
         search(f, "cat", 0);
         const QStringList lines = found(f);
