@@ -7,6 +7,7 @@
 
 #include "CheckFolderResources.h"
 #include "FolderNodeDelegate.h"
+#include "FolderTreeAccessible.h"
 #include "LoadingCursor.h"
 #include "TreeSelectionModel.h"
 #include "app/Application.h"
@@ -108,6 +109,7 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     FItems->SetEditable(true);
     setAccessibleName(QStringLiteral("Folders"));
+    InstallFolderTreeAccessibility();
 
     FCheckedFolderList.SetSorted(true);
     FCheckedFolderList.SetCaseSensitive(true); // paths: "Data" and "data" are two folders

@@ -3,6 +3,7 @@
 
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
+#include "app/Screen.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +18,7 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     setObjectName(QStringLiteral("CheckFolderAndFilesForm"));
     setWindowTitle(QStringLiteral("CheckFolderAndFiles"));
     resize(956, 640);
+    PlaceOnScreen(this);
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
     mnuSaveCheckes = menu->addAction(QStringLiteral("&SaveChecksToDisk"));
