@@ -78,6 +78,9 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     , FStartDirectory(SystemDriveRoot())
     , FCurrentPath(SystemDriveRoot())
 {
+    // Before anything here is announced to a screen reader: the first announcement fixes the
+    // interface it sees.
+    InstallFolderTreeAccessibility();
     setObjectName(QStringLiteral("VelCheckFolder"));
     resize(220, 140);
     // The state pictures, in resource order: picture N is drawn for state N, so the first one
@@ -109,7 +112,6 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     FItems->SetEditable(true);
     setAccessibleName(QStringLiteral("Folders"));
-    InstallFolderTreeAccessibility();
 
     FCheckedFolderList.SetSorted(true);
     FCheckedFolderList.SetCaseSensitive(true); // paths: "Data" and "data" are two folders

@@ -15,10 +15,12 @@
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
+    // Before anything is announced to a screen reader: the first announcement fixes the
+    // interface it sees.
+    InstallImageAccessibility();
     FPicture.OnChange = [this] { PictureChanged(); };
     FPicture.OnProgress = [this](TProgressStage stage, int percent) { emit progress(stage, percent); };
     WatchParent();
-    InstallImageAccessibility();
 }
 
 TImage::~TImage()

@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from a11y import check, main, wait_until  # noqa: E402
+from picsift_menu import menu_at  # noqa: E402
 
 PICTURES = [("harbour.jpg", "steelblue"), ("meadow.jpg", "green"), ("sunrise.jpg", "orange")]
 
@@ -50,17 +51,15 @@ def test(desktop, args):
 
     desktop.key("Return")
     full_screen_of(desktop, app, "harbour.jpg")
+    desktop.focus(win)  # no window manager here to give the window the keyboard back
     wait_until(lambda: cells[0].focused, 5, "the focus back on Picture 1")
 
     desktop.key("Right")
     wait_until(lambda: cells[1].focused, 5, "Picture 2 focused by the right arrow")
     desktop.key("Menu")
-    menu_item = wait_until(lambda: next((c for c in app.root.descendants() if c.name == "Show In Screen"
-                                         and c.showing), None), 5, "the picture menu")
-    cell = cells[1].extents
-    at = menu_item.extents
-    check(cell.x <= at.x <= cell.x + cell.width and cell.y <= at.y <= cell.y + cell.height,
-          f"the menu opens at {at.x},{at.y}, not at the cell {cell}")
+    # The menu is no object on the bus: it is seen where it is drawn, from the cell's centre.
+    centre = cells[1].extents.center
+    wait_until(lambda: menu_at(desktop, centre), 5, f"the picture menu at the cell's centre {centre}")
     desktop.key("Down", "Return")  # its first item: Show In Screen
     full_screen_of(desktop, app, "meadow.jpg")
 

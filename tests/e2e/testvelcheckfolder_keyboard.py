@@ -35,13 +35,14 @@ def test(desktop, args):
 
     documents = tree.find("Documents", timeout=10)
     bills, letters, temp = (tree.find(n, timeout=10, showing=True) for n in ("Bills", "Letters", "Temp"))
-    check(bills.role == "tree item", f"Bills is a {bills.role}")
+    check(bills.role == "table cell", f"Bills is a {bills.role}")  # how AT-SPI names a tree's row
+    # A box shows as the toggle action (Qt 6.4's bridge does not pass the checkable state on)
+    # and the checked or mixed (indeterminate) state.
     for item in (documents, bills, letters):
-        check(item.checkable and not item.checked and not item.indeterminate, f"{item} is not an unchecked box")
-    check(not temp.checkable and temp.description == "excluded", f"Temp: checkable {temp.checkable}, "
-          f"described {temp.description!r}")
-    check("Toggle" in bills.actions(), f"Bills offers {bills.actions()}")
-    check(not temp.actions(), f"the excluded Temp offers {temp.actions()}")
+        check("Toggle" in item.actions() and not item.checked and not item.indeterminate,
+              f"{item} is not an unchecked box: {item.actions()} {item.acc.get_state_set().get_states()}")
+    check(temp.description == "excluded", f"Temp is described {temp.description!r}")
+    check(not temp.actions() and not temp.checked, f"the excluded Temp offers {temp.actions()}")
 
     # The toggle action: Bills checked, Documents partly.
     bills.press()
