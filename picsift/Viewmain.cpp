@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -105,6 +106,10 @@ TViewForm::TViewForm(QWidget* parent)
     setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
     BuildControls();
+    FResizeSettled = new QTimer(this);
+    FResizeSettled->setSingleShot(true);
+    FResizeSettled->setInterval(150); // a drag resizes many times; decode for where it stops
+    connect(FResizeSettled, &QTimer::timeout, this, &TViewForm::RedecodeForSize);
     qApp->installEventFilter(this); // key preview
     FormCreate();
 }
@@ -384,6 +389,8 @@ void TViewForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     AlignPanels();
     ArrangeCells(); // FormResize
+    if (event->oldSize().isValid() && event->oldSize() != event->size())
+        FResizeSettled->start();
 }
 
 void TViewForm::AlignPanels()

@@ -37,6 +37,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class TUpDown;
 class TDirectoryListBox;
@@ -292,12 +293,20 @@ private:
     bool FillPlannedPage();
     // The page being built is no longer wanted: its decodes are abandoned.
     void AbandonPage();
+    // Once the window's size has settled: the display copies of the pictures on show are
+    // decoded again for the cells' new size (sharp in a maximised window, small again once
+    // restored). Failures say nothing (the page reported them when it was built); a cell
+    // keeps its copy until the new one is there, and a page replaced meanwhile takes none.
+    void RedecodeForSize();
     // The size a display copy is decoded for: a cell (or the panel on a single-cell page) in
     // device pixels.
     QSize DecodeBox() const;
 
     TCatalogue FCatalogue;
     TPageSchedule FSchedule;
+    QTimer* FResizeSettled = nullptr; // RedecodeForSize once resizing pauses
+    std::shared_ptr<TDecodeBatch> FRedecodes;
+    QSize FDecodedBox; // the box the display copies on show were decoded for
     bool FFillingPage = false;
     bool FLoadAttached = false;
     bool FClosing = false; // the window is closing: a running search stops

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <utility>
+
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
@@ -205,12 +207,15 @@ void TImage::keyPressEvent(QKeyEvent* event)
         = event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (event->key() != Qt::Key_Menu)
         FMenuKeyServed = false;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    // Keys nothing answers go on to the parent, as for any control.
+    const bool activation = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (activation && Activatable()) {
         event->accept();
-        emit activated();
-    } else if (menuKey && !event->isAutoRepeat()) {
+        if (!event->isAutoRepeat())
+            emit activated();
+    } else if (menuKey && HasMenu()) {
         event->accept();
-        if (!std::exchange(FMenuKeyServed, false))
+        if (!std::exchange(FMenuKeyServed, false) && !event->isAutoRepeat())
             emit menuRequested();
     } else {
         QWidget::keyPressEvent(event);

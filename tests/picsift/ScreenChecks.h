@@ -52,13 +52,23 @@ void ExpectCellsFill(const TViewForm& f)
 TEST(OnScreen, TheMainWindowMaximisesWithItsCellsAndRestoresTheDesignedLayout)
 {
     Sandbox box;
-    for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
+    for (const char* n : {"a.jpg", "c.jpg"})
         MakePicture(box, n, 300, 200);
+    MakePicture(box, "b.jpg", 1600, 1400); // its copy for a designed cell is too small for a larger one
     ViewFixture v(box);
     TViewForm& f = *v.form;
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     ASSERT_EQ(f.size(), QSize(782, 549));
+    // The display copy of a large picture covers its cell in device pixels.
+    auto copyCoversItsCell = [&f] {
+        const TImage* cell = f.Cell(2);
+        const QSize device = (QSizeF(cell->size()) * f.devicePixelRatioF()).toSize();
+        const QSize copy = cell->Picture().DisplayImage().size();
+        return copy.width() >= device.width() && copy.height() >= device.height();
+    };
+    ASSERT_TRUE(copyCoversItsCell());
+    const QSize designedCopy = f.Cell(2)->Picture().DisplayImage().size();
 
     f.showMaximized();
     QTRY_COMPARE(f.frameGeometry(), Available());
@@ -72,6 +82,9 @@ TEST(OnScreen, TheMainWindowMaximisesWithItsCellsAndRestoresTheDesignedLayout)
     EXPECT_EQ(f.DirectoryListBox1->height(), f.pnlFile->height() / 2);
     EXPECT_EQ(f.FileListBox1->geometry().bottom(), f.pnlFile->height() - 2);
     EXPECT_EQ(f.Cell(1)->Hint(), "a.jpg") << "the page stays";
+    QTRY_VERIFY(copyCoversItsCell()); // decoded again, sharp at the larger size
+    EXPECT_GT(f.Cell(2)->Picture().DisplayImage().width(), designedCopy.width());
+    EXPECT_EQ(f.Cell(2)->Picture().Width(), 1600) << "the picture's own size stays";
     EXPECT_TRUE(v.dialogs.boxes.empty());
 
     f.showNormal();
@@ -82,6 +95,7 @@ TEST(OnScreen, TheMainWindowMaximisesWithItsCellsAndRestoresTheDesignedLayout)
     EXPECT_EQ(f.DirectoryListBox1->height(), 259);
     EXPECT_EQ(f.pnlImageControl->y(), 282);
     EXPECT_EQ(f.FileListBox1->height(), 125);
+    QTRY_COMPARE(f.Cell(2)->Picture().DisplayImage().size(), designedCopy);
     ExpectOnScreen(f);
 }
 
