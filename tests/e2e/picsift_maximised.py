@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -35,8 +36,9 @@ def test(desktop, args):
     folder = Path(tempfile.mkdtemp(prefix="picsift-max-"))
     atexit.register(shutil.rmtree, folder, True)
     for name, gradient in PICTURES:
-        subprocess.run(["convert", "-size", "800x600", f"gradient:{gradient}", str(folder / name)], check=True,
-                       timeout=30)
+        # Larger than a cell of the large window, so its copy is decoded again for it.
+        subprocess.run(["convert", "-size", "1600x1200", f"gradient:{gradient}", str(folder / name)], check=True,
+                       timeout=60)
     app = desktop.launch([args.picsift], cwd=folder)
     win = app.window("Lumenfind", timeout=20)
     wait_until(lambda: win.find("Total Image Files", "text").text.strip() == "9", 15, "nine files listed")
@@ -58,9 +60,10 @@ def test(desktop, args):
     check(abs(w.y + w.height - GAP - (last.y + last.height)) <= 1, f"cell 9 ends at {last.y + last.height}")
     files = panel.extents
     check(files.y + files.height >= w.y + w.height - 3, f"the file list ends at {files.y + files.height}")
-    shot = desktop.save_screenshot(args.artifacts / "picsift-maximised.png", w)
     if args.window_shot:
+        time.sleep(1.5)  # for the picture only: the sharper copies follow once the size settles
         desktop.save_screenshot(args.window_shot, w)
+    shot = desktop.save_screenshot(args.artifacts / "picsift-maximised.png", w)
     print(f"window: {shot}")
 
     resize(desktop, win, 782, 549)
