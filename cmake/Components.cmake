@@ -13,6 +13,8 @@
 include(CMakePackageConfigHelpers)
 
 set(SUITE_COMPONENT_TARGETS platform_rtl platform_app platform_shell platform_folders msgtable checkfolder)
+# The headers are C++20; an embedder compiles them as such whatever its own default.
+target_compile_features(platform_rtl PUBLIC cxx_std_20)
 set(SUITE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VelComponents)
 set(SUITE_HEADER_DIR ${CMAKE_INSTALL_INCLUDEDIR}/VelComponents)
 

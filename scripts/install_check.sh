@@ -17,7 +17,7 @@ trap 'rm -rf "$WORK"' EXIT
 PREFIX="$WORK/prefix"
 fail() { echo "install_check: $*" >&2; exit 1; }
 
-cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
+cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null || fail "cmake --install failed"
 
 export QT_QPA_PLATFORM=offscreen
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
@@ -49,9 +49,12 @@ appstreamcli validate --no-net "${metainfo[0]}" || fail "the metainfo does not v
 echo "install_check: programs, launchers, icons and metainfo are in place"
 
 # The embedding examples see only the prefix (and the system's Qt).
-cmake -S "$ROOT/examples/embed" -B "$WORK/embed" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-cmake --build "$WORK/embed" >/dev/null
+if ! cmake -S "$ROOT/examples/embed" -B "$WORK/embed" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$WORK/embed.log" 2>&1 \
+    || ! cmake --build "$WORK/embed" >>"$WORK/embed.log" 2>&1; then
+    tail -n 40 "$WORK/embed.log" >&2
+    fail "the examples do not build against the installed package"
+fi
 if grep -Eq -- '-W(all|extra|error)|-fsanitize' "$WORK/embed/compile_commands.json" \
     "$WORK/embed/build.ninja"; then
     fail "the package hands our warning or sanitizer flags to the embedder"
