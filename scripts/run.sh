@@ -17,7 +17,7 @@ PROGRAMS=(picsift TestVelCheckFolder CheckFolderAndFiles msgdemo)
 PROGRAM="${1:-picsift}"
 (($#)) && shift
 if [[ ! " ${PROGRAMS[*]} " == *" $PROGRAM "* ]]; then
-    echo "usage: scripts/run.sh [${PROGRAMS[*]// /|} [ARGS...]]" >&2
+    echo "usage: scripts/run.sh [$(IFS='|'; echo "${PROGRAMS[*]}") [ARGS...]]" >&2
     exit 2
 fi
 
