@@ -156,6 +156,12 @@ public:
     void btnSlideClick(QObject* sender = nullptr);
     void btnSOKClick(QObject* sender);
 
+    // Opens what the command line names (ViewOpenPath.cpp): a folder as if chosen in the folder
+    // list; a picture's folder, its line selected and the page starting at it, as a double-click
+    // on the line does. A path that is missing, cannot be read, or is neither a folder nor a
+    // picture gives an error box naming it and why, and changes nothing; false then.
+    bool OpenPath(const QString& path);
+
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;
     // The catalogue: the found list's lines in search mode, else the file list's, kept in step

@@ -82,6 +82,7 @@ TEST(ImageControl, DrawsAtNaturalSizeCentredOrStretched)
 
 TEST(ImageControl, AutoSizeTakesTheNaturalSizeAndFillParentFollowsTheParent)
 {
+    SKIP_WITHOUT_TESTDATA();
     Fixture f(37, 23);
     f.image->SetAutoSize(true);
     EXPECT_EQ(f.image->size(), QSize(37, 23));
