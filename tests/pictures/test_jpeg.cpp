@@ -196,7 +196,7 @@ TEST(Thumbnail, FailuresKeepTheirKindForTheGuiThread)
 
 // libjpeg's own decode of what a thumbnail of a progressive file shows (the first scans that
 // carry every DC coefficient, at 1/8), with libjpeg's own memory manager: the reference for
-// ours. nullopt when libjpeg refuses the file.
+// ours. nullopt when libjpeg refuses the file, up to its end.
 std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
 {
     struct Err : jpeg_error_mgr { };
@@ -237,6 +237,7 @@ std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_output(&info);
+        while (jpeg_consume_input(&info) != JPEG_REACHED_EOI) { }
         result = image;
     } catch (const std::runtime_error&) {
     }
