@@ -1,5 +1,6 @@
 #include "rtl/Allocator.h"
 
+#include <cstdlib> // defines __GLIBC__ where it is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
