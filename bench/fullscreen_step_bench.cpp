@@ -107,18 +107,5 @@ int main(int argc, char** argv)
     std::printf("fullscreen_step_bench: resident before: %.1f MB, peak while open: %.1f MB%s, resident at the end: "
                 "%.1f MB, resident after Escape: %.1f MB (%+.1f MB)\n",
         before, peak, peakFromHere ? "" : " (of the whole process)", open, after, after - before);
-    if (qEnvironmentVariableIsSet("DUMP_MAPS")) {
-        QFile maps(QStringLiteral("/proc/self/smaps"));
-        maps.open(QIODevice::ReadOnly);
-        QByteArray head;
-        for (const QByteArray& line : maps.readAll().split('\n')) {
-            if (!line.isEmpty() && !line.contains(':'))
-                continue;
-            if (line.size() > 12 && (line[8] == '-' || line[12] == '-'))
-                head = line;
-            if (line.startsWith("Rss:") && line.mid(4).trimmed().split(' ')[0].toInt() > 4000)
-                std::printf("%s %s\n", line.constData(), head.constData());
-        }
-    }
     return 0;
 }

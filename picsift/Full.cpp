@@ -352,6 +352,14 @@ void TFullForm::StartReadAhead()
     }
 }
 
+int TFullForm::ReadAheadRunning() const
+{
+    int running = 0;
+    for (const TAhead& ahead : FAhead)
+        running += ahead.Decode.isFinished() ? 0 : 1;
+    return running;
+}
+
 void TFullForm::DropReadAhead()
 {
     FAheadWanted.clear();

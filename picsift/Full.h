@@ -97,6 +97,11 @@ public:
     int VertScrollRange() const { return FVertRange; }
     int HorzScrollRange() const { return FHorzRange; }
 
+    // The read-ahead, for tests and benchmarks: the paths whose screen-sized copies are held or
+    // being decoded, and how many of those decodes are still running.
+    QStringList ReadAheadPaths() const { return FAhead.keys(); }
+    int ReadAheadRunning() const;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
