@@ -132,7 +132,8 @@ TFullForm::~TFullForm()
     DropReadAhead();
     // The copies and decoders freed above and with the window's own pictures go back to the
     // system once the window is gone.
-    QTimer::singleShot(0, qApp, [] { ReleaseFreeMemory(); });
+    if (qApp)
+        QTimer::singleShot(0, qApp, [] { ReleaseFreeMemory(); });
 }
 
 QSize TFullForm::ScreenBox() const

@@ -536,7 +536,11 @@ QImage DecodeDcScans(const JpegInput& input, const TStopRequest* stop)
     try {
         image = DecodeFirstScans(input, TArrays::DcOnly, stop);
     } catch (const ECoefficientStoreGivesUp&) {
-        image = DecodeFirstScans(input, TArrays::OutputUses, stop); // AC coefficients arrived early; rare
+        try {
+            image = DecodeFirstScans(input, TArrays::OutputUses, stop); // AC coefficients arrived early; rare
+        } catch (const ECoefficientStoreGivesUp&) {
+            image = DecodeFirstScans(input, TArrays::Libjpeg, stop); // a decode the store does not know
+        }
     }
     CheckWholeFile(input, stop);
     return image;
