@@ -261,6 +261,19 @@ public:
                                        .arg(MaxDecoderMemory >> 20));
     }
 
+    // Where a multi-scan decode at the output scale set keeps its coefficients: our store
+    // where it saves most of libjpeg's arrays (3/8 of a 4:2:0 photo: a third); at 1/2 the
+    // reduced transform reads 49 of a block's 64, and copying them in and out of the window
+    // would cost time for little memory.
+    TArrays ArraysForScale()
+    {
+        jpeg_calc_output_dimensions(&FInfo);
+        if (FInfo.scale_num >= FInfo.scale_denom)
+            return TArrays::Libjpeg;
+        const int64_t store = CoefficientStoreBytes(FInfo, TCoefficientsKept::OutputUses);
+        return store * 10 < CoefficientBytes() * 6 ? TArrays::OutputUses : TArrays::Libjpeg;
+    }
+
     // Keeps this decode's coefficients in a store of ours (arrays DcOnly or OutputUses).
     void UseStore(TArrays arrays)
     {
@@ -559,7 +572,7 @@ QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* he
     // from its DC coefficients: smaller than asked, but shown.
     d.info().scale_num = unsigned(scale);
     d.info().scale_denom = 8;
-    const TArrays arrays = scale < 8 ? TArrays::OutputUses : TArrays::Libjpeg;
+    const TArrays arrays = d.ArraysForScale();
     if (h.Progressive && (scale == 1 || d.ArrayBytes(arrays) > MaxDecoderMemory))
         return DecodeDcScans(input, stop);
     try {

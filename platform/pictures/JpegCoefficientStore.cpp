@@ -7,6 +7,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // libjpeg reaches its virtual arrays only through the memory manager's methods; the type is
 // opaque to the rest of the library, so the store defines it. The window stays valid until the
 // next access to the same array, as libjpeg's own arrays promise: on that access what the
@@ -18,7 +22,7 @@ struct jvirt_barray_control {
     JDIMENSION maxAccess = 0; // most rows one access may ask for
     int kept = 0; // coefficients kept per block
     unsigned char keep[DCTSIZE2] = {}; // their positions (natural order), ascending
-    uint64_t keptBits = 0;
+    signed char keptAt[DCTSIZE2] = {}; // index in keep of each position, -1 where not kept
     JCOEF* values = nullptr; // rows x blocksPerRow x kept
     uint64_t* nonZero = nullptr; // per block: positions not kept that hold a non-zero value
     JBLOCKROW blocks = nullptr; // the window: maxAccess rows of blocks
@@ -26,7 +30,12 @@ struct jvirt_barray_control {
     JDIMENSION windowStart = 0;
     JDIMENSION windowRows = 0;
     bool windowWritable = false;
-    bool windowInAcScan = false;
+    // What a writable window was filled with: the scan's spectral band, the only positions its
+    // decoder reads or writes; the kept ones among them (position, index in values), and a
+    // mask of the others.
+    int keptInBand = 0;
+    unsigned char bandKept[DCTSIZE2][2] = {};
+    uint64_t bandOthers = 0;
     jvirt_barray_control* next = nullptr;
 };
 
@@ -36,6 +45,11 @@ namespace {
 // whether it is zero (and arithmetic coding whether value >> Al is: -1 stays -1); its own
 // value is never output.
 constexpr JCOEF NonZeroMark = -1;
+
+// The natural (row-major) position of each coefficient in zigzag order, as scans code them.
+constexpr unsigned char ZigzagToNatural[DCTSIZE2] = {0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12, 19, 26,
+    33, 40, 48, 41, 34, 27, 20, 13, 6, 7, 14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+    58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 TCoefficientStore& StoreOf(j_common_ptr cinfo)
 {
@@ -118,8 +132,9 @@ void RealizeArrays(j_common_ptr cinfo)
             || a->rows != RoundUp(comp.height_in_blocks, comp.v_samp_factor))
             throw ECoefficientStoreGivesUp();
         a->kept = ChooseKept(*dinfo, a->component, store.Kept, a->keep);
+        std::fill_n(a->keptAt, DCTSIZE2, static_cast<signed char>(-1));
         for (int i = 0; i < a->kept; ++i)
-            a->keptBits |= uint64_t(1) << a->keep[i];
+            a->keptAt[a->keep[i]] = static_cast<signed char>(i);
         const size_t cells = size_t(a->rows) * a->blocksPerRow;
         const size_t valueBytes = cells * size_t(a->kept) * sizeof(JCOEF);
         a->values = static_cast<JCOEF*>((*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, valueBytes));
@@ -129,53 +144,78 @@ void RealizeArrays(j_common_ptr cinfo)
                 = static_cast<uint64_t*>((*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, cells * sizeof(uint64_t)));
             std::memset(a->nonZero, 0, cells * sizeof(uint64_t));
         }
-        a->blocks = static_cast<JBLOCKROW>(
-            (*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, size_t(a->maxAccess) * a->blocksPerRow * sizeof(JBLOCK)));
+        // Filled in part from here on (see FillWindow); what is never filled stays defined.
+        const size_t windowBytes = size_t(a->maxAccess) * a->blocksPerRow * sizeof(JBLOCK);
+        a->blocks = static_cast<JBLOCKROW>((*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, windowBytes));
+        std::memset(a->blocks, 0, windowBytes);
         a->window = static_cast<JBLOCKARRAY>(
             (*cinfo->mem->alloc_small)(cinfo, JPOOL_IMAGE, size_t(a->maxAccess) * sizeof(JBLOCKROW)));
     }
 }
 
-// Takes what the decoder wrote into the window back into the store.
+// The positions of a block that hold a non-zero coefficient.
+uint64_t NonZeroPositions(const JCOEF* block)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    uint64_t zeros = 0;
+    for (int i = 0; i < DCTSIZE2 / 16; ++i) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i + 8));
+        const __m128i packed = _mm_packs_epi16(_mm_cmpeq_epi16(low, zero), _mm_cmpeq_epi16(high, zero));
+        zeros |= uint64_t(uint32_t(_mm_movemask_epi8(packed))) << (16 * i);
+    }
+    return ~zeros;
+#else
+    uint64_t nonZero = 0;
+    for (int i = 0; i < DCTSIZE2; ++i)
+        nonZero |= uint64_t(block[i] != 0) << i;
+    return nonZero;
+#endif
+}
+
+// Takes what the decoder wrote into a writable window back into the store.
 void TakeBackWindow(jvirt_barray_control& a)
 {
     const JDIMENSION perRow = a.blocksPerRow;
     for (JDIMENSION r = 0; r < a.windowRows; ++r) {
         const size_t first = size_t(a.windowStart + r) * perRow;
         const JBLOCKROW row = a.blocks + size_t(r) * perRow;
-        JCOEF* values = a.values + first * size_t(a.kept);
         for (JDIMENSION b = 0; b < perRow; ++b) {
             const JCOEF* block = row[b];
-            for (int i = 0; i < a.kept; ++i)
-                values[i] = block[a.keep[i]];
-            values += a.kept;
-            // Only an AC scan makes positions outside the kept ones non-zero.
-            if (a.nonZero && a.windowInAcScan) {
-                uint64_t nonZero = 0;
-                for (int i = 0; i < DCTSIZE2; ++i)
-                    nonZero |= uint64_t(block[i] != 0) << i;
-                a.nonZero[first + b] |= nonZero & ~a.keptBits;
-            }
+            JCOEF* values = a.values + (first + b) * size_t(a.kept);
+            for (int i = 0; i < a.keptInBand; ++i)
+                values[a.bandKept[i][1]] = block[a.bandKept[i][0]];
+            if (a.nonZero && a.bandOthers)
+                a.nonZero[first + b] |= NonZeroPositions(block) & a.bandOthers;
         }
     }
 }
 
-void FillWindow(jvirt_barray_control& a, JDIMENSION startRow, JDIMENSION rows)
+// A window for reading: the kept coefficients, which are all any output reads. A window for a
+// scan to write: its band, with the coefficients not kept zero or marked non-zero.
+void FillWindow(jvirt_barray_control& a, JDIMENSION startRow, JDIMENSION rows, bool writable)
 {
     const JDIMENSION perRow = a.blocksPerRow;
-    std::memset(a.blocks, 0, size_t(rows) * perRow * sizeof(JBLOCK));
     for (JDIMENSION r = 0; r < rows; ++r) {
         const size_t first = size_t(startRow + r) * perRow;
         const JBLOCKROW row = a.blocks + size_t(r) * perRow;
-        const JCOEF* values = a.values + first * size_t(a.kept);
         for (JDIMENSION b = 0; b < perRow; ++b) {
             JCOEF* block = row[b];
-            for (int i = 0; i < a.kept; ++i)
-                block[a.keep[i]] = values[i];
-            values += a.kept;
-            if (a.nonZero)
-                for (uint64_t bits = a.nonZero[first + b]; bits; bits &= bits - 1)
-                    block[std::countr_zero(bits)] = NonZeroMark;
+            const JCOEF* values = a.values + (first + b) * size_t(a.kept);
+            if (!writable) {
+                for (int i = 0; i < a.kept; ++i)
+                    block[a.keep[i]] = values[i];
+                continue;
+            }
+            if (a.bandOthers) {
+                std::memset(block, 0, sizeof(JBLOCK));
+                if (a.nonZero)
+                    for (uint64_t bits = a.nonZero[first + b] & a.bandOthers; bits; bits &= bits - 1)
+                        block[std::countr_zero(bits)] = NonZeroMark;
+            }
+            for (int i = 0; i < a.keptInBand; ++i)
+                block[a.bandKept[i][0]] = values[a.bandKept[i][1]];
         }
         a.window[r] = row;
     }
@@ -186,8 +226,7 @@ JBLOCKARRAY AccessBarray(j_common_ptr cinfo, jvirt_barray_ptr a, JDIMENSION star
     if (!a->values || rows > a->maxAccess || startRow > a->rows || rows > a->rows - startRow)
         throw EJPEG(QStringLiteral("Bogus virtual array access"));
     const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-    const bool acScan = writable && dinfo->Ss > 0;
-    if (acScan && StoreOf(cinfo).Kept == TCoefficientsKept::DcOnly) {
+    if (writable && dinfo->Ss > 0 && StoreOf(cinfo).Kept == TCoefficientsKept::DcOnly) {
         // An AC scan has one component; whether its coefficients reach the output depends on
         // the size of that component's inverse DCT.
         if (dinfo->comps_in_scan != 1 || dinfo->cur_comp_info[0]->DCT_scaled_size > 1)
@@ -199,15 +238,30 @@ JBLOCKARRAY AccessBarray(j_common_ptr cinfo, jvirt_barray_ptr a, JDIMENSION star
     // (of the component's sampling) past what it asks for when it outputs the second row of
     // MCUs: a window for reading covers that row too.
     JDIMENSION filled = rows;
-    if (!writable) {
+    if (writable) {
+        // A sequential scan writes every position, whatever its band says.
+        const int from = dinfo->progressive_mode ? std::clamp(dinfo->Ss, 0, DCTSIZE2 - 1) : 0;
+        const int to = dinfo->progressive_mode ? std::clamp(dinfo->Se, from, DCTSIZE2 - 1) : DCTSIZE2 - 1;
+        a->keptInBand = 0;
+        a->bandOthers = 0;
+        for (int k = from; k <= to; ++k) {
+            const int p = ZigzagToNatural[k];
+            if (a->keptAt[p] >= 0) {
+                a->bandKept[a->keptInBand][0] = static_cast<unsigned char>(p);
+                a->bandKept[a->keptInBand][1] = static_cast<unsigned char>(a->keptAt[p]);
+                ++a->keptInBand;
+            } else {
+                a->bandOthers |= uint64_t(1) << p;
+            }
+        }
+    } else {
         const JDIMENSION extra = JDIMENSION(dinfo->comp_info[a->component].v_samp_factor);
         filled = std::min({rows + extra, a->maxAccess, a->rows - startRow});
     }
-    FillWindow(*a, startRow, filled);
+    FillWindow(*a, startRow, filled, writable);
     a->windowStart = startRow;
     a->windowRows = filled;
     a->windowWritable = writable;
-    a->windowInAcScan = acScan;
     return a->window;
 }
 
