@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Dialogs.h"
+#include "rtl/Allocator.h"
 #include "rtl/SysUtils.h"
 
 #include <QAbstractItemView>
@@ -60,6 +61,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     gApplication = this;
+    TuneAllocator(); // before the decoding threads start
     FTitle = applicationName();
     // The programs keep no settings, but Qt's file dialog reads and writes the user's
     // QtProject.conf on its own. The user's settings of every format are looked for in a folder

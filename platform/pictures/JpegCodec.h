@@ -61,13 +61,17 @@ int JpegThumbnailScale(int width, int height, const QSize& box);
 // Decodes a copy for display in box (see JpegThumbnailScale), at any size a JPEG can have.
 // Progressive files at 1/8 scale stop after the first scans that carry every component's DC
 // coefficients: that is all a 1/8-scale image uses, and it skips most of a progressive file's
-// decoding time. A progressive file whose coefficients at the scale asked for would not fit
-// the budget is decoded that way too, and the copy is then smaller than box.
+// decoding time. The rest of such a file is still read, without decoding its scans' data, so a
+// file that a full-size decode refuses (a broken marker after the first scans) is refused here
+// too, with the same error: one verdict per file. Files of several scans at other reduced
+// scales keep only the coefficients the output uses (see JpegCoefficientStore.h). A
+// progressive file whose coefficients at the scale asked for would not fit the budget is
+// decoded from its first scans too, and the copy is then smaller than box.
 // stop is asked between bands of rows and between scans (EDecodeAbandoned).
 QImage JpegDecodeThumbnail(
     const QByteArray& data, const QSize& box, TJpegHeader* header = nullptr, const TStopRequest& stop = {});
-// The same from a file open for reading (from its start), read only as far as the decode
-// needs: often a tenth of a progressive file. Read failures raise EFOpenError.
+// The same from a file open for reading (from its start), read in blocks as the decode needs
+// them. Read failures raise EFOpenError.
 QImage JpegDecodeThumbnail(
     QIODevice& file, const QSize& box, TJpegHeader* header = nullptr, const TStopRequest& stop = {});
 
