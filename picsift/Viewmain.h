@@ -74,6 +74,7 @@ struct TImageInfo {
     qint32 YPelsPerMeter = 0;
     bool Monochrome = false;
     bool Progressive = false;
+    bool Transposed = false; // Width and Height are upright, the file's swapped (EXIF orientation)
 };
 
 constexpr int kCellCount = 25;

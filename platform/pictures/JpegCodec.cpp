@@ -205,6 +205,9 @@ public:
             jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(input.data->constData()),
                 static_cast<unsigned long>(input.data->size()));
         }
+        // The EXIF block (orientation) and the ICC profile's chunks; nothing else is kept.
+        jpeg_save_markers(&FInfo, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_save_markers(&FInfo, JPEG_APP0 + 2, 0xFFFF);
         jpeg_read_header(&FInfo, TRUE);
         CheckDataCanHoldPicture(input);
         TJpegHeader header;
@@ -213,6 +216,7 @@ public:
         header.Components = FInfo.num_components;
         header.MultipleScans = jpeg_has_multiple_scans(&FInfo);
         header.Progressive = FInfo.progressive_mode;
+        ReadMetadata(header);
         return header;
     }
 
@@ -339,6 +343,28 @@ public:
     }
 
 private:
+    // The first EXIF block's orientation and the profile, both only advisory: a broken block
+    // or profile leaves the picture as stored.
+    void ReadMetadata(TJpegHeader& header)
+    {
+        for (jpeg_saved_marker_ptr m = FInfo.marker_list; m; m = m->next) {
+            if (m->marker != JPEG_APP0 + 1)
+                continue;
+            const QByteArray block
+                = QByteArray::fromRawData(reinterpret_cast<const char*>(m->data), qsizetype(m->data_length));
+            if (block.startsWith(QByteArrayView("Exif\0\0", 6))) {
+                header.Orientation = ExifOrientation(block);
+                break;
+            }
+        }
+        JOCTET* icc = nullptr;
+        unsigned int iccLength = 0;
+        if (jpeg_read_icc_profile(&FInfo, &icc, &iccLength)) {
+            header.IccProfile = QByteArray(reinterpret_cast<const char*>(icc), qsizetype(iccLength));
+            std::free(icc); // allocated by libjpeg with malloc, for the caller
+        }
+    }
+
     // Huffman-coded data holds at least one bit for every block of every component: the DC
     // code of a sequential scan, or of the first DC scan of a progressive file. Data shorter
     // than that cannot hold the picture: the file is cut off, or it is a large header over
@@ -401,6 +427,12 @@ bool AllDcPresent(const jpeg_decompress_struct& info)
     return true;
 }
 
+// Upright and in sRGB: how the camera meant the picture to be seen.
+QImage ShownAsMeant(const QImage& decoded, const TJpegHeader& header)
+{
+    return ConvertToSRgb(ApplyOrientation(decoded, header.Orientation), header.IccProfile);
+}
+
 } // namespace
 
 TJpegHeader JpegReadHeader(const QByteArray& data)
@@ -422,7 +454,7 @@ QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress, TJpegH
     // Reads on to the end of the file, as the class library does: a file broken after its last
     // row (a second SOI or SOF, a bad marker) is refused, like libjpeg's own tools refuse it.
     jpeg_finish_decompress(&d.info());
-    return image;
+    return ShownAsMeant(image, h);
 }
 
 int JpegThumbnailScale(int width, int height, const QSize& box)
@@ -559,13 +591,12 @@ QImage DecodeDcScans(const JpegInput& input, const TStopRequest* stop)
     return image;
 }
 
-QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header, const TStopRequest* stop)
+QImage DecodeStoredThumbnail(
+    Decompressor& d, const JpegInput& input, const TJpegHeader& h, const QSize& box, const TStopRequest* stop)
 {
-    Decompressor d(nullptr, stop);
-    const TJpegHeader h = d.ReadHeader(input);
-    if (header)
-        *header = h;
-    const int scale = JpegThumbnailScale(h.Width, h.Height, box);
+    // The box is turned with the picture, so the copy covers it once shown upright.
+    const QSize storedBox = SwapsWidthAndHeight(h.Orientation) ? box.transposed() : box;
+    const int scale = JpegThumbnailScale(h.Width, h.Height, storedBox);
     if (!h.MultipleScans)
         return DecodeScaled(d, h, scale, TArrays::None);
     // A progressive picture too large for its coefficients at the scale asked for still shows
@@ -582,6 +613,15 @@ QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* he
     Decompressor again(nullptr, stop);
     again.ReadHeader(input);
     return DecodeScaled(again, h, scale, TArrays::Libjpeg);
+}
+
+QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header, const TStopRequest* stop)
+{
+    Decompressor d(nullptr, stop);
+    const TJpegHeader h = d.ReadHeader(input);
+    if (header)
+        *header = h;
+    return ShownAsMeant(DecodeStoredThumbnail(d, input, h, box, stop), h);
 }
 
 } // namespace
