@@ -242,8 +242,9 @@ public:
     // root's line); empty for a line without "*.*" after a separator.
     static QString SelectionLineFolder(const QString& line);
     // Appends to lines every folder below path on disk (hidden ones included), each as its
-    // selection line. Never follows a symbolic link and never enters a system folder (one of a
-    // pseudo file system); a folder that cannot be read adds nothing.
+    // selection line. Never follows a symbolic link, never enters a system folder (one of a
+    // pseudo file system) and leaves out excluded ones with all below them (IsExcludedFolder);
+    // a folder that cannot be read adds nothing.
     static void AddSubFolders(const QString& path, QStringList& lines);
     // Writes the deepest checked folders (a checked folder whose first child is checked is
     // represented by its checked descendants) to the file, replacing it atomically (written

@@ -43,7 +43,8 @@ bool IsVolumeTrashName(QStringView name)
 
 bool IsTrashFolder(const QString& path)
 {
-    if (!path.startsWith(u'/'))
+    // Asked for every folder a tree loads or a walk passes: most paths have no trash in them.
+    if (!path.startsWith(u'/') || !path.contains(u"Trash"))
         return false;
     const QString clean = QDir::cleanPath(path);
     if (IsAtOrBelow(clean, UserTrash()))
