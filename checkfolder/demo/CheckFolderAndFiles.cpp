@@ -35,6 +35,7 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     Splitter1->setHandleWidth(6);
     setCentralWidget(Splitter1);
     CheckFolder = new TVelCheckFolder(Splitter1);
+    CheckFolder->SetReadOnly(true); // captions are names of folders: nothing here renames them
     CheckFiles = new TVelCheckFiles(Splitter1);
     CheckFiles->setObjectName(QStringLiteral("CheckFiles"));
     Splitter1->addWidget(CheckFolder);

@@ -137,6 +137,9 @@ void TForm1::CreateCheckFolder()
 {
     CheckFolder = new TVelCheckFolder(Splitter1);
     CheckFolder->setObjectName(QStringLiteral("CheckFolder"));
+    // A click on the selected folder and a key would start renaming its caption: nothing here
+    // renames folders, so nothing offers to.
+    CheckFolder->SetReadOnly(true);
     Splitter1->addWidget(CheckFolder);
     CheckFolder->SetOnChangeFolder([this](const QString& path) { ShowFolderPath(path); });
     CheckFolder->SetOnCheckedFolderListProgress([this](int found) { FolderListProgress(found); });
