@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -48,7 +49,34 @@ TFileRec::TFileRec()
 
 TFileRec::~TFileRec()
 {
+    FreeOwnText();
     LiveShard().fetch_sub(1, std::memory_order_relaxed);
+}
+
+void TFileRec::FreeOwnText()
+{
+    if (FOwnsText)
+        delete[] FName;
+    FOwnsText = false;
+    FName = FKey = nullptr;
+    FNameSize = FKeySize = 0;
+}
+
+void TFileRec::SetName(const QString& name)
+{
+    const QByteArray bytes = EncodeFileName(name);
+    const std::string key = NameSortKey(name);
+    FreeOwnText();
+    const std::size_t nameSize = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), 0xFFFF);
+    const std::size_t keySize = std::min<std::size_t>(key.size(), 0xFFFF);
+    char* text = new char[nameSize + keySize + 1];
+    std::memcpy(text, bytes.constData(), nameSize);
+    std::memcpy(text + nameSize, key.data(), keySize);
+    FName = text;
+    FKey = text + nameSize;
+    FNameSize = static_cast<std::uint16_t>(nameSize);
+    FKeySize = static_cast<std::uint16_t>(keySize);
+    FOwnsText = true;
 }
 
 int TFileRec::LiveCount()
@@ -129,11 +157,11 @@ std::uint32_t PackFatDateTime(TDateTime value)
 
 int CompareNames(const TFileRec& a, const TFileRec& b)
 {
-    int r = a.SortKey.compare(b.SortKey);
+    int r = a.SortKey().compare(b.SortKey());
     if (r != 0)
         return r < 0 ? -1 : 1;
     // The collation may call distinct names equal (it passes over some punctuation).
-    r = QString::compare(a.Name, b.Name, Qt::CaseInsensitive);
+    r = QString::compare(a.Name(), b.Name(), Qt::CaseInsensitive);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -143,8 +171,9 @@ TSortKey SortKeyOf(const TFileRec& rec, int column)
     if (column == 0) {
         // The key's first sixteen bytes, big-endian: most comparisons end here, also for names
         // that share a long beginning (IMG_000001.jpg, IMG_000002.jpg, ...).
-        const std::size_t size = rec.SortKey.size();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(rec.SortKey.data());
+        const std::string_view key = rec.SortKey();
+        const std::size_t size = key.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(key.data());
         for (std::size_t i = 0; i < 8; ++i) {
             value = (value << 8) | (i < size ? bytes[i] : 0u);
             value2 = (value2 << 8) | (i + 8 < size ? bytes[i + 8] : 0u);
@@ -155,6 +184,96 @@ TSortKey SortKeyOf(const TFileRec& rec, int column)
         value = PackFatDateTime(rec.Date.load(std::memory_order_acquire));
     }
     return {value, value2, rec.IsFolder.load(std::memory_order_acquire), const_cast<TFileRec*>(&rec)};
+}
+
+bool TFileRecBlock::AddItem(const TShellItemView& item)
+{
+    // The item as MakeItemIdList lays it out: byte count, kind, type, target, data, then the
+    // list's 16-bit zero. An entry's name is thus followed by a zero byte and can be handed to
+    // the C library as it is.
+    constexpr std::size_t kHeader = 5;
+    const std::size_t data = static_cast<std::size_t>(item.data.size());
+    const std::size_t cb = kHeader + data;
+    if (cb > 0xFFFF)
+        return false;
+    const std::size_t at = FItems.size();
+    FItems.resize(at + cb + 2);
+    auto* p = reinterpret_cast<unsigned char*>(FItems.data() + at);
+    p[0] = static_cast<unsigned char>(cb & 0xFF);
+    p[1] = static_cast<unsigned char>(cb >> 8);
+    p[2] = static_cast<unsigned char>(item.kind);
+    p[3] = static_cast<unsigned char>(item.type);
+    p[4] = static_cast<unsigned char>(item.target);
+    if (data)
+        std::memcpy(p + kHeader, item.data.data(), data);
+    p[cb] = p[cb + 1] = 0;
+    FItemAt.push_back(static_cast<std::uint32_t>(at));
+    return true;
+}
+
+TFileRec& TFileRecBlock::NewRecord()
+{
+    if (FCount == 0 && FCapacity < FItemAt.size()) {
+        FRecs.reset(); // the records of a smaller block before; nothing points at them now
+        FCapacity = FItemAt.size();
+        FRecs = std::make_unique<TFileRec[]>(FCapacity);
+        for (std::size_t i = 0; i < FCapacity; ++i)
+            FRecs[i].FInBlock = true;
+    }
+    if (FCount == FCapacity)
+        throw std::length_error("TFileRecBlock: more records than entries");
+    // Cleared here rather than in Clear, so emptying a block costs nothing.
+    TFileRec& rec = FRecs[FCount++];
+    rec.ItemId = nullptr;
+    rec.SizeKB.store(-1, std::memory_order_relaxed);
+    rec.Date.store(-1.0, std::memory_order_relaxed);
+    rec.State = csUnchecked;
+    rec.IconIndex.store(-1, std::memory_order_relaxed);
+    rec.IsFolder.store(false, std::memory_order_relaxed);
+    rec.IsLink.store(false, std::memory_order_relaxed);
+    rec.FName = rec.FKey = nullptr;
+    rec.FNameSize = rec.FKeySize = 0;
+    return rec;
+}
+
+void TFileRecBlock::SetText(TFileRec& rec, QByteArrayView name, bool nameInItem, std::string_view key)
+{
+    const std::size_t nameSize = std::min<std::size_t>(static_cast<std::size_t>(name.size()), 0xFFFF);
+    const std::size_t keySize = std::min<std::size_t>(key.size(), 0xFFFF);
+    TTextAt at {kInItem, 0};
+    if (nameInItem) {
+        rec.FName = name.data();
+    } else {
+        at.name = static_cast<std::uint32_t>(FText.size());
+        FText.insert(FText.end(), name.data(), name.data() + nameSize);
+    }
+    at.key = static_cast<std::uint32_t>(FText.size());
+    FText.insert(FText.end(), key.data(), key.data() + keySize);
+    rec.FNameSize = static_cast<std::uint16_t>(nameSize);
+    rec.FKeySize = static_cast<std::uint16_t>(keySize);
+    // The texts' buffer may still move while records are made: their places are set at the end.
+    FTextAt.resize(static_cast<std::size_t>(&rec - FRecs.get()) + 1, {kInItem, 0});
+    FTextAt.back() = at;
+}
+
+void TFileRecBlock::FinishRecords()
+{
+    for (std::size_t i = 0; i < FTextAt.size() && i < FCount; ++i) {
+        TFileRec& rec = FRecs[i];
+        if (FTextAt[i].name != kInItem)
+            rec.FName = FText.data() + FTextAt[i].name;
+        rec.FKey = FText.data() + FTextAt[i].key;
+    }
+}
+
+void TFileRecBlock::Clear()
+{
+    FItems.clear();
+    FItemAt.clear();
+    FCount = 0;
+    FText.clear();
+    FTextAt.clear();
+    FKeys.clear();
 }
 
 void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list)

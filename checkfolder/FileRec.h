@@ -2,21 +2,25 @@
 // TFileRec: one entry of the checkable file list (TVelCheckFiles), and the orders it is sorted by.
 //
 // Threads: a record is made by the list's worker (TReadFilesThread) and handed to the window
-// thread once, when the list is first shown. From then on the window thread owns ItemId, Name,
-// SortKey and State, and the worker only writes the detail fields (IconIndex, SizeKB, Date,
+// thread once, when the list is first shown. From then on the window thread owns ItemId, the
+// name, its key and State, and the worker only writes the detail fields (IconIndex, SizeKB, Date,
 // IsLink, IsFolder), each once; those are atomics so the window thread may read them at any time,
 // seeing -1 (or -1.0) while they are not yet known. A record is freed only after its worker ended.
 
 #include "CheckStates.h"
+#include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellIdList.h"
+#include "shell/ShellNamespace.h"
 
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TFileRec {
@@ -25,18 +29,47 @@ struct TFileRec {
     TFileRec(const TFileRec&) = delete;
     TFileRec& operator=(const TFileRec&) = delete;
 
-    TIdListPtr ItemId; // one-element list relative to the folder; none for the initial read
-    std::atomic<bool> IsFolder {false};
-    QString Name; // the text of the first column
-    std::string SortKey; // the locale's collation key of the lower-case Name (strxfrm)
-    int State = csUnchecked; // check state = state picture (CheckStates.h); never csPartlyChecked
-    std::atomic<int> IconIndex {-1}; // system image list; -1 until filled in
+private:
+    // First, so the fields pack into 56 bytes.
+    friend class TFileRecBlock;
+    const char* FName = nullptr;
+    const char* FKey = nullptr;
+
+public:
+    // One-element list relative to the folder, inside the record's block (TFileRecBlock) and
+    // valid as long as the record; none for the initial read. CopyIdList gives an owned copy.
+    PCItemIdList ItemId = nullptr;
     std::atomic<std::int64_t> SizeKB {-1}; // -1 until filled in (64-bit: files of 2 GiB and more)
     std::atomic<TDateTime> Date {-1.0}; // local last-write time; -1.0 until filled in
+    int State = csUnchecked; // check state = state picture (CheckStates.h); never csPartlyChecked
+    std::atomic<int> IconIndex {-1}; // system image list; -1 until filled in
+    std::atomic<bool> IsFolder {false};
     std::atomic<bool> IsLink {false};
+
+    // The text of the first column. It is kept as the file system's bytes (for an entry, the
+    // bytes of its identifier list) and made into text when asked for: a million names cost
+    // their bytes and no block of their own.
+    QString Name() const { return DecodeFileName(FName, static_cast<qsizetype>(FNameSize)); }
+    QByteArrayView NameBytes() const { return QByteArrayView(FName, static_cast<qsizetype>(FNameSize)); }
+    // The locale's collation key of the lower-case name (NameSortKey).
+    std::string_view SortKey() const { return std::string_view(FKey, FKeySize); }
+    // Gives a record of its own (not one of a block) its name and the name's key.
+    void SetName(const QString& name);
+    // Part of a TFileRecBlock, which frees it; otherwise made with new and freed with delete.
+    bool InBlock() const { return FInBlock; }
 
     // Records alive in the program, so tests can prove that nothing is left behind.
     static int LiveCount();
+
+private:
+    void FreeOwnText();
+
+    // A name is at most 255 bytes on the file systems we read; the sizes stop at 65,535 bytes
+    // (a longer key is cut, which only coarsens the order of such names among themselves).
+    std::uint16_t FKeySize = 0;
+    std::uint16_t FNameSize = 0;
+    bool FOwnsText = false; // FName and FKey are one block of this record's own
+    bool FInBlock = false; // part of a TFileRecBlock, which frees it
 };
 
 using TFileRecList = std::vector<TFileRec*>;
@@ -100,6 +133,59 @@ private:
     int FColumn;
     bool FAscending;
 };
+
+// A block of records made together, and the bytes they point at: the entries' identifier lists
+// one after another, and the texts (collation keys, and names that are not an entry's own). The
+// records lie in one array. A block is filled by one thread at a time and kept from one read to
+// the next: Clear keeps its memory, so reading a folder again makes no new memory.
+class TFileRecBlock {
+public:
+    TFileRecBlock() = default;
+    TFileRecBlock(const TFileRecBlock&) = delete;
+    TFileRecBlock& operator=(const TFileRecBlock&) = delete;
+
+    // Reading: an entry's one-element list, copied in; false when it is too long for an item.
+    bool AddItem(const TShellItemView& item);
+    std::size_t ItemCount() const { return FItemAt.size(); }
+    // The list of entry i; stays where it is once the reading of the block has ended.
+    PCItemIdList Item(std::size_t i) const { return reinterpret_cast<PCItemIdList>(FItems.data() + FItemAt[i]); }
+
+    // Making the records, after the reading: a cleared record for the next entry (at most
+    // ItemCount records), then its name and key. Name bytes inside the entry's own list are
+    // pointed at, not copied. FinishRecords points the records at their texts once all are made.
+    TFileRec& NewRecord();
+    // Takes back the record NewRecord gave last (an entry left out).
+    void DropLastRecord() { --FCount; }
+    void SetText(TFileRec& rec, QByteArrayView name, bool nameInItem, std::string_view key);
+    void FinishRecords();
+    std::size_t RecordCount() const { return FCount; }
+    // Records the block has room for without making new ones.
+    std::size_t RecordCapacity() const { return FCapacity; }
+    TFileRec* Record(std::size_t i) const { return &FRecs[i]; }
+    // The records' places in the name order, for sorting the block (kept with it for reuse).
+    std::vector<TSortKey>& Keys() { return FKeys; }
+
+    // Empties the block for the next read; its memory stays.
+    void Clear();
+
+private:
+    struct TTextAt {
+        std::uint32_t name; // kInItem: FName already points into the entry's list
+        std::uint32_t key;
+    };
+    static constexpr std::uint32_t kInItem = 0xFFFFFFFF;
+
+    std::vector<char> FItems;
+    std::vector<std::uint32_t> FItemAt;
+    std::unique_ptr<TFileRec[]> FRecs;
+    std::size_t FCapacity = 0;
+    std::size_t FCount = 0;
+    std::vector<char> FText;
+    std::vector<TTextAt> FTextAt;
+    std::vector<TSortKey> FKeys;
+};
+
+using TFileRecBlocks = std::vector<std::unique_ptr<TFileRecBlock>>;
 
 // Appends the records of runs of keys, each run in the given order, to a list in that order.
 void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list);

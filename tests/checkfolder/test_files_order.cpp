@@ -34,8 +34,7 @@ struct TRecords {
     void Add(const QString& name, bool folder)
     {
         auto rec = std::make_unique<TFileRec>();
-        rec->Name = name;
-        rec->SortKey = NameSortKey(name);
+        rec->SetName(name);
         rec->IsFolder = folder;
         list.push_back(rec.get());
         owned.push_back(std::move(rec));
@@ -89,7 +88,8 @@ TEST(FilesOrder, MergingSortedRunsGivesTheOrderOfOneSort)
     };
     // What each place must hold: folders first, then the locale's order of the lower-case
     // names (names equal but for case may come in either order); all turned round descending.
-    const auto Place = [](const TFileRec& rec) { return std::make_pair(!rec.IsFolder.load(), ReferenceKey(rec.Name)); };
+    const auto Place
+        = [](const TFileRec& rec) { return std::make_pair(!rec.IsFolder.load(), ReferenceKey(rec.Name())); };
     std::vector<std::pair<bool, std::string>> order;
     for (const TFileRec* rec : records.list)
         order.push_back(Place(*rec));
