@@ -33,6 +33,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +93,13 @@ double ResidentMB()
         std::fclose(f);
     }
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// What the program holds on the heap (in use, not what the allocator keeps free).
+double HeapMB()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
 }
 
 double PeakMB()
@@ -201,10 +209,12 @@ int main(int argc, char** argv)
     BareReaddir(nativeFolder, true); // the folder in the page cache
     const TRef names = BareReaddir(nativeFolder, false);
     const double residentBefore = ResidentMB();
+    const double heapBefore = HeapMB();
     const TRead first = ReadOnce(list, id.get(), folder, false);
     QCoreApplication::processEvents();
     const std::size_t count = list.FileList().size();
     const double residentAfter = ResidentMB();
+    const double heapAfter = HeapMB();
     const double peakOne = PeakMB();
     // The view's first paint of the new rows (it lays out every row once).
     QElapsedTimer firstPaint;
@@ -284,6 +294,10 @@ int main(int argc, char** argv)
     std::printf("bench_files: request returns         %8.1f ms\n", Median(requests));
     std::printf("bench_files: memory after one read   %8.1f MB resident, %.1f bytes per entry beyond the names\n",
         residentAfter - residentBefore, perEntry);
+    std::printf("bench_files: heap in use after one read %5.1f MB, %.1f bytes per entry beyond the names\n",
+        heapAfter - heapBefore,
+        count ? ((heapAfter - heapBefore) * 1e6 - static_cast<double>(names.nameBytes)) / static_cast<double>(count)
+              : 0.0);
     std::printf(
         "bench_files: peak after one read     %8.1f MB; after %d more reads %.1f MB (x%.2f), resident %.1f MB\n",
         peakOne, rounds, peakAll, peakAll / peakOne, residentEnd);

@@ -50,10 +50,10 @@ void TEntryPipeline::Process(TBlock& block) const
         ~TFinish() { store.FinishRecords(); }
     } finish {store};
     const std::size_t count = store.ItemCount();
-    for (std::size_t i = 0; i < count; ++i) {
+    PCItemIdList item = store.FirstItem();
+    for (std::size_t i = 0; i < count; ++i, item = TFileRecBlock::NextItem(item)) {
         if ((i & 255) == 0 && FStopped())
             return;
-        const PCItemIdList item = store.Item(i);
         TFileRec& rec = store.NewRecord();
         rec.ItemId = item;
         TRecordDraft draft {item, rec, {}, false};

@@ -55,11 +55,17 @@ TFileRec::~TFileRec()
 
 void TFileRec::FreeOwnText()
 {
-    if (FOwnsText)
-        delete[] FName;
-    FOwnsText = false;
-    FName = FKey = nullptr;
+    if (FText == kOwnText)
+        delete[](FKey - FNameSize);
+    FText = kNoText;
+    FKey = nullptr;
     FNameSize = FKeySize = 0;
+}
+
+QString TFileRec::Name() const
+{
+    const QByteArrayView bytes = NameBytes();
+    return DecodeFileName(bytes.data(), bytes.size());
 }
 
 void TFileRec::SetName(const QString& name)
@@ -72,11 +78,10 @@ void TFileRec::SetName(const QString& name)
     char* text = new char[nameSize + keySize + 1];
     std::memcpy(text, bytes.constData(), nameSize);
     std::memcpy(text + nameSize, key.data(), keySize);
-    FName = text;
     FKey = text + nameSize;
     FNameSize = static_cast<std::uint16_t>(nameSize);
     FKeySize = static_cast<std::uint16_t>(keySize);
-    FOwnsText = true;
+    FText = kOwnText;
 }
 
 int TFileRec::LiveCount()
@@ -183,7 +188,8 @@ TSortKey SortKeyOf(const TFileRec& rec, int column)
     } else if (column == 2) {
         value = PackFatDateTime(rec.Date.load(std::memory_order_acquire));
     }
-    return {value, value2, rec.IsFolder.load(std::memory_order_acquire), const_cast<TFileRec*>(&rec)};
+    const bool folder = rec.IsFolder.load(std::memory_order_acquire);
+    return {value, value2, reinterpret_cast<std::uintptr_t>(&rec) | (folder ? 1u : 0u)};
 }
 
 bool TFileRecBlock::AddItem(const TShellItemView& item)
@@ -196,6 +202,8 @@ bool TFileRecBlock::AddItem(const TShellItemView& item)
     const std::size_t cb = kHeader + data;
     if (cb > 0xFFFF)
         return false;
+    if (FItems.capacity() == 0)
+        FItems.reserve(4096 * 24); // a block of names of up to 17 bytes without growing
     const std::size_t at = FItems.size();
     FItems.resize(at + cb + 2);
     auto* p = reinterpret_cast<unsigned char*>(FItems.data() + at);
@@ -207,18 +215,19 @@ bool TFileRecBlock::AddItem(const TShellItemView& item)
     if (data)
         std::memcpy(p + kHeader, item.data.data(), data);
     p[cb] = p[cb + 1] = 0;
-    FItemAt.push_back(static_cast<std::uint32_t>(at));
+    ++FItemCount;
     return true;
 }
 
 TFileRec& TFileRecBlock::NewRecord()
 {
-    if (FCount == 0 && FCapacity < FItemAt.size()) {
+    if (FCount == 0 && FCapacity < FItemCount) {
         FRecs.reset(); // the records of a smaller block before; nothing points at them now
-        FCapacity = FItemAt.size();
+        FCapacity = FItemCount;
         FRecs = std::make_unique<TFileRec[]>(FCapacity);
-        for (std::size_t i = 0; i < FCapacity; ++i)
-            FRecs[i].FInBlock = true;
+        // The texts of the records without growing where the keys are as long as the names, as
+        // they are in the C locale: the items' bytes but their headers and terminators.
+        FText.reserve(FItems.size() - std::min(FItems.size(), FItemCount * 7));
     }
     if (FCount == FCapacity)
         throw std::length_error("TFileRecBlock: more records than entries");
@@ -231,8 +240,9 @@ TFileRec& TFileRecBlock::NewRecord()
     rec.IconIndex.store(-1, std::memory_order_relaxed);
     rec.IsFolder.store(false, std::memory_order_relaxed);
     rec.IsLink.store(false, std::memory_order_relaxed);
-    rec.FName = rec.FKey = nullptr;
+    rec.FKey = nullptr;
     rec.FNameSize = rec.FKeySize = 0;
+    rec.FText = TFileRec::kNameInBlock;
     return rec;
 }
 
@@ -240,58 +250,51 @@ void TFileRecBlock::SetText(TFileRec& rec, QByteArrayView name, bool nameInItem,
 {
     const std::size_t nameSize = std::min<std::size_t>(static_cast<std::size_t>(name.size()), 0xFFFF);
     const std::size_t keySize = std::min<std::size_t>(key.size(), 0xFFFF);
-    TTextAt at {kInItem, 0};
-    if (nameInItem) {
-        rec.FName = name.data();
-    } else {
-        at.name = static_cast<std::uint32_t>(FText.size());
+    // The texts' buffer may still move while records are made: FinishRecords finds each
+    // record's place by going through them in the same order.
+    if (nameInItem)
+        rec.FText = TFileRec::kNameInItem;
+    else
         FText.insert(FText.end(), name.data(), name.data() + nameSize);
-    }
-    at.key = static_cast<std::uint32_t>(FText.size());
     FText.insert(FText.end(), key.data(), key.data() + keySize);
     rec.FNameSize = static_cast<std::uint16_t>(nameSize);
     rec.FKeySize = static_cast<std::uint16_t>(keySize);
-    // The texts' buffer may still move while records are made: their places are set at the end.
-    FTextAt.resize(static_cast<std::size_t>(&rec - FRecs.get()) + 1, {kInItem, 0});
-    FTextAt.back() = at;
 }
 
 void TFileRecBlock::FinishRecords()
 {
-    for (std::size_t i = 0; i < FTextAt.size() && i < FCount; ++i) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < FCount; ++i) {
         TFileRec& rec = FRecs[i];
-        if (FTextAt[i].name != kInItem)
-            rec.FName = FText.data() + FTextAt[i].name;
-        rec.FKey = FText.data() + FTextAt[i].key;
+        if (rec.FText == TFileRec::kNameInBlock)
+            at += rec.FNameSize;
+        rec.FKey = FText.data() + at;
+        at += rec.FKeySize;
     }
 }
 
 void TFileRecBlock::Clear()
 {
     FItems.clear();
-    FItemAt.clear();
+    FItemCount = 0;
     FCount = 0;
     FText.clear();
-    FTextAt.clear();
     FKeys.clear();
 }
 
-void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list)
+namespace {
+// A k-way merge into out: a heap of the runs that are not used up, the one whose head comes first
+// at the top. Taking a head replaces the top and sifts it down, one pass per record.
+void MergeInto(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRec** out)
 {
-    // A k-way merge: a heap of the runs that are not used up, the one whose head comes first at
-    // the top. Taking a head replaces the top and sifts it down, one pass per record.
     struct THead {
         const TSortKey* at;
         const TSortKey* end;
     };
     std::vector<THead> heap;
-    std::size_t total = 0;
-    for (const std::span<const TSortKey>& run : runs) {
-        total += run.size();
+    for (const std::span<const TSortKey>& run : runs)
         if (!run.empty())
             heap.push_back({run.data(), run.data() + run.size()});
-    }
-    list.reserve(list.size() + total);
     const auto before = [&](const THead& a, const THead& b) { return less(*a.at, *b.at); };
     const auto siftDown = [&](std::size_t i) {
         const std::size_t n = heap.size();
@@ -313,7 +316,7 @@ void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKe
         siftDown(i);
     while (!heap.empty()) {
         THead& top = heap.front();
-        list.push_back(top.at->rec);
+        *out++ = top.at->Rec();
         if (++top.at == top.end) {
             top = heap.back();
             heap.pop_back();
@@ -322,6 +325,58 @@ void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKe
         }
         siftDown(0);
     }
+}
+} // namespace
+
+void MergeSortedRuns(
+    const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list, std::size_t parts)
+{
+    std::size_t total = 0;
+    for (const std::span<const TSortKey>& run : runs)
+        total += run.size();
+    const std::size_t base = list.size();
+    list.resize(base + total);
+    if (parts == 0)
+        parts = total >= 32768 ? std::min<std::size_t>(4, static_cast<std::size_t>(UsableProcessorCount())) : 1;
+    if (parts <= 1 || total < parts) {
+        MergeInto(runs, less, list.data() + base);
+        return;
+    }
+    // In parts at once: keys taken evenly from every run split the order into parts of about
+    // the same size; within each run everything before a splitter goes to the parts before it,
+    // so each part merges the pieces of the runs between two splitters into its own stretch.
+    std::vector<TSortKey> samples;
+    const std::size_t perRun = parts * 8;
+    for (const std::span<const TSortKey>& run : runs)
+        for (std::size_t i = 1; i <= perRun && !run.empty(); ++i)
+            samples.push_back(run[(run.size() * i) / (perRun + 1)]);
+    std::sort(samples.begin(), samples.end(), less);
+    std::vector<std::vector<std::span<const TSortKey>>> pieces(parts);
+    std::vector<std::size_t> starts(parts, base);
+    std::vector<std::size_t> from(runs.size(), 0);
+    for (std::size_t p = 0; p < parts; ++p) {
+        std::size_t size = 0;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            std::size_t to = runs[r].size();
+            if (p + 1 < parts && !samples.empty()) {
+                const TSortKey& splitter = samples[(samples.size() * (p + 1)) / parts];
+                to = static_cast<std::size_t>(
+                    std::lower_bound(runs[r].begin(), runs[r].end(), splitter, less) - runs[r].begin());
+                to = std::max(to, from[r]);
+            }
+            pieces[p].push_back(runs[r].subspan(from[r], to - from[r]));
+            size += to - from[r];
+            from[r] = to;
+        }
+        if (p + 1 < parts)
+            starts[p + 1] = starts[p] + size;
+    }
+    std::vector<std::thread> threads;
+    for (std::size_t p = 1; p < parts; ++p)
+        threads.emplace_back([&, p] { MergeInto(pieces[p], less, list.data() + starts[p]); });
+    MergeInto(pieces[0], less, list.data() + starts[0]);
+    for (std::thread& t : threads)
+        t.join();
 }
 
 void SortFileRecs(TFileRecList& list, int column, bool ascending)
@@ -362,6 +417,6 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
     } else {
         std::sort(keys.begin(), keys.end(), less);
         for (std::size_t i = 0; i < keys.size(); ++i)
-            list[i] = keys[i].rec;
+            list[i] = keys[i].Rec();
     }
 }

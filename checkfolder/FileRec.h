@@ -29,13 +29,6 @@ struct TFileRec {
     TFileRec(const TFileRec&) = delete;
     TFileRec& operator=(const TFileRec&) = delete;
 
-private:
-    // First, so the fields pack into 56 bytes.
-    friend class TFileRecBlock;
-    const char* FName = nullptr;
-    const char* FKey = nullptr;
-
-public:
     // One-element list relative to the folder, inside the record's block (TFileRecBlock) and
     // valid as long as the record; none for the initial read. CopyIdList gives an owned copy.
     PCItemIdList ItemId = nullptr;
@@ -49,27 +42,38 @@ public:
     // The text of the first column. It is kept as the file system's bytes (for an entry, the
     // bytes of its identifier list) and made into text when asked for: a million names cost
     // their bytes and no block of their own.
-    QString Name() const { return DecodeFileName(FName, static_cast<qsizetype>(FNameSize)); }
-    QByteArrayView NameBytes() const { return QByteArrayView(FName, static_cast<qsizetype>(FNameSize)); }
+    QString Name() const;
+    QByteArrayView NameBytes() const
+    {
+        return QByteArrayView(
+            FText == kNameInItem ? reinterpret_cast<const char*>(ItemId) + kItemHeader : FKey - FNameSize,
+            static_cast<qsizetype>(FNameSize));
+    }
     // The locale's collation key of the lower-case name (NameSortKey).
     std::string_view SortKey() const { return std::string_view(FKey, FKeySize); }
     // Gives a record of its own (not one of a block) its name and the name's key.
     void SetName(const QString& name);
     // Part of a TFileRecBlock, which frees it; otherwise made with new and freed with delete.
-    bool InBlock() const { return FInBlock; }
+    bool InBlock() const { return FText == kNameInItem || FText == kNameInBlock; }
 
     // Records alive in the program, so tests can prove that nothing is left behind.
     static int LiveCount();
 
 private:
+    friend class TFileRecBlock;
     void FreeOwnText();
 
+    // Where the name's bytes are: the key follows them, or they are an entry's own, after the
+    // header of its list (byte count, kind, type, target).
+    enum : std::uint8_t { kNoText, kOwnText, kNameInBlock, kNameInItem };
+    static constexpr int kItemHeader = 5;
+
+    const char* FKey = nullptr; // in the record's block, or its own block of name and key
     // A name is at most 255 bytes on the file systems we read; the sizes stop at 65,535 bytes
     // (a longer key is cut, which only coarsens the order of such names among themselves).
     std::uint16_t FKeySize = 0;
     std::uint16_t FNameSize = 0;
-    bool FOwnsText = false; // FName and FKey are one block of this record's own
-    bool FInBlock = false; // part of a TFileRecBlock, which frees it
+    std::uint8_t FText = kNoText;
 };
 
 using TFileRecList = std::vector<TFileRec*>;
@@ -93,8 +97,10 @@ int CompareNames(const TFileRec& a, const TFileRec& b);
 struct TSortKey {
     std::uint64_t value;
     std::uint64_t value2;
-    bool folder;
-    TFileRec* rec;
+    std::uintptr_t recAndFolder; // the record, and in its lowest bit whether it is a folder
+
+    TFileRec* Rec() const { return reinterpret_cast<TFileRec*>(recAndFolder & ~std::uintptr_t {1}); }
+    bool Folder() const { return recAndFolder & 1; }
 };
 
 // The key of a record for column 0 (name), 1 (size) or 2 (date).
@@ -111,8 +117,8 @@ public:
     bool operator()(const TSortKey& a, const TSortKey& b) const
     {
         const int sign = FAscending ? 1 : -1;
-        if (a.folder != b.folder) {
-            const int folderFirst = a.folder ? -1 : 1;
+        if (a.Folder() != b.Folder()) {
+            const int folderFirst = a.Folder() ? -1 : 1;
             // Names: the whole rule turns round (folders last when descending); sizes and dates
             // keep the folders first in both directions.
             return (FColumn == 0 ? folderFirst * sign : folderFirst) < 0;
@@ -123,7 +129,7 @@ public:
         else if (FColumn == 0 && a.value2 != b.value2)
             r = a.value2 < b.value2 ? -1 : 1;
         else if (FColumn == 0)
-            r = CompareNames(*a.rec, *b.rec);
+            r = CompareNames(*a.Rec(), *b.Rec());
         // Sizes compare as signed 64-bit numbers (flipped sign bit), dates as unsigned packed
         // values, so years from 2044 on sort after the earlier ones.
         return r * sign < 0;
@@ -146,13 +152,18 @@ public:
 
     // Reading: an entry's one-element list, copied in; false when it is too long for an item.
     bool AddItem(const TShellItemView& item);
-    std::size_t ItemCount() const { return FItemAt.size(); }
-    // The list of entry i; stays where it is once the reading of the block has ended.
-    PCItemIdList Item(std::size_t i) const { return reinterpret_cast<PCItemIdList>(FItems.data() + FItemAt[i]); }
+    std::size_t ItemCount() const { return FItemCount; }
+    // The lists of the entries, in turn: each stays where it is once the reading has ended.
+    PCItemIdList FirstItem() const { return reinterpret_cast<PCItemIdList>(FItems.data()); }
+    static PCItemIdList NextItem(PCItemIdList item)
+    {
+        return reinterpret_cast<PCItemIdList>(reinterpret_cast<const char*>(item) + ItemByteCount(item) + 2);
+    }
 
     // Making the records, after the reading: a cleared record for the next entry (at most
-    // ItemCount records), then its name and key. Name bytes inside the entry's own list are
-    // pointed at, not copied. FinishRecords points the records at their texts once all are made.
+    // ItemCount records), then, in the same order, its name and key. Name bytes inside the
+    // entry's own list are pointed at, not copied. FinishRecords points the records at their
+    // texts once all are made.
     TFileRec& NewRecord();
     // Takes back the record NewRecord gave last (an entry left out).
     void DropLastRecord() { --FCount; }
@@ -162,33 +173,31 @@ public:
     // Records the block has room for without making new ones.
     std::size_t RecordCapacity() const { return FCapacity; }
     TFileRec* Record(std::size_t i) const { return &FRecs[i]; }
-    // The records' places in the name order, for sorting the block (kept with it for reuse).
+    // The records' places in the name order, for sorting the block and merging the blocks.
     std::vector<TSortKey>& Keys() { return FKeys; }
+    // Lets go of the keys once the blocks are merged: a third of what a record costs, and made
+    // again by the next read's sort in any case.
+    void ReleaseKeys() { std::vector<TSortKey>().swap(FKeys); }
 
     // Empties the block for the next read; its memory stays.
     void Clear();
 
 private:
-    struct TTextAt {
-        std::uint32_t name; // kInItem: FName already points into the entry's list
-        std::uint32_t key;
-    };
-    static constexpr std::uint32_t kInItem = 0xFFFFFFFF;
-
     std::vector<char> FItems;
-    std::vector<std::uint32_t> FItemAt;
+    std::size_t FItemCount = 0;
     std::unique_ptr<TFileRec[]> FRecs;
     std::size_t FCapacity = 0;
     std::size_t FCount = 0;
     std::vector<char> FText;
-    std::vector<TTextAt> FTextAt;
     std::vector<TSortKey> FKeys;
 };
 
 using TFileRecBlocks = std::vector<std::unique_ptr<TFileRecBlock>>;
 
 // Appends the records of runs of keys, each run in the given order, to a list in that order.
-void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list);
+// A large merge is shared among the processors (parts 0), or among the given number of parts.
+void MergeSortedRuns(
+    const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list, std::size_t parts = 0);
 
 // Sorts a list by column (0 name, 1 size, 2 date; another column leaves it as it is), the way a
 // column click sorts it. The detail fields are read once per record before sorting, so a worker

@@ -207,8 +207,10 @@ void TReadFilesThread::Execute()
             ShowFiles(FRecs);
             OnWindowThread([&] { FTarget->FitSizeColumn(FLargestKB); });
             OnWindowThread([this] { FTarget->ShowCursor(crDefault); });
-            // Spare blocks of a larger folder read before are not kept.
+            // Spare blocks of a larger folder read before are not kept, nor the sort's keys.
             FRequest.spareBlocks.clear();
+            for (TFileRecBlock* block : blocks)
+                block->ReleaseKeys();
             break;
         }
         if (Terminated())
@@ -236,6 +238,8 @@ void TReadFilesThread::Execute()
     if (!FShown)
         ShowFiles(FRecs);
     FRequest.spareBlocks.clear();
+    for (TFileRecBlock* block : blocks)
+        block->ReleaseKeys();
     OnWindowThread([&] {
         FTarget->ReadCompleted(FRequest.folderPath);
         FTarget->FitSizeColumn(FLargestKB);

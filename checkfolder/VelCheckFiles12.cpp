@@ -324,9 +324,11 @@ void TVelCheckFiles::ReleaseRecords(const TFileRecList& keep)
 {
     // Records of blocks are let go of with their blocks, which the next read fills again: a
     // million of them cost no more than a few hundred blocks handed on.
-    for (TFileRec* rec : FFileList)
-        if (!rec->InBlock() && std::find(keep.begin(), keep.end(), rec) == keep.end())
-            delete rec;
+    if (FHasOwnRecords)
+        for (TFileRec* rec : FFileList)
+            if (!rec->InBlock() && std::find(keep.begin(), keep.end(), rec) == keep.end())
+                delete rec;
+    FHasOwnRecords = false;
     FFileList.clear(); // its memory stays for the next read's list
     for (std::unique_ptr<TFileRecBlock>& block : FBlocks)
         FSpareBlocks.push_back(std::move(block));
@@ -337,6 +339,7 @@ void TVelCheckFiles::ShowFiles(TFileRecList& list)
 {
     ReleaseRecords(list);
     FFileList = list;
+    FHasOwnRecords = true;
     FFilesReady = true;
     SetItemCount(static_cast<int>(FFileList.size()));
     if (FOnReadFilesReady)
@@ -437,6 +440,7 @@ void TVelCheckFiles::ReadInitialFolder()
             rec->SetName(shown);
             rec->IconIndex.store(info.iIcon);
             FFileList.push_back(rec);
+            FHasOwnRecords = true;
             if (shown.size() > longest.size())
                 longest = shown;
         }

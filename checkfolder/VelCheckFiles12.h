@@ -206,6 +206,7 @@ private:
     TFileRecList FFileList;
     TFileRecBlocks FBlocks; // where the records of the read shown live
     TFileRecBlocks FSpareBlocks; // emptied blocks, for the next read to fill again
+    bool FHasOwnRecords = false; // FFileList holds records made with new (not a read's)
     TStringList FCheckedFiles;
     QString FFileMask = QStringLiteral("*.*");
     QString FFolderPath;

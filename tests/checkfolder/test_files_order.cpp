@@ -115,17 +115,21 @@ TEST(FilesOrder, MergingSortedRunsGivesTheOrderOfOneSort)
                     keys.begin() + static_cast<std::ptrdiff_t>(bounds[b + 1]), less);
                 runs.emplace_back(keys.data() + bounds[b], bounds[b + 1] - bounds[b]);
             }
-            TFileRecList merged;
-            MergeSortedRuns(runs, less, merged);
+            // One part, and parts merged at once, split where keys repeat across runs too.
+            for (const std::size_t parts : {1, 3, 7}) {
+                TFileRecList merged;
+                MergeSortedRuns(runs, less, merged, parts);
 
-            SCOPED_TRACE(testing::Message() << (ascending ? "ascending" : "descending") << ", split " << s);
-            ASSERT_EQ(merged.size(), records.list.size());
-            for (std::size_t i = 0; i < merged.size(); ++i)
-                ASSERT_EQ(Place(*merged[i]), expected[i]) << i;
-            TFileRecList a = merged, b = records.list;
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            EXPECT_EQ(a, b) << "every record once";
+                SCOPED_TRACE(testing::Message()
+                    << (ascending ? "ascending" : "descending") << ", split " << s << ", parts " << parts);
+                ASSERT_EQ(merged.size(), records.list.size());
+                for (std::size_t i = 0; i < merged.size(); ++i)
+                    ASSERT_EQ(Place(*merged[i]), expected[i]) << i;
+                TFileRecList a = merged, b = records.list;
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
+                EXPECT_EQ(a, b) << "every record once";
+            }
         }
     }
     // Folders first ascending, last descending.
