@@ -302,8 +302,12 @@ int main(int argc, char** argv)
         "bench_files: peak after one read     %8.1f MB; after %d more reads %.1f MB (x%.2f), resident %.1f MB\n",
         peakOne, rounds, peakAll, peakAll / peakOne, residentEnd);
     std::printf("bench_files: first paint of the rows %8.1f ms\n", firstPaintMs);
-    std::printf("bench_files: repaint while filling   %8.1f ms median, %.1f ms max (%zu repaints)\n", Median(paints),
-        Max(paints), paints.size());
+    // The first repaint after the list is shown lays out every row once (the view's own work).
+    const double firstRepaint = paints.empty() ? 0.0 : paints.front();
+    const std::vector<double> laterPaints(paints.begin() + (paints.empty() ? 0 : 1), paints.end());
+    std::printf("bench_files: first repaint when shown %7.1f ms (the view lays out its rows)\n", firstRepaint);
+    std::printf("bench_files: repaint while filling   %8.1f ms median, %.1f ms max (%zu repaints)\n",
+        Median(laterPaints), Max(laterPaints), laterPaints.size());
     std::printf(
         "bench_files: new request while filling %6.1f ms median, %.1f ms max\n", Median(interrupts), Max(interrupts));
     std::printf("bench_files: sort by name            %8.1f ms\n", Median(sorts[0]));
