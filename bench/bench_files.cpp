@@ -283,10 +283,11 @@ int main(int argc, char** argv)
     std::printf("bench_files: load average            %8.2f %.2f %.2f\n", load[0], load[1], load[2]);
     std::printf("bench_files: REF bare readdir        %8.1f ms\n", ref);
     std::printf("bench_files: REF + fstatat           %8.1f ms\n", refStat);
-    std::printf("bench_files: first screen shown      %8.1f ms   ratio %.2f (REF)\n", Median(firstScreen),
-        Median(firstScreen) / ref);
-    std::printf("bench_files: all details             %8.1f ms   ratio %.2f (REF + fstatat)\n", Median(details),
-        Median(details) / refStat);
+    // The time last on these two lines: bench/report.sh reads it from there.
+    std::printf("bench_files: first screen / REF      %8.2f\n", Median(firstScreen) / ref);
+    std::printf("bench_files: first screen shown      %8.1f ms\n", Median(firstScreen));
+    std::printf("bench_files: all details / REF+stat  %8.2f\n", Median(details) / refStat);
+    std::printf("bench_files: all details             %8.1f ms\n", Median(details));
     std::printf("bench_files: fresh process: first screen %6.1f ms, its REF %.1f ms: ratio %.2f (warm REF %.2f)\n",
         Median(fresh), Median(freshRef), Median(fresh) / Median(freshRef), Median(fresh) / ref);
     std::printf("bench_files: this process's first read: first screen %.1f ms, all details %.1f ms\n",
