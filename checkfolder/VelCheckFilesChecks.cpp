@@ -117,9 +117,11 @@ void TVelCheckFiles::UpdateFolderCheck(bool loading)
 
 int TVelCheckFiles::IndexOfName(const QString& name) const
 {
-    // File names differ by letter case here: "Readme" is not "README".
+    // File names differ by letter case here: "Readme" is not "README". Compared as the bytes
+    // the records keep, so a million names are not made into text one by one.
+    const QByteArray bytes = EncodeFileName(name);
     for (std::size_t i = 0; i < FFileList.size(); ++i)
-        if (FFileList[i]->Name == name)
+        if (FFileList[i]->NameBytes() == bytes)
             return static_cast<int>(i);
     return -1;
 }

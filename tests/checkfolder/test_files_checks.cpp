@@ -58,7 +58,7 @@ protected:
     {
         const TFileRecList& recs = list->FileList();
         for (std::size_t i = 0; i < recs.size(); ++i)
-            if (recs[i]->Name == name)
+            if (recs[i]->Name() == name)
                 return static_cast<int>(i);
         return -1;
     }

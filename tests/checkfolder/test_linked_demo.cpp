@@ -55,7 +55,7 @@ protected:
     {
         QStringList out;
         for (const auto& rec : form->CheckFiles->FileList())
-            out << rec->Name;
+            out << rec->Name();
         return out;
     }
 
