@@ -148,7 +148,7 @@ public:
     int FilesCheckState() const;
     void UpdateFolderCheck(bool loading);
     int IndexOfName(const QString& name) const;
-    void SaveFileChecks(const QString& fileName) override;
+    QStringList SaveFileChecks(const QString& fileName) override;
     void LoadFileChecks(const QString& fileName) override;
     bool ChecksLoaded() const { return FChecksLoaded; }
     // A click on a row's check box (what MouseDown does on a state picture).

@@ -134,17 +134,25 @@ TStringList& TVelCheckFiles::ListCheckedFiles()
     return FCheckedFiles;
 }
 
-void TVelCheckFiles::SaveFileChecks(const QString& fileName)
+QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
 {
     FChecksLoaded = false;
     TStringList lines;
+    QStringList leftOut;
     if (PathExists(fileName)) {
         lines.LoadFromFile(fileName);
-        for (const QString& line : FCheckedFiles.Lines())
-            if (PathIsFile(line))
+        for (const QString& line : FCheckedFiles.Lines()) {
+            if (!PathIsFile(line))
+                continue;
+            // Written raw, a line break would split the name into lines naming other files.
+            if (IsStorableFile(line))
                 lines.Add(line);
+            else
+                leftOut.append(line);
+        }
     }
     lines.SaveToFile(fileName);
+    return leftOut;
 }
 
 void TVelCheckFiles::LoadFileChecks(const QString& fileName)

@@ -518,10 +518,11 @@ void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
     TStringList lines;
     lines.AddStrings(save.Lines(FUnrestoredLines));
     FUnsavedFolders.clear();
+    FUnsavedFiles.clear();
     lines.SaveToFile(fileName); // beside the file, then renamed over it
     FUnsavedFolders = save.LeftOut(); // only once the file holds the others
     if (FLinkedList)
-        FLinkedList->SaveFileChecks(fileName);
+        FUnsavedFiles = FLinkedList->SaveFileChecks(fileName);
 }
 
 void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)

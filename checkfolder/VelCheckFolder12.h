@@ -264,6 +264,8 @@ public:
     // They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
     // (SelectionFile.h), since the next load cannot restore them.
     const QStringList& UnsavedFolders() const { return FUnsavedFolders; }
+    // The same for the checked files of a linked file list.
+    const QStringList& UnsavedFiles() const { return FUnsavedFiles; }
     // Resets the checks, reads the file (CR, LF or CR LF end a line), loads the folders its
     // lines name into the tree and checks them (their ancestors follow by propagation), shows
     // the first line's drive; then a linked file list reads its file lines. A line on the
@@ -408,6 +410,7 @@ private:
     std::unique_ptr<TFolderChecks> FChecks;
     QStringList FUnrestoredLines;
     QStringList FUnsavedFolders;
+    QStringList FUnsavedFiles;
 
     int FCheckedCount = 0;
     bool FBoxesShown = true;

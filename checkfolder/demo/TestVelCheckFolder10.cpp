@@ -183,9 +183,9 @@ void TForm1::mnuSaveCheckesClick()
         return;
     CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
     // Their checks would be gone after the next load, unnoticed.
-    if (!CheckFolder->UnsavedFolders().isEmpty())
-        Dialogs().MessageBox(
-            UnsavedFoldersText(CheckFolder->UnsavedFolders()), QStringLiteral("Warning"), TMsgDlgType::mtWarning);
+    if (!CheckFolder->UnsavedFolders().isEmpty() || !CheckFolder->UnsavedFiles().isEmpty())
+        Dialogs().MessageBox(UnsavedFoldersText(CheckFolder->UnsavedFolders(), CheckFolder->UnsavedFiles()),
+            QStringLiteral("Warning"), TMsgDlgType::mtWarning);
 }
 
 void TForm1::mnuLoadCheckesFromDiskClick()
