@@ -1,9 +1,11 @@
 #include "FuzzSupport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +38,19 @@ int WriteSeeds(const QString& folder, TSeedWriter writeSeeds)
     return failed ? 1 : 0;
 }
 
+// Qt's readers warn on every broken input (libpng's errors, a seek past the end); thousands of
+// them a second would bury the fuzzer's own report.
+void DropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
 void MakeApplication(TFuzzApplication application)
 {
+    qInstallMessageHandler(DropQtMessages);
     if (application == TFuzzApplication::faNone)
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -56,6 +69,12 @@ void MakeApplication(TFuzzApplication application)
         new QApplication(argc, argv);
     else
         new QGuiApplication(argc, argv);
+    // Loads the image plugins now, so their loading is not counted against the first input.
+    for (const char* format : {"bmp", "ico", "png"}) {
+        QBuffer empty;
+        empty.open(QIODevice::ReadOnly);
+        QImageReader(&empty, format).canRead();
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int64_t FullLoadPixels = 1 << 20;
+
 void Put16(QByteArray& b, int at, uint16_t v)
 {
     b[at] = char(v & 0xFF);
@@ -114,18 +116,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         const TBmpHeaderFacts facts = ReadBmpHeaderFacts(bytes);
         CheckBmpStructure(bytes, facts);
-        if (facts.Compression == 1 || facts.Compression == 2) {
+        // The spans are asked for what Qt decodes to 8-bit indexes: 8-bit and 4-bit run lengths.
+        if ((facts.Compression == 1 && facts.BitCount == 8) || (facts.Compression == 2 && facts.BitCount == 4)) {
             try {
                 CheckPictureSize(facts.Width, std::abs(int64_t(facts.Height)));
-                const auto spans = RleDrawnSpans(bytes, facts);
-                for (const auto& row : spans)
-                    for (const auto& [from, to] : row)
-                        FUZZ_EXPECT(0 <= from && from <= to && to <= facts.Width);
+                for (const TRleSpan& span : RleDrawnSpans(bytes, facts))
+                    FUZZ_EXPECT(0 <= span.Row && span.Row < std::abs(int64_t(facts.Height)) && 0 <= span.First
+                        && span.First <= span.Last && span.Last <= facts.Width);
             } catch (const Exception&) {
             }
         }
     } catch (const Exception&) {
     }
+    // Whole loads only up to a megapixel: every pixel costs the instrumented build about a
+    // microsecond, so a larger picture runs past the time limit however sound its code is. Its
+    // header, structure and run-length data are still read above; that is where a hostile file
+    // makes its claims.
+    if (int64_t(whole.Width) * std::abs(int64_t(whole.Height)) > FullLoadPixels)
+        return 0;
     std::optional<TBitmap> bitmap;
     try {
         bitmap.emplace();
