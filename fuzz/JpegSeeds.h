@@ -8,6 +8,12 @@
 
 #include <QImage>
 
+// Decodes here stop at a megapixel of output: every pixel the project's own code touches costs
+// the instrumented build about a microsecond (CMYK is converted pixel by pixel), so a larger
+// picture runs past the time limit however sound its code is. Headers, the checks made before
+// decoding and scaled decodes of larger pictures are still fuzzed.
+inline constexpr int64_t FuzzDecodePixels = 1 << 20;
+
 inline QImage FuzzGradient(int width, int height, QImage::Format format)
 {
     QImage image(width, height, QImage::Format_RGB32);

@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TJPEGImage jpeg;
         jpeg.SetOnProgress([](TProgressStage, int percent) { FUZZ_EXPECT(percent >= 0 && percent <= 100); });
         jpeg.LoadFromData(FuzzBytes(data, size));
+        if (int64_t(jpeg.Width()) * jpeg.Height() > FuzzDecodePixels)
+            return 0;
         const QImage image = jpeg.ToImage();
         FUZZ_EXPECT(image.width() == jpeg.Width() && image.height() == jpeg.Height());
     } catch (const Exception&) {

@@ -12,8 +12,17 @@
 
 namespace {
 
-void DecodeFor(const QByteArray& bytes, const QSize& box, const TStopRequest& stop)
+// The pixels a display copy for box would have (a progressive file at 1/8 may come out smaller).
+int64_t CopyPixels(const TJpegHeader& header, const QSize& box)
 {
+    const int scale = JpegThumbnailScale(header.Width, header.Height, box);
+    return (int64_t(header.Width) * scale + 7) / 8 * ((int64_t(header.Height) * scale + 7) / 8);
+}
+
+void DecodeFor(const QByteArray& bytes, const TJpegHeader& header, const QSize& box, const TStopRequest& stop)
+{
+    if (CopyPixels(header, box) > FuzzDecodePixels)
+        return;
     QByteArray shared = bytes; // QBuffer wants a non-const array; it only reads it
     QBuffer file(&shared);
     file.open(QIODevice::ReadOnly);
@@ -38,9 +47,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = FuzzBytes(data, size);
-    DecodeFor(bytes, QSize(4, 4), {});
+    TJpegHeader header;
+    try {
+        header = JpegReadHeader(bytes);
+    } catch (const Exception&) {
+        // the decode refuses it too; it still runs, as a page would run it
+    }
+    DecodeFor(bytes, header, QSize(4, 4), {});
     int asked = 0;
     const int stopAfter = size % 5 == 0 ? 3 : -1;
-    DecodeFor(bytes, QSize(150, 100), [&] { return stopAfter > 0 && ++asked >= stopAfter; });
+    DecodeFor(bytes, header, QSize(150, 100), [&] { return stopAfter > 0 && ++asked >= stopAfter; });
     return 0;
 }

@@ -74,16 +74,17 @@ for t in "${TARGETS[@]}"; do
     [[ -n "${TESTDATA[$t]}" && -d "$TESTDATA_DIR/${TESTDATA[$t]}" ]] && dirs+=("$TESTDATA_DIR/${TESTDATA[$t]}")
     before="$(ls "$BUILD/findings" | wc -l)"
 
+    : >"$log"
     status=0
     mapfile -t saved < <(find "$regressions" -type f | sort)
     if ((${#saved[@]})); then
-        "$bin" "${LIMITS[@]}" -artifact_prefix="$BUILD/findings/$t-" "${saved[@]}" >"$log" 2>&1 || status=$?
+        "$bin" "${LIMITS[@]}" -artifact_prefix="$BUILD/findings/$t-" "${saved[@]}" >>"$log" 2>&1 || status=$?
     fi
     if ((status == 0)); then
         "$bin" "${LIMITS[@]}" -artifact_prefix="$BUILD/findings/$t-" -max_total_time="$BUDGET" \
             -print_final_stats=1 "${dirs[@]}" >>"$log" 2>&1 || status=$?
     fi
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || true)"
     if ((status != 0)); then
         failed+=("$t")
         echo "fuzz: $t FAILED (exit $status); the end of its log ($log):"
