@@ -31,6 +31,29 @@ QString SelectionLineFolder(const QString& line)
     return pos == 0 ? QStringLiteral("/") : line.left(pos);
 }
 
+bool IsStorableFolder(const QString& folder)
+{
+    // A reader ends a line at CR or LF; a "/*.*" inside the path would name its parent.
+    return !folder.contains(QLatin1Char('\n')) && !folder.contains(QLatin1Char('\r'))
+        && SelectionLineFolder(SelectionLine(folder)) == folder;
+}
+
+QString UnsavedFoldersText(const QStringList& folders)
+{
+    constexpr qsizetype kNamed = 10; // a message box, not a report
+    QString text = QStringLiteral("These checked folders were not saved, as a line of the selection file cannot "
+                                  "hold their names:");
+    for (qsizetype i = 0; i < folders.size() && i < kNamed; ++i) {
+        // Raw, a line break would pass for two folders.
+        QString shown = DisplayFileName(folders[i]);
+        shown.replace(QLatin1Char('\n'), QChar(0x240A)).replace(QLatin1Char('\r'), QChar(0x240D));
+        text += QLatin1Char('\n') + shown;
+    }
+    if (folders.size() > kNamed)
+        text += QStringLiteral("\nand %1 more").arg(folders.size() - kNamed);
+    return text;
+}
+
 bool IsBeyondPathLimit(const QString& text)
 {
     // No path the system can open is PATH_MAX bytes long (the limit counts the closing zero),
@@ -55,7 +78,16 @@ void TSelectionSave::AddNode(int level, int state, int firstChildState, const st
 {
     if (level < 1 || state != csChecked || firstChildState == csChecked)
         return;
-    FLines << SelectionLine(path());
+    const QString folder = path();
+    if (IsStorableFolder(folder))
+        FLines << SelectionLine(folder);
+    else if (!FLeftOut.contains(folder)) // a folder shown under two branches is named once
+        FLeftOut << folder;
+}
+
+QStringList TSelectionSave::LeftOut() const
+{
+    return FLeftOut;
 }
 
 QStringList TSelectionSave::Lines(const QStringList& keptLines) const

@@ -21,6 +21,12 @@ QString SelectionLine(const QString& folder);
 // The folder a line names: the text before its first "/*.*" ("/" for the root's line); empty for
 // a line without "*.*" after a separator.
 QString SelectionLineFolder(const QString& line);
+// The line of the folder reads back as that folder: false when a line break in the path would
+// split the line, or a folder named "*.*" would cut it short at its own name.
+bool IsStorableFolder(const QString& folder);
+// The message that tells which checked folders a save left out (IsStorableFolder), each shown
+// on a line of its own with its line breaks as visible symbols; at most the first ten are named.
+QString UnsavedFoldersText(const QStringList& folders);
 // Longer than any path the system can open (PATH_MAX bytes, counting the closing zero): such a
 // line names nothing that can be reached, and is never split into its prefixes.
 bool IsBeyondPathLimit(const QString& text);
@@ -44,7 +50,8 @@ TSelectionLineInfo ParseSelectionLine(const QString& line, const std::function<b
 // The lines a save writes. The tree hands it every node in tree order; a line goes out for each
 // checked folder below the root whose first child is absent or not checked (its deepest checked
 // folders: a checked folder whose first child is checked is represented by its checked
-// descendants), once per folder however many branches show it.
+// descendants), once per folder however many branches show it. A folder whose line would not
+// read back as the folder is left out, and listed by LeftOut.
 class TSelectionSave {
 public:
     // A node: its level (0 the root), state (CheckStates.h), its first child's state (0 when it
@@ -53,9 +60,12 @@ public:
     // The folders' lines in tree order, then the kept lines (those a load could not restore) that
     // are not written already, as they came.
     QStringList Lines(const QStringList& keptLines) const;
+    // The folders that would have given a line but cannot be stored, in tree order, once each.
+    QStringList LeftOut() const;
 
 private:
     QStringList FLines;
+    QStringList FLeftOut;
 };
 
 // What a load asks of the tree and the disk, in the order the passes need it.

@@ -513,7 +513,9 @@ void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
     }
     TStringList lines;
     lines.AddStrings(save.Lines(FUnrestoredLines));
+    FUnsavedFolders.clear();
     lines.SaveToFile(fileName); // beside the file, then renamed over it
+    FUnsavedFolders = save.LeftOut(); // only once the file holds the others
     if (FLinkedList)
         FLinkedList->SaveFileChecks(fileName);
 }

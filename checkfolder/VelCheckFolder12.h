@@ -225,7 +225,13 @@ public:
     // represented by its checked descendants) to the file, replacing it atomically (written
     // beside it, then renamed over it: a failed write leaves the old file whole); then a linked
     // file list appends its checked files. Raises EInOutError when the file cannot be written.
+    // A folder whose path a line cannot hold (a line break in a name) is left out, as its line
+    // would read back as other folders or none: UnsavedFolders() names them.
     void SaveChecksToDisk(const QString& fileName);
+    // The checked folders the last save left out, in tree order; empty when it wrote them all.
+    // They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
+    // (SelectionFile.h), since the next load cannot restore them.
+    const QStringList& UnsavedFolders() const { return FUnsavedFolders; }
     // Resets the checks, reads the file (CR, LF or CR LF end a line), loads the folders its
     // lines name into the tree and checks them (their ancestors follow by propagation), shows
     // the first line's drive; then a linked file list reads its file lines. A line on the
@@ -365,6 +371,7 @@ private:
     std::unique_ptr<TFolderIndex> FIndex; // every node with an identifier list, by its path
     std::unique_ptr<TFolderChecks> FChecks;
     QStringList FUnrestoredLines;
+    QStringList FUnsavedFolders;
 
     int FCheckedCount = 0;
     bool FBoxesShown = true;

@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 TFullForm::TFullForm(TViewForm* viewForm)
     : QDialog(nullptr)
     , FViewForm(viewForm)
@@ -114,6 +116,14 @@ TFullForm::TFullForm(TViewForm* viewForm)
     connect(btnPCancel, &QPushButton::clicked, this, [this] { btnPAcceptClick(btnPCancel); });
     pnlPrinter->hide();
     pnlPrinter->raise();
+    FPrinterWatch = new QFutureWatcher<TPrinterList>(this);
+    connect(FPrinterWatch, &QFutureWatcherBase::finished, this, &TFullForm::PrinterListArrived);
+    FPrinterTimeout = new QTimer(this);
+    FPrinterTimeout->setSingleShot(true);
+    connect(FPrinterTimeout, &QTimer::timeout, this, [this] {
+        if (FPrinterList == TPrinterListState::plWaiting)
+            PrinterListFailed();
+    });
 
     const QSize screen = ScreenSize();
     setGeometry(QRect(QPoint(0, 0), screen));
@@ -435,6 +445,11 @@ void TFullForm::FormClose()
     imgFull->Picture().Clear();
     FNoBlank.reset();
     FClosed = true;
+    // A list that comes after this finds no panel to fill.
+    if (FPrinterList == TPrinterListState::plWaiting) {
+        EndPrinterWait();
+        FPrinterList = TPrinterListState::plNone;
+    }
 }
 
 void TFullForm::closeEvent(QCloseEvent* event)
@@ -448,16 +463,61 @@ void TFullForm::closeEvent(QCloseEvent* event)
 
 void TFullForm::ShowPrinterPanel()
 {
-    TPrinter& printer = Printer();
-    cbxPrinters->clear();
-    // Read again: a printer added or removed since the last print shows as it is now.
-    printer.Refresh();
-    cbxPrinters->addItems(printer.Printers());
-    cbxPrinters->setCurrentIndex(printer.PrinterIndex());
     lblPrint->setText(FitToPage ? QStringLiteral("Print to fit in page") : QStringLiteral("Print As Is"));
     pnlPrinter->show();
     pnlPrinter->raise();
     SetPointerPos(QPoint(125, 125)); // over the panel
+    // Every message box brings another activation: after a failure, another wait would end in
+    // another message, and so on. Printing anew from the main window tries again.
+    if (FPrinterList == TPrinterListState::plWaiting || FPrinterList == TPrinterListState::plFailed)
+        return;
+    // Read again: a printer added or removed since the last print shows as it is now. The
+    // print system may take minutes to answer (a hung scheduler): the window does not wait.
+    FPrinterList = TPrinterListState::plWaiting;
+    cbxPrinters->clear();
+    cbxPrinters->setPlaceholderText(QStringLiteral("Waiting for the printers..."));
+    cbxPrinters->setEnabled(false);
+    btnPAccept->setEnabled(false);
+    pnlPrinter->setCursor(Qt::BusyCursor);
+    FPrinterTimeout->start(std::max(PrinterListTimeout, 0));
+    FPrinterWatch->setFuture(Printer().ReadPrintersInBackground());
+}
+
+void TFullForm::PrinterListArrived()
+{
+    // Too late (the panel has said it could not load the printer) or the window closed.
+    if (FPrinterList != TPrinterListState::plWaiting)
+        return;
+    const QFuture<TPrinterList> read = FPrinterWatch->future();
+    if (read.resultCount() == 0) { // the source failed
+        PrinterListFailed();
+        return;
+    }
+    EndPrinterWait();
+    FPrinterList = TPrinterListState::plReady;
+    TPrinter& printer = Printer();
+    printer.Refresh(read.result());
+    cbxPrinters->setPlaceholderText(QString());
+    cbxPrinters->addItems(printer.Printers());
+    cbxPrinters->setCurrentIndex(printer.PrinterIndex());
+    cbxPrinters->setEnabled(true);
+    btnPAccept->setEnabled(true);
+}
+
+void TFullForm::PrinterListFailed()
+{
+    EndPrinterWait();
+    FPrinterList = TPrinterListState::plFailed;
+    // Nothing to choose and nothing to print on: only "&Return" is left.
+    cbxPrinters->setPlaceholderText(QStringLiteral("Could not load printer"));
+    Dialogs().MessageBox(QStringLiteral("Could not load printer"), Application() ? Application()->Title() : QString(),
+        TMsgDlgType::mtCustom);
+}
+
+void TFullForm::EndPrinterWait()
+{
+    FPrinterTimeout->stop();
+    pnlPrinter->unsetCursor();
 }
 
 void TFullForm::cbxPrintersClick()

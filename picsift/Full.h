@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QString>
 
@@ -21,6 +22,7 @@
 
 #include "Catalogue.h"
 #include "PrintMath.h"
+#include "pictures/Printer.h"
 #include "pictures/Thumbnail.h"
 
 class QComboBox;
@@ -54,6 +56,9 @@ public:
     bool FitToScreen = true;
     bool PrintMode = false;
     bool FitToPage = true;
+    // How long the printer panel waits for the print system's list of printers (ms) before it
+    // says "Could not load printer".
+    int PrinterListTimeout = 5000;
 
     // Printing: the printable page measured in portrait, and where the picture goes on it
     // (printer pixels).
@@ -77,8 +82,12 @@ public:
     void StepImage(bool forward);
     void SetScrollRanges();
 
-    // The printer panel.
+    // The printer panel. Its list of printers is read off the window thread; while it is
+    // awaited, the list and "&Print" are disabled under a busy cursor, and "&Return" and Escape
+    // still close the window.
     void cbxPrintersClick();
+    // The panel waits for the list of printers.
+    bool PrinterListPending() const { return FPrinterList == TPrinterListState::plWaiting; }
     // Both panel buttons: "&Print" prints and leaves the window open, "&Return" closes it.
     void btnPAcceptClick(QObject* Sender);
     // Prints the picture shown, full size, on the current printer as FitToPage says; the job is
@@ -113,6 +122,10 @@ private:
     void ParkPointer();
     // Fills and shows the printer panel (activation in PrintMode).
     void ShowPrinterPanel();
+    void PrinterListArrived();
+    // The list did not come in time, or its reading failed.
+    void PrinterListFailed();
+    void EndPrinterWait();
     // The page in the printer's current orientation (PW x PH).
     QSize OrientedPage() const;
     void SetCanvasSize(const QSize& size);
@@ -135,6 +148,10 @@ private:
         QFuture<TThumbnailResult> Decode;
     };
     QHash<QString, TAhead> FAhead;
+    enum class TPrinterListState { plNone, plWaiting, plReady, plFailed };
+    TPrinterListState FPrinterList = TPrinterListState::plNone;
+    QFutureWatcher<TPrinterList>* FPrinterWatch;
+    QTimer* FPrinterTimeout;
     // The file whose full size was refused as too large: activation, which comes again when
     // the message box closes, shows nothing of it instead of asking again.
     QString FFullSizeRefused;

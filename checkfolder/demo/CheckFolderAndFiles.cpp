@@ -1,8 +1,10 @@
 #include "CheckFolderAndFiles.h"
 #include "rtl/FileNames.h"
 
+#include "SelectionFile.h"
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
+#include "app/Dialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,8 +70,13 @@ TCheckFolderAndFilesForm::~TCheckFolderAndFilesForm()
 
 void TCheckFolderAndFilesForm::mnuSaveCheckesClick()
 {
-    if (SaveDialog1.Execute())
-        CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
+    if (!SaveDialog1.Execute())
+        return;
+    CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
+    // Their checks would be gone after the next load, unnoticed.
+    if (!CheckFolder->UnsavedFolders().isEmpty())
+        Dialogs().MessageBox(
+            UnsavedFoldersText(CheckFolder->UnsavedFolders()), QStringLiteral("Warning"), TMsgDlgType::mtWarning);
 }
 
 void TCheckFolderAndFilesForm::mnuLoadCheckesFromDiskClick()

@@ -1,7 +1,9 @@
 #include "TestVelCheckFolder10.h"
 #include "rtl/FileNames.h"
 
+#include "SelectionFile.h"
 #include "VelCheckFolder12.h"
+#include "app/Dialogs.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 
@@ -180,8 +182,13 @@ void TForm1::mnuSaveCheckesClick()
     SaveDialog1.Filter = QStringLiteral("VelCheckExplorer-Selection (*.vsl)");
     // Replaced unasked, an earlier selection file would be lost.
     SaveDialog1.OverwritePrompt = true;
-    if (SaveDialog1.Execute())
-        CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
+    if (!SaveDialog1.Execute())
+        return;
+    CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
+    // Their checks would be gone after the next load, unnoticed.
+    if (!CheckFolder->UnsavedFolders().isEmpty())
+        Dialogs().MessageBox(
+            UnsavedFoldersText(CheckFolder->UnsavedFolders()), QStringLiteral("Warning"), TMsgDlgType::mtWarning);
 }
 
 void TForm1::mnuLoadCheckesFromDiskClick()

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFutureInterface>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cstring>
+#include <exception>
+#include <thread>
 
 namespace {
 
@@ -74,17 +77,23 @@ TPrinter::~TPrinter()
         Abort();
 }
 
-QList<TPrinter::TEntry> TPrinter::ReadInstalled() const
+TPrinterListSource TPrinter::ListSource() const
 {
-    QList<TEntry> entries;
+    if (FListSource)
+        return FListSource;
     if (FOverPdfFiles) {
+        QStringList names;
         for (const TPdfFilePrinter& p : FPdfPrinters)
-            entries.append({p.Name, p});
-    } else {
-        for (const QString& name : QPrinterInfo::availablePrinterNames())
-            entries.append({name, std::nullopt});
+            names.append(p.Name);
+        return [names] { return TPrinterList {names, QString()}; };
     }
-    return entries;
+    return [] {
+        // Both ask the print system; CUPS asks its scheduler, which may not answer for minutes.
+        TPrinterList list;
+        list.Names = QPrinterInfo::availablePrinterNames();
+        list.DefaultName = QPrinterInfo::defaultPrinterName();
+        return list;
+    };
 }
 
 const QStringList& TPrinter::Printers()
@@ -96,15 +105,39 @@ const QStringList& TPrinter::Printers()
 
 void TPrinter::Refresh()
 {
+    Refresh(ListSource()());
+}
+
+void TPrinter::Refresh(const TPrinterList& list)
+{
     const QString current = FIndex >= 0 && FIndex < FNames.size() ? FNames[FIndex] : QString();
-    FEntries = ReadInstalled();
-    FNames.clear();
-    for (const TEntry& e : FEntries)
-        FNames.append(e.Name);
+    FNames = list.Names;
+    FDefaultName = list.DefaultName;
     FRead = true;
     FIndex = current.isEmpty() ? -1 : static_cast<int>(FNames.indexOf(current));
     if (!FPrinting)
         DropDevice();
+}
+
+QFuture<TPrinterList> TPrinter::ReadPrintersInBackground()
+{
+    // One read at a time: a scheduler that hangs would otherwise gather a thread per try.
+    if (FReading.isRunning())
+        return FReading;
+    QFutureInterface<TPrinterList> read;
+    read.reportStarted();
+    FReading = read.future();
+    // A thread of its own, let go: the global thread pool would hold up the program's exit
+    // until a read that never ends has ended.
+    std::thread([read, source = ListSource()]() mutable {
+        try {
+            read.reportResult(source());
+        } catch (...) {
+            read.reportException(std::current_exception());
+        }
+        read.reportFinished();
+    }).detach();
+    return FReading;
 }
 
 void TPrinter::SetPdfPrinters(QList<TPdfFilePrinter> pdfPrinters)
@@ -118,12 +151,8 @@ int TPrinter::DefaultIndex() const
 {
     if (FNames.isEmpty())
         return -1;
-    if (!FOverPdfFiles) {
-        const int system = static_cast<int>(FNames.indexOf(QPrinterInfo::defaultPrinterName()));
-        if (system >= 0)
-            return system;
-    }
-    return 0;
+    const int named = FDefaultName.isEmpty() ? -1 : static_cast<int>(FNames.indexOf(FDefaultName));
+    return named >= 0 ? named : 0;
 }
 
 int TPrinter::PrinterIndex()
@@ -147,9 +176,9 @@ void TPrinter::SetPrinterIndex(int index)
 
 std::optional<TPrinter::TEntry> TPrinter::CurrentInstalled() const
 {
-    if (FIndex < 0 || FIndex >= FEntries.size())
+    if (FIndex < 0 || FIndex >= FNames.size())
         return std::nullopt;
-    const QString& name = FEntries[FIndex].Name;
+    const QString& name = FNames[FIndex];
     if (FOverPdfFiles) {
         for (const TPdfFilePrinter& p : FPdfPrinters)
             if (p.Name == name)

@@ -12,12 +12,16 @@
 // tests point the program at a printer of known resolution, paper and edge that way, and can
 // make one vanish or have none installed.
 //
-// Window thread only.
+// The installed printers can also be read on a thread of their own (ReadPrintersInBackground):
+// a print system that does not answer (a hung scheduler) then never holds up the window.
+//
+// Window thread only, but for the list sources, which run on their own thread.
 
 #include "rtl/SysUtils.h"
 
 #include <QColor>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageSize>
@@ -26,6 +30,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +44,17 @@ public:
 };
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
+
+// What the print system says of its printers: the installed ones' names, and the name of the
+// default one (empty: none is the default, the first one is taken).
+struct TPrinterList {
+    QStringList Names;
+    QString DefaultName;
+};
+
+// Reads the printer list; may take as long as the print system takes to answer, and raises
+// what it raises. Called on a thread of its own: it holds only values, never the printer object.
+using TPrinterListSource = std::function<TPrinterList()>;
 
 // A printer that writes each job to a PDF file (replacing it) instead of a print queue.
 struct TPdfFilePrinter {
@@ -89,6 +105,18 @@ public:
     // Reads the installed printers again. The current printer stays current while it is
     // installed; otherwise the default printer becomes current.
     void Refresh();
+    // The same with a list read elsewhere (ReadPrintersInBackground).
+    void Refresh(const TPrinterList& list);
+    // Starts reading the installed printers on a thread of its own and returns at once; the
+    // future holds the list, or the failure the source raised. While an earlier read is still
+    // under way (a print system that does not answer), that read is handed back rather than a
+    // second one started. The read holds nothing of this object, so the object may go first.
+    QFuture<TPrinterList> ReadPrintersInBackground();
+    // How the installed printers are read: the system's print queues, or the PDF-file printers.
+    TPrinterListSource ListSource() const;
+    // Replaces how the installed printers are read (nullptr restores the default): for tests,
+    // a print system that answers late or never.
+    void SetListSource(TPrinterListSource source) { FListSource = std::move(source); }
     // Changes which PDF-file printers are installed (a printer object over PDF files only).
     void SetPdfPrinters(QList<TPdfFilePrinter> pdfPrinters);
 
@@ -147,7 +175,6 @@ private:
         QString Name;
         std::optional<TPdfFilePrinter> Pdf; // set for a PDF-file printer
     };
-    QList<TEntry> ReadInstalled() const;
     int DefaultIndex() const;
     // The entry of the current printer as installed now; nullopt when it cannot be loaded.
     std::optional<TEntry> CurrentInstalled() const;
@@ -159,8 +186,10 @@ private:
 
     bool FOverPdfFiles = false;
     QList<TPdfFilePrinter> FPdfPrinters;
-    QList<TEntry> FEntries;
+    TPrinterListSource FListSource;
+    QFuture<TPrinterList> FReading; // the read under way in the background
     QStringList FNames;
+    QString FDefaultName;
     bool FRead = false;
     int FIndex = -1;
     TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;

@@ -11,6 +11,7 @@
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
@@ -124,6 +125,31 @@ TEST_F(Demo, SaveAddsTheExtensionAndWritesOneLinePerFolderAndLoadRestoresThem)
     EXPECT_EQ(Node(disk + "/C")->StateIndex(), csChecked);
     EXPECT_EQ(Node(disk + "/B")->StateIndex(), csUnchecked);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 3"); // A, its loaded A1, C
+}
+
+TEST_F(Demo, ASaveNamesTheFoldersItLeftOutWithTheirLineBreaksShown)
+{
+    box.mkdir("disk/line\nbreak");
+    tree->ExpandToPath(disk, false);
+    ASSERT_TRUE(Node(disk + "/line\nbreak"));
+    tree->ToggleCheck(Node(disk + "/line\nbreak"));
+    tree->ToggleCheck(Node(disk + "/B"));
+    dialogs.queueFileName(SelectionDir + "/mine.vsl");
+    form->mnuSaveCheckes->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, TMsgDlgType::mtWarning);
+    const QStringList lines = dialogs.boxes[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(lines[1], disk + "/line" + QChar(0x240A) + "break");
+    QFile f(SelectionDir + "/mine.vsl");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), (disk + "/B/*.*\r\n").toUtf8());
+
+    // Nothing left out: nothing said.
+    tree->ToggleCheck(Node(disk + "/line\nbreak"));
+    dialogs.queueFileName(SelectionDir + "/mine.vsl");
+    form->mnuSaveCheckes->trigger();
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
 TEST_F(Demo, ALoadSaysHowManyLinesItCouldNotRestore)

@@ -293,6 +293,33 @@ TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilThei
     EXPECT_TRUE(tree->UnrestoredLines().isEmpty());
 }
 
+TEST_F(Selection, AFolderWithALineBreakInItsNameIsLeftOutOfTheFileAndNamed)
+{
+    for (const char* folder : {"disk/N/a\nb/inner", "disk/N/c", "disk/N/d", "disk/N/e\r"})
+        box.mkdir(folder);
+    MakeTree();
+    Open(disk + "/N");
+    const QString broken = disk + "/N/a\nb";
+    for (const QString& path : {broken, disk + "/N/c", disk + "/N/e\r"}) {
+        ASSERT_TRUE(Node(path)) << path.toStdString();
+        tree->ToggleCheck(Node(path));
+    }
+    const QString file = box.path() + "/sel.vsl";
+    tree->SaveChecksToDisk(file);
+    EXPECT_EQ(ReadFile(file), (disk + "/N/c/*.*\r\n").toUtf8()) << "nothing that reads back as another line";
+    EXPECT_EQ(tree->UnsavedFolders(), QStringList({broken, disk + "/N/e\r"}));
+    EXPECT_EQ(Node(broken)->StateIndex(), csChecked) << "the tree keeps its checks";
+
+    MakeTree();
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Node(disk + "/N/c")->StateIndex(), csChecked);
+    EXPECT_EQ(Node(disk + "/N/d")->StateIndex(), csUnchecked);
+    EXPECT_EQ(Node(disk + "/N")->StateIndex(), csPartlyChecked);
+    EXPECT_TRUE(tree->UnrestoredLines().isEmpty()) << "no broken halves of a line";
+    tree->SaveChecksToDisk(file);
+    EXPECT_TRUE(tree->UnsavedFolders().isEmpty());
+}
+
 TEST_F(Selection, ANetworkFailureKeepsEveryFolderLineForTheNextSave)
 {
     MountTable(false);

@@ -93,6 +93,47 @@ TEST(SelectionFile, ASaveWritesTheDeepestCheckedFoldersOnceEachThenTheKeptLines)
     EXPECT_EQ(TSelectionSave().Lines({}), QStringList());
 }
 
+TEST(SelectionFile, FoldersWhoseLineWouldNotReadBackAreLeftOutAndNamed)
+{
+    struct Case {
+        QString folder;
+        bool storable;
+    };
+    const QList<Case> cases = {
+        {"/", true},
+        {"/p/a b", true},
+        {"/p/b*.*", true}, // no separator before it: the line still ends at the folder
+        {"/p/a\nb", false},
+        {"/p/a\rb", false},
+        {"/p/a\r\n", false},
+        {"/p/x\n/y", false}, // inside a folder so named
+        {"/p/*.*", false}, // a folder named "*.*" would read back as its parent
+        {"/p/*.*/q", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsStorableFolder(c.folder), c.storable) << c.folder.toStdString();
+
+    TSelectionSave save;
+    for (const QString path : {"/p/a\nb", "/p/ok", "/p/*.*", "/p/a\nb"}) // the last on another branch
+        save.AddNode(2, csChecked, 0, [&] { return path; });
+    EXPECT_EQ(save.Lines({}), QStringList({"/p/ok/*.*"}));
+    EXPECT_EQ(save.LeftOut(), QStringList({"/p/a\nb", "/p/*.*"}));
+
+    // Each on a line of its own, its line breaks shown, bytes that are not UTF-8 as U+FFFD.
+    const QString text = UnsavedFoldersText({"/p/a\nb", "/p/c\r\nd", QString("/p/caf") + QChar(0xDCE9)});
+    EXPECT_EQ(text.split('\n').mid(1),
+        QStringList({QString("/p/a") + QChar(0x240A) + "b", QString("/p/c") + QChar(0x240D) + QChar(0x240A) + "d",
+            QString("/p/caf") + QChar(0xFFFD)}));
+    // A long list names the first ten.
+    QStringList many;
+    for (int i = 0; i < 12; ++i)
+        many << QString("/m/%1\n").arg(i);
+    const QStringList lines = UnsavedFoldersText(many).split('\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[10], QString("/m/9") + QChar(0x240A));
+    EXPECT_EQ(lines[11], "and 2 more");
+}
+
 // A made-up disk and tree for a load: which folders can be reached and checked, what the hooks
 // were asked, in order.
 struct FakeTree {

@@ -211,8 +211,8 @@ protected:
         bool printed = false;
         v.dialogs.onModal([&](QDialog& dialog) {
             auto& full = static_cast<TFullForm&>(dialog);
-            // The panel comes with the window's activation.
-            if (!WaitFor([&] { return !full.pnlPrinter->isHidden(); }, 5000))
+            // The panel comes with the window's activation, its list of printers a moment later.
+            if (!WaitFor([&] { return !full.pnlPrinter->isHidden() && !full.PrinterListPending(); }, 10000))
                 return;
             const int index = full.cbxPrinters->findText(kQueue);
             if (index < 0)

@@ -14,7 +14,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
 
 namespace {
 
@@ -30,9 +37,11 @@ protected:
     }
     // A main window over the sandbox and a full-screen window over cell 1, opened for printing
     // (tag 4: as is, 5: fitted), with the given printers installed.
-    void open(int tag, QList<TPdfFilePrinter> printers)
+    void open(int tag, QList<TPdfFilePrinter> printers, TPrinterListSource source = nullptr, int timeout = 5000)
     {
         installed = std::make_unique<PdfPrinters>(std::move(printers));
+        const bool given = source != nullptr;
+        installed->printer.SetListSource(std::move(source));
         v = std::make_unique<ViewFixture>(box);
         full = std::make_unique<TFullForm>(v->form.get());
         full->ScreenWidth = 1024;
@@ -44,9 +53,22 @@ protected:
         full->PrintMode = true;
         full->FitToPage = tag == 5;
         full->CellNumber = 1;
+        full->PrinterListTimeout = timeout;
         SetPointerHooks([this] { return pointer; }, [this](const QPoint& p) { pointer = p; });
         v->dialogs.boxes.clear();
         full->FormActivate();
+        if (!given)
+            awaitPrinters();
+    }
+    // The panel's list of printers comes from a thread of its own.
+    void awaitPrinters()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !full->PrinterListPending(); }, 5000));
+    }
+    void activate()
+    {
+        full->FormActivate();
+        awaitPrinters();
     }
     void TearDown() override
     {
@@ -91,7 +113,7 @@ TEST_F(Printing, PanelListsThePrintersAndFollowsTheChoice)
     EXPECT_TRUE(v->dialogs.boxes.empty());
     // A new activation (after a message box, say) fills the list again at the printer chosen.
     full->FitToPage = false;
-    full->FormActivate();
+    activate();
     EXPECT_EQ(full->cbxPrinters->count(), 2);
     EXPECT_EQ(full->cbxPrinters->currentIndex(), 1);
     EXPECT_EQ(full->lblPrint->text(), "Print As Is");
@@ -198,7 +220,7 @@ TEST_F(Printing, APrinterThatVanishesGivesMessagesNotACrash)
     EXPECT_FALSE(QFile::exists(out.file("office.pdf")));
 
     // The next activation lists what is installed now and prints there.
-    full->FormActivate();
+    activate();
     EXPECT_EQ(full->cbxPrinters->count(), 1);
     QTest::mouseClick(full->btnPAccept, Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(out.file("office.pdf")));
@@ -213,6 +235,160 @@ TEST_F(Printing, AJobThatCannotStartLeavesThePrinterFree)
     EXPECT_EQ(v->dialogs.boxes[0].text, "Printing could not start on Nowhere");
     EXPECT_FALSE(installed->printer.Printing());
     EXPECT_EQ(PrintPlace, nullptr);
+}
+
+// A print system that answers when the test lets it (never, unless released) or fails at once.
+struct PrintSystem {
+    std::mutex m;
+    std::condition_variable cv;
+    bool released = false;
+    std::atomic<int> asked {0};
+    std::atomic<int> answered {0};
+
+    void Release()
+    {
+        {
+            std::lock_guard lock(m);
+            released = true;
+        }
+        cv.notify_all();
+    }
+    static TPrinterListSource Answering(std::shared_ptr<PrintSystem> system, QStringList names)
+    {
+        return [system, names] {
+            ++system->asked;
+            std::unique_lock lock(system->m);
+            system->cv.wait(lock, [&] { return system->released; });
+            ++system->answered;
+            return TPrinterList {names, QString()};
+        };
+    }
+    static TPrinterListSource Failing(std::shared_ptr<PrintSystem> system)
+    {
+        return [system]() -> TPrinterList {
+            ++system->asked;
+            ++system->answered;
+            throw std::runtime_error("the scheduler hung up");
+        };
+    }
+};
+
+// The panel waits for the printer list off the window thread; the print system may answer
+// late or never. No page is read back here.
+class PrinterListWait : public Printing {
+protected:
+    void SetUp() override { }
+    void TearDown() override
+    {
+        // Every read ends before the next test; a late one finds nothing of this one.
+        system->Release();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return system->answered == system->asked; }, 5000));
+        Printing::TearDown();
+    }
+    bool waiting() const
+    {
+        return full->PrinterListPending() && !full->cbxPrinters->isEnabled() && !full->btnPAccept->isEnabled()
+            && full->btnPCancel->isEnabled() && full->pnlPrinter->cursor().shape() == Qt::BusyCursor
+            && full->cbxPrinters->placeholderText() == "Waiting for the printers...";
+    }
+
+    std::shared_ptr<PrintSystem> system = std::make_shared<PrintSystem>();
+};
+
+TEST_F(PrinterListWait, ASilentOrFailingPrintSystemGivesCouldNotLoadPrinterAndTheWindowStaysUsable)
+{
+    MakePicture(box, "a.bmp", 40, 30);
+    for (bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "never answers" : "fails");
+        system = std::make_shared<PrintSystem>();
+        const QString pdf = out.file("office.pdf");
+        open(5, {PdfPrinter("Office", pdf)},
+            silent ? PrintSystem::Answering(system, {"Office"}) : PrintSystem::Failing(system), 300);
+        if (silent) {
+            EXPECT_TRUE(waiting());
+            EXPECT_FALSE(full->pnlPrinter->isHidden());
+            EXPECT_EQ(full->lblPrint->text(), "Print to fit in page");
+            // The window keeps answering: its events run while the list is awaited.
+            bool ran = false;
+            QTimer::singleShot(0, full.get(), [&] { ran = true; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 1000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !v->dialogs.boxes.empty(); }, 5000));
+        ASSERT_EQ(v->dialogs.boxes.size(), 1u);
+        EXPECT_EQ(v->dialogs.boxes[0].text, "Could not load printer");
+        EXPECT_EQ(v->dialogs.boxes[0].kind, TMsgDlgType::mtCustom);
+        EXPECT_EQ(v->dialogs.boxes[0].caption, Application()->Title());
+        EXPECT_FALSE(full->PrinterListPending());
+        EXPECT_FALSE(full->cbxPrinters->isEnabled());
+        EXPECT_EQ(full->cbxPrinters->count(), 0);
+        EXPECT_EQ(full->cbxPrinters->placeholderText(), "Could not load printer");
+        EXPECT_FALSE(full->btnPAccept->isEnabled());
+        EXPECT_FALSE(full->pnlPrinter->testAttribute(Qt::WA_SetCursor)) << "the busy cursor goes";
+
+        // The activation that follows the message box neither waits nor says it again.
+        full->FormActivate();
+        EXPECT_FALSE(full->PrinterListPending());
+        EXPECT_FALSE(full->pnlPrinter->isHidden());
+
+        // The answer after the timeout is let go.
+        system->Release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return system->answered == 1; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(full->cbxPrinters->count(), 0);
+        EXPECT_EQ(v->dialogs.boxes.size(), 1u);
+        EXPECT_EQ(system->asked, 1);
+
+        QTest::mouseClick(full->btnPCancel, Qt::LeftButton);
+        EXPECT_TRUE(closed());
+        EXPECT_FALSE(QFile::exists(pdf));
+        Printing::TearDown();
+    }
+}
+
+TEST_F(PrinterListWait, AListThatComesLateButInTimeFillsThePanel)
+{
+    MakePicture(box, "a.bmp", 40, 30);
+    open(5, {PdfPrinter("Office", out.file("office.pdf")), PdfPrinter("Lab", out.file("lab.pdf"))},
+        PrintSystem::Answering(system, {"Office", "Lab"}));
+    EXPECT_TRUE(waiting());
+    QTimer::singleShot(200, [this] { system->Release(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !full->PrinterListPending(); }, 5000));
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+    EXPECT_EQ(full->cbxPrinters->count(), 2);
+    EXPECT_EQ(full->cbxPrinters->currentIndex(), 0);
+    EXPECT_TRUE(full->cbxPrinters->isEnabled());
+    EXPECT_TRUE(full->btnPAccept->isEnabled());
+    EXPECT_FALSE(full->pnlPrinter->testAttribute(Qt::WA_SetCursor));
+    choose(1);
+    QTest::mouseClick(full->btnPAccept, Qt::LeftButton);
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+    EXPECT_TRUE(QFile::exists(out.file("lab.pdf")));
+}
+
+TEST_F(PrinterListWait, ClosingWhileWaitingIsSafeAndTheNextWindowSharesTheRead)
+{
+    MakePicture(box, "a.bmp", 40, 30);
+    open(5, {PdfPrinter("Office", out.file("office.pdf"))}, PrintSystem::Answering(system, {"Office"}));
+    ASSERT_TRUE(waiting());
+    full->FormKeyDown(Qt::Key_Escape);
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(full->pnlPrinter->testAttribute(Qt::WA_SetCursor));
+    full.reset();
+
+    // Printing again while the print system still has not answered: the same read, no second one.
+    full = std::make_unique<TFullForm>(v->form.get());
+    full->ScreenWidth = 1024;
+    full->ScreenHeight = 768;
+    full->CurrentIndex = 0;
+    full->PrintMode = true;
+    full->FormActivate();
+    EXPECT_TRUE(waiting());
+    full.reset(); // gone while waiting
+    system->Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return system->answered == 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(system->asked, 1);
+    EXPECT_TRUE(v->dialogs.boxes.empty());
 }
 
 } // namespace
