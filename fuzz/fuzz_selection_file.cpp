@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& folder : chains)
         save.AddNode(1, csChecked, 0, [&] { return folder; });
     QStringList written = save.Lines(result.unrestored);
+    for (const QString& folder : save.LeftOut())
+        FUZZ_EXPECT(!IsStorableFolder(folder));
+    (void)UnsavedFoldersText(save.LeftOut());
     if (!chains.isEmpty())
         DropLinesBelow(written, chains.first());
     SortPaths(written);

@@ -25,10 +25,10 @@ done
 
 # target -> the public test files it starts from (folders under the test data), if any
 declare -A TESTDATA=(
-    [jpeg_decode]=jpeg [jpeg_thumbnail]=jpeg [bmp]=bmp [icon]=ico
+    [jpeg_decode]=jpeg [jpeg_thumbnail]=jpeg [bmp]=bmp [icon]=ico [photo_metadata]=
     [format]= [msgline]= [selection_file]= [form_reader]=
 )
-((${#TARGETS[@]})) || TARGETS=(jpeg_decode jpeg_thumbnail bmp icon format msgline selection_file form_reader)
+((${#TARGETS[@]})) || TARGETS=(jpeg_decode jpeg_thumbnail bmp icon photo_metadata format msgline selection_file form_reader)
 for t in "${TARGETS[@]}"; do
     [[ -v "TESTDATA[$t]" ]] || { echo "fuzz.sh: no target $t" >&2; exit 2; }
 done
