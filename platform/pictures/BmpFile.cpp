@@ -252,8 +252,19 @@ void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& f)
         Invalid("the pixel data lies past the end of the file");
     if (f.Planes != 1)
         Invalid("more than one colour plane");
+    if (f.HeaderSize == 12) {
+        // The OS/2 core header's sizes are unsigned 16-bit numbers, which Qt's reader takes as
+        // signed: above 32767 it would show another picture than the header describes.
+        if (f.Width > 0x7FFF || f.Height > 0x7FFF)
+            Invalid("a core header's size above 32767");
+        // Its pixels are never compressed; Qt leaves the rows a cut file lacks as leftover memory.
+        const int64_t rowBytes = (int64_t(f.Width) * f.BitCount + 31) / 32 * 4;
+        if (rowBytes * f.Height > fileSize - f.OffBits)
+            Invalid("the file ends before the last row of pixels");
+        return;
+    }
     if (f.HeaderSize < 40)
-        return; // the OS/2 core headers carry nothing more to check
+        return; // the 16- to 36-byte OS/2 headers carry nothing more to check
     if (f.BitCount <= 8 && f.BitCount > 0 && f.ClrUsed > (1u << f.BitCount))
         Invalid("more palette entries than the bit count allows");
     if (f.XPelsPerMeter < 0 || f.YPelsPerMeter < 0

@@ -338,6 +338,46 @@ TEST(Bitmap, RunLengthMovesAcrossManyRowsCostTheDataNotTheRows)
     EXPECT_EQ(spans[0].Last, 1);
 }
 
+// An OS/2 bitmap (12-byte core header) of 1 bit a pixel: width x height, with `rows` rows of
+// pixels (4 bytes each) after a black-and-white palette.
+QByteArray CoreBitmap(uint16_t width, uint16_t height, int rows)
+{
+    QByteArray d(14 + 12 + 6, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    auto* h = reinterpret_cast<uchar*>(d.data());
+    qToLittleEndian<uint32_t>(uint32_t(d.size()), h + 10);
+    qToLittleEndian<uint32_t>(12, h + 14);
+    qToLittleEndian<uint16_t>(width, h + 18);
+    qToLittleEndian<uint16_t>(height, h + 20);
+    qToLittleEndian<uint16_t>(1, h + 22);
+    qToLittleEndian<uint16_t>(1, h + 24);
+    h[29] = h[30] = h[31] = 0xFF;
+    d += QByteArray(4 * rows, '\x55');
+    qToLittleEndian<uint32_t>(uint32_t(d.size()), d.data() + 2);
+    return d;
+}
+
+TEST(Bitmap, ACoreHeaderIsHeldToItsFileAsTheLongerOnesAre)
+{
+    TBitmap whole;
+    whole.LoadFromData(CoreBitmap(8, 100, 100));
+    EXPECT_EQ(QSize(whole.Width(), whole.Height()), QSize(8, 100));
+    const struct {
+        const char* what;
+        QByteArray data;
+    } refused[] = {
+        {"rows cut off (Qt would show leftover memory)", CoreBitmap(8, 100, 2)},
+        {"a height Qt reads as negative", CoreBitmap(2, 63225, 1)},
+        {"a width Qt reads as negative", CoreBitmap(40000, 1, 1300)},
+    };
+    for (const auto& r : refused) {
+        TBitmap bitmap;
+        EXPECT_THROW(bitmap.LoadFromData(r.data), EInvalidGraphic) << r.what;
+        EXPECT_TRUE(bitmap.Empty()) << r.what;
+    }
+}
+
 TEST(Bitmap, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding)
 {
     QByteArray data = EncodeBmp(MakeTestImage(4, 4), TPixelFormat::pf24bit);
