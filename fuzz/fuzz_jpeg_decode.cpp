@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (int64_t(jpeg.Width()) * jpeg.Height() > FuzzDecodePixels)
             return 0;
         const QImage image = jpeg.ToImage();
-        FUZZ_EXPECT(image.width() == jpeg.Width() && image.height() == jpeg.Height());
+        // The picture's own size, or turned a quarter where its orientation says so.
+        const QSize size(jpeg.Width(), jpeg.Height());
+        FUZZ_EXPECT(image.size() == size || image.size() == size.transposed());
     } catch (const Exception&) {
         // refused as the program refuses it
     }

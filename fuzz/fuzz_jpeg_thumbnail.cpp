@@ -10,6 +10,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace {
 
 // The pixels a display copy for box would have (a progressive file at 1/8 may come out smaller).
@@ -30,7 +32,8 @@ void DecodeFor(const QByteArray& bytes, const TJpegHeader& header, const QSize& 
         TJpegHeader header;
         const QImage image = JpegDecodeThumbnail(file, box, &header, stop);
         FUZZ_EXPECT(!image.isNull());
-        FUZZ_EXPECT(image.width() <= header.Width && image.height() <= header.Height);
+        const int side = std::max(header.Width, header.Height); // the copy may be turned upright
+        FUZZ_EXPECT(image.width() <= side && image.height() <= side);
     } catch (const Exception&) {
         // refused (or given up) as the program refuses it
     }
