@@ -7,6 +7,7 @@
 
 #include "CheckFolderResources.h"
 #include "FolderNodeDelegate.h"
+#include "FolderTreeAccessible.h"
 #include "LoadingCursor.h"
 #include "TreeSelectionModel.h"
 #include "app/Application.h"
@@ -77,6 +78,9 @@ TVelCheckFolder::TVelCheckFolder(QWidget* parent)
     , FStartDirectory(SystemDriveRoot())
     , FCurrentPath(SystemDriveRoot())
 {
+    // Before anything here is announced to a screen reader: the first announcement fixes the
+    // interface it sees.
+    InstallFolderTreeAccessibility();
     setObjectName(QStringLiteral("VelCheckFolder"));
     resize(220, 140);
     // The state pictures, in resource order: picture N is drawn for state N, so the first one

@@ -24,6 +24,9 @@
 // button, icon or caption; the right arrow key) or when a path must be reached (ShowDirectory,
 // ExpandToPath). A folder that cannot be read gets no children and no error.
 //
+// Keyboard: Space toggles the selected folder's box as a click on it does. Screen readers see
+// the folders as checkable tree items (FolderTreeAccessible.h).
+//
 // Pointer rules: the pointer's last move decides what a click does. On a check box the pencil
 // cursor (screen cursor 5) shows, and a press neither selects, expands nor collapses; the click
 // toggles the box. On the button, icon or caption a click loads the node's children.
@@ -183,6 +186,10 @@ public:
     // box of a collapsed node (and the ancestors that change), the client area once for an
     // expanded one.
     bool ToggleCheck(TTreeNode* node);
+    // What a click on the node's check box does: ToggleCheck, then a linked file list follows
+    // when the node is the selected one. Space does it for the selected node, an assistive
+    // technology's toggle action for any node with a box.
+    void ClickCheckBox(TTreeNode* node);
     // Checked, then UpdateParents, then UpdateChildren; nothing for an excluded folder.
     void CheckNode(TTreeNode* node);
     // Every loaded descendant (of every node of the folder) that is not excluded takes the
@@ -401,4 +408,5 @@ private:
     bool FLeftPressed = false;
     bool FInDoubleClick = false;
     bool FDblClickExpanded = false;
+    bool FSpaceToggled = false; // its release reads no folder: a click on a box reads none
 };

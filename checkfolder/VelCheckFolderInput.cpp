@@ -143,15 +143,23 @@ void TVelCheckFolder::Click()
                     NodeOf(keep)->Expand(false);
             }
         } else if (FHitOnStateIcon) {
-            ToggleCheck(FHotNode);
-            if (FLinkedList && FHotNode && FHotNode->Selected())
-                FLinkedList->CheckAllFiles(NodeChecked(), false);
+            ClickCheckBox(FHotNode);
         }
         if (FFolderChanged && FLinkedList)
             FLinkedList->ReadFolder(FCurrentFolderId, FCurrentPath, true, NodeChecked());
     }
     TApplication::ProcessMessages();
     FFolderChanged = false;
+}
+
+void TVelCheckFolder::ClickCheckBox(TTreeNode* node)
+{
+    if (!node)
+        return;
+    ToggleCheck(node);
+    // The list of the selected folder follows its new state.
+    if (FLinkedList && node->Selected())
+        FLinkedList->CheckAllFiles(node->StateIndex(), false);
 }
 
 void TVelCheckFolder::DblClick()
@@ -279,6 +287,14 @@ void TVelCheckFolder::keyPressEvent(QKeyEvent* event)
         event->accept(); // nothing to show: the node stays closed with its button
         return;
     }
+    if (key == Qt::Key_Space && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // The selected folder's box, as a click on it; without boxes shown there is none.
+        if (node && FBoxesShown && !event->isAutoRepeat())
+            ClickCheckBox(node);
+        FSpaceToggled = true;
+        event->accept();
+        return;
+    }
     if (node && key == Qt::Key_Asterisk) {
         // Every loaded folder below opens; one whose sub-folders are not loaded stays closed.
         node->Expand(true);
@@ -290,6 +306,11 @@ void TVelCheckFolder::keyPressEvent(QKeyEvent* event)
 
 void TVelCheckFolder::keyReleaseEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Space && FSpaceToggled) {
+        FSpaceToggled = event->isAutoRepeat();
+        event->accept();
+        return;
+    }
     if (!event->isAutoRepeat())
         KeyUp(event->key(), event->modifiers());
     QTreeView::keyReleaseEvent(event);

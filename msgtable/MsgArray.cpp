@@ -5,6 +5,8 @@
 #include "app/Dialogs.h"
 
 #include <QGuiApplication>
+#include <QSettings>
+#include <QUrl>
 
 namespace {
 
@@ -24,6 +26,12 @@ QString normalisedFlag(const QString& s)
     if (s == kFlagAsk || s == kFlagSkip)
         return s;
     return kFlagNever;
+}
+
+// A settings key for a message identifier: QSettings takes "/" and "\\" as group separators.
+QString storeKeyOf(const QString& id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
 } // namespace
@@ -158,6 +166,56 @@ void TMsgArray::SetAllAgainFlags(bool value)
     FDontShowAgainText->EndUpdate();
     if (replaced)
         JoinMessages();
+    if (FStoreKey.isEmpty())
+        return;
+    if (!value) {
+        QSettings settings;
+        settings.remove(FStoreKey);
+        return;
+    }
+    for (int i = 0; i < FMessagesArray->Count(); ++i) {
+        const TMsgLine message = ParseMsgLine(FMessagesArray->Strings(i));
+        if (message.CheckVisible())
+            WriteStoredSkip(message.ID, true);
+    }
+}
+
+void TMsgArray::SetStoreKey(const QString& group)
+{
+    FStoreKey = group;
+    ApplyStore();
+}
+
+bool TMsgArray::StoredSkip(const QString& id) const
+{
+    if (FStoreKey.isEmpty() || id.isEmpty())
+        return false;
+    QSettings settings;
+    settings.beginGroup(FStoreKey);
+    return settings.value(storeKeyOf(id)).toBool();
+}
+
+void TMsgArray::WriteStoredSkip(const QString& id, bool skip) const
+{
+    if (FStoreKey.isEmpty() || id.isEmpty())
+        return;
+    QSettings settings;
+    settings.beginGroup(FStoreKey);
+    if (skip)
+        settings.setValue(storeKeyOf(id), true);
+    else
+        settings.remove(storeKeyOf(id));
+}
+
+void TMsgArray::ApplyStore()
+{
+    if (FStoreKey.isEmpty())
+        return;
+    for (int i = 0; i < FMessagesArray->Count(); ++i) {
+        const TMsgLine message = ParseMsgLine(FMessagesArray->Strings(i));
+        if (message.CheckVisible() && !message.CheckTicked() && StoredSkip(message.ID))
+            StoreAgainFlag(i, true);
+    }
 }
 
 int TMsgArray::IndexOfID(const QString& id) const
@@ -232,6 +290,12 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     TMsgLine message = ParseMsgLine(FMessagesArray->Strings(index));
     if (!args.empty())
         message.Text = Format(message.Text, args);
+    // A table loaded after the store was set, or a line added since, learns the stored answer
+    // here.
+    if (message.CheckVisible() && !message.CheckTicked() && StoredSkip(message.ID)) {
+        StoreAgainFlag(index, true);
+        message.Flag = kFlagSkip;
+    }
     if (message.Flag == kFlagSkip && !forceShow)
         return ButtonModalResult(ButtonIndex(message.Answer));
 
@@ -252,8 +316,10 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     dialog.Build(message, content);
 
     const int result = Dialogs().ExecModal(dialog);
-    if (result != mrNone && message.CheckVisible())
+    if (result != mrNone && message.CheckVisible()) {
         StoreAgainFlag(index, dialog.AgainChecked());
+        WriteStoredSkip(message.ID, dialog.AgainChecked());
+    }
     return result;
 }
 
@@ -305,6 +371,8 @@ void TMsgArray::SetStoredProperty(const QString& name, const QVariant& value)
         WarningCaption = value.toString();
     else if (name == u"ErrorCaption")
         ErrorCaption = value.toString();
+    else if (name == u"StoreKey")
+        SetStoreKey(value.toString());
     else if (name == u"Left" || name == u"Top")
         ; // a non-visual component's place on the designer's form
     else

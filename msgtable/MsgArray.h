@@ -24,8 +24,9 @@
 // The dialog is as wide as its text, its check box and its row of buttons need; a text wider
 // than two thirds of the screen wraps, and the dialog is kept on the screen.
 //
-// All operations run on the GUI thread. The flags live only in memory: a program that wants
-// them kept between runs stores and restores DontShowAgainText or MessagesArray itself.
+// All operations run on the GUI thread. By default the flags live only in memory: a program that
+// wants them kept between runs sets StoreKey, or stores and restores DontShowAgainText or
+// MessagesArray itself.
 
 #include "MsgLine.h"
 #include "rtl/StringList.h"
@@ -107,7 +108,19 @@ public:
     int ShowByIDFmt(const QString& id, const TFormatArgs& args, bool forceShow = false);
 
     // Sets ("Y") or clears ("N") the again flag of every message that has one ("D" stays).
+    // With a StoreKey the store follows: cleared, every message is asked again in later runs
+    // too; set, none is.
     void SetAllAgainFlags(bool value);
+
+    // Where "Do not ask me again" is kept between runs: a group of the application's settings
+    // (QSettings, under the organisation and application names the program sets), holding the
+    // identifiers of the messages the user asked not to be asked again. Empty, the default,
+    // keeps the answers only in memory, in the table. With a group, closing a dialog writes its
+    // check box there, and a message the group names is taken as "Y" (not shown, the stored
+    // answer returned) when it is next asked for or when the key is set. Messages without
+    // check box ("D") and without identifier are never stored.
+    QString StoreKey() const { return FStoreKey; }
+    void SetStoreKey(const QString& group);
 
     // Index of the first line whose identifier equals id (case-sensitive), or -1.
     int IndexOfID(const QString& id) const;
@@ -139,6 +152,11 @@ private:
     void RaiseEvent(const TMessageEvent& event, int index);
     QString DefaultTitle(TMsgKindIndex kind) const;
     void StoreAgainFlag(int index, bool ticked);
+    // The store's answer for a message: true when it asks not to be asked again.
+    bool StoredSkip(const QString& id) const;
+    void WriteStoredSkip(const QString& id, bool skip) const;
+    // Takes the store's answers into the table's flags.
+    void ApplyStore();
 
     friend class TMsgDialog;
     void DialogShow(int index);
@@ -152,4 +170,5 @@ private:
     TStringList* FDontShowAgainText;
     TStringList* FButtonCaptions;
     bool FUpdating = false;
+    QString FStoreKey;
 };

@@ -1,20 +1,25 @@
 #include "Glyphs.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 namespace {
 
-const QColor kInk(0x2b, 0x4c, 0x7e); // deep blue
+const QColor kLensInk(0x2b, 0x4c, 0x7e); // deep blue: the emblem keeps its own colours
 const QColor kAccent(0xc0, 0x00, 0x20); // the program's red
-const QColor kDisabled(0xa8, 0xa8, 0xa8);
 
-// Draws glyph into a 24 x 24 design box (the painter is scaled to the real size).
+// Draws glyph into a 24 x 24 design box (the painter is scaled to the real size). The symbols
+// take the button text colour of the application's palette, so they read on a dark theme as
+// on a light one; the emblem and the logo are pictures of their own, drawn on white.
 void drawGlyph(QPainter& p, TGlyph glyph, bool enabled)
 {
-    const QColor ink = enabled ? kInk : kDisabled;
-    const QColor accent = enabled ? kAccent : kDisabled;
+    const QPalette palette = QGuiApplication::palette();
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+    QColor ink = palette.color(group, QPalette::ButtonText);
+    const QColor accent = enabled ? kAccent : ink;
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -51,7 +56,7 @@ void drawGlyph(QPainter& p, TGlyph glyph, bool enabled)
         f.setBold(true);
         f.setPixelSize(15);
         p.setFont(f);
-        p.setPen(Qt::white);
+        p.setPen(palette.color(group, QPalette::Button)); // cut out of the disc
         p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
@@ -78,6 +83,7 @@ void drawGlyph(QPainter& p, TGlyph glyph, bool enabled)
     case TGlyph::Go:
     case TGlyph::Logo: {
         // A lens: a ring with a coloured iris and a highlight.
+        ink = enabled ? kLensInk : palette.color(QPalette::Disabled, QPalette::ButtonText);
         p.setBrush(ink);
         p.drawEllipse(QRectF(1.5, 1.5, 21, 21));
         p.setBrush(Qt::white);

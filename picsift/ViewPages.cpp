@@ -13,10 +13,13 @@
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 
+#include <QFutureWatcher>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 void TViewForm::rdgTypeClick(QObject*)
 {
@@ -49,13 +52,25 @@ void TViewForm::LoadDirectory(QObject*)
         ResetPosition();
         PicList.Total = FCatalogue.Count();
         if (PicList.Total == 0)
-            ClearCells();
+            ShowEmptyPage();
         edtImageCount->setText(QString::number(PicList.Total));
         edtImageCount->repaint();
         ShowPage();
     } catch (const std::exception&) {
         ShowError(QStringLiteral("Cannot load directory"));
     }
+}
+
+void TViewForm::ShowEmptyPage()
+{
+    // ShowPage leaves an empty catalogue alone, so the counter and the buttons would go on
+    // describing the page before (a folder deleted under the window showed Total 0, Last 4).
+    // Nothing is shown now: the last line shown is line 0, and there is nowhere to go.
+    ClearCells();
+    edtCount->setText(QString::number(PicList.Next));
+    edtCount->repaint();
+    for (QToolButton* button : {btnFirst, btnUp, btnDown, btnLast})
+        button->setEnabled(false);
 }
 
 void TViewForm::ClearCells()
@@ -72,6 +87,46 @@ void TViewForm::ClearCells()
 void TViewForm::AbandonPage()
 {
     FSchedule.Abandon();
+    if (FRedecodes)
+        FRedecodes->Cancel();
+}
+
+void TViewForm::RedecodeForSize()
+{
+    if (FFillingPage) {
+        FResizeSettled->start(); // the page being built decodes for the old size: after it
+        return;
+    }
+    const QSize box = DecodeBox();
+    if (box == FDecodedBox)
+        return; // back to the size the copies were made for
+    if (FRedecodes)
+        FRedecodes->Cancel();
+    FRedecodes = std::make_shared<TDecodeBatch>();
+    FDecodedBox = box;
+    const int generation = FSchedule.Generation();
+    for (int n = 1; n <= PageSize; ++n) {
+        TImage* cell = Cell(n);
+        const TPicture& picture = cell->Picture();
+        // A cell that holds its full picture draws it at any size.
+        if (cell->Hint().isEmpty() || !picture.HasDisplayCopy() || picture.LoadedGraphic())
+            continue;
+        // A picture held at its natural size that the new cell does not cover either stays.
+        const QSize natural(picture.Width(), picture.Height());
+        if (picture.DisplayImage().size() == natural && ThumbnailSize(natural, box) == natural)
+            continue;
+        const QString line = cell->Hint();
+        auto* watcher = new QFutureWatcher<TThumbnailResult>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, cell, line, generation] {
+            watcher->deleteLater();
+            const TThumbnailResult result = watcher->result();
+            if (!result.Failed() && generation == FSchedule.Generation() && cell->Hint() == line
+                && cell->Picture().HasDisplayCopy() && !cell->Picture().LoadedGraphic())
+                cell->Picture().AssignThumbnail(result.Thumbnail);
+        });
+        watcher->setFuture(QtConcurrent::run(
+            [batch = FRedecodes, path = FCatalogue.PathOf(line), box] { return batch->Load(path, box); }));
+    }
 }
 
 QSize TViewForm::DecodeBox() const
@@ -101,6 +156,7 @@ void TViewForm::PlanPage()
     // the results in cell order.
     FSchedule.Begin();
     const QSize box = DecodeBox();
+    FDecodedBox = box;
     for (int n = 1; n <= PageSize && PicList.Next < PicList.Total; ++n) {
         const TPlannedCell planned = PlanCell(n);
         FSchedule.Add(planned, planned.Picture ? FCatalogue.PathOf(planned.Line) : QString(), box);

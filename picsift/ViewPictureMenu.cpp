@@ -67,16 +67,7 @@ void TViewForm::BuildPictureMenu()
 
 void TViewForm::AllImageClick(QObject* sender)
 {
-    const QPoint at = PointerPos();
-    PicList.Selected = sender ? sender->property("Tag").toInt() : 0;
-    if (PicList.Selected < 1 || PicList.Selected > kCellCount)
-        return;
-    pnlDetail->hide();
-    SelectImage();
-    const bool printable = ImageInfo.Ext != u".ico";
-    mniPrint->setEnabled(printable);
-    mniPrintFullPage->setEnabled(printable);
-    pumPicture->popup(at);
+    OpenCellMenu(sender, PointerPos());
 }
 
 void TViewForm::ImageContextPopup(QObject* sender)

@@ -1,7 +1,9 @@
 // TViewForm's search panel: names beginning with a text, of one picture type, in the current
-// folder and below. The walk runs on the window thread and lets events in once per folder, so
-// Cancel and closing the window stop it; its result becomes the found list, which is the
-// catalogue in search mode. Window thread only.
+// folder and below. The walk is driven from the window thread and lets events in once per
+// folder, so Cancel and closing the window stop it; the folders themselves are read on a worker,
+// so one that hangs in the kernel (a network mount gone silent) holds the window no longer than
+// it takes to answer its events, and is passed over after a few seconds. Its result becomes the
+// found list, which is the catalogue in search mode. Window thread only.
 #include "Viewmain.h"
 
 #include "Fonts.h"
@@ -21,6 +23,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <chrono>
+
+namespace {
+
+// A folder that has not answered by then is on a file system that stopped answering: waiting
+// longer rarely helps, and the rest of the tree is still worth searching.
+constexpr std::chrono::seconds kFolderReadTimeout {3};
+
+} // namespace
 
 void TViewForm::BuildSearchPanel()
 {
@@ -186,7 +198,9 @@ bool TViewForm::SearchFiles(const QString& startFolder, const QString& nameMask,
     const QString ext = SearchInfo.Ext;
     TFileSearch walk;
     walk.OnEntry = [&](const QString& folder, const TWalkEntry& entry) {
-        if (!mask.Matches(entry.Name))
+        // What the folder list would show: regular files and links to them. A FIFO, a device,
+        // a dangling link or a folder named like a picture is no picture to page through.
+        if (!entry.IsFile || !mask.Matches(entry.Name))
             return;
         const QString entryExt = ExtractFileExt(entry.Name).toLower();
         const bool take = ext == u".*" ? IsImageExt(entryExt) : entryExt == ext;
@@ -197,6 +211,10 @@ bool TViewForm::SearchFiles(const QString& startFolder, const QString& nameMask,
         TApplication::ProcessMessages();
         return !SearchInfo.Cancelled && !FClosing;
     };
+    walk.ReadFoldersOnWorker(kFolderReadTimeout, [this] {
+        TApplication::ProcessMessages();
+        return !SearchInfo.Cancelled && !FClosing;
+    });
     const bool complete = walk.Walk(startFolder);
     if (complete)
         btnFSearch->setEnabled(true);

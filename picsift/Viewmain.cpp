@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -101,8 +102,14 @@ TViewForm::TViewForm(QWidget* parent)
     setObjectName(QStringLiteral("ViewForm"));
     setWindowTitle(QStringLiteral(" Lumenfind"));
     setAccessibleName(QStringLiteral("Lumenfind"));
-    setFixedSize(kClientWidth, kClientHeight);
+    // The designed size is the smallest; the window can be maximised, and restored to it.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     BuildControls();
+    FResizeSettled = new QTimer(this);
+    FResizeSettled->setSingleShot(true);
+    FResizeSettled->setInterval(150); // a drag resizes many times; decode for where it stops
+    connect(FResizeSettled, &QTimer::timeout, this, &TViewForm::RedecodeForSize);
     qApp->installEventFilter(this); // key preview
     FormCreate();
 }
@@ -139,8 +146,10 @@ void TViewForm::BuildControls()
     btnSlide->setIcon(GlyphIcon(TGlyph::SlideShow));
     btnSearch = makeToolButton(pnlControl, "btnSearch", QStringLiteral("Search for files"), QRect(172, 1, 36, 28));
     btnSearch->setIcon(GlyphIcon(TGlyph::Search));
-    for (QToolButton* b : {btnHelp, btnSlide, btnSearch})
+    for (QToolButton* b : {btnHelp, btnSlide, btnSearch}) {
         b->setIconSize(QSize(22, 22));
+        b->setFocusPolicy(Qt::TabFocus); // reachable by Tab; a click leaves the focus where it is
+    }
 
     pnlButtons = new QFrame(pnlControl);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
@@ -165,6 +174,7 @@ void TViewForm::BuildControls()
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QToolButton::clicked, this, [this, b] { MoveClick(b); });
         *n.button = b;
     }
@@ -260,7 +270,11 @@ void TViewForm::BuildControls()
         connect(cell, &TImage::clicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::doubleClicked, this, [this, cell] { AllImageClick(cell); });
         connect(cell, &TImage::contextPopup, this, [this, cell](const QPoint&) { ImageContextPopup(cell); });
+        WireCellKeys(cell);
     }
+    // The window opens with the drive box focused; the top bar's buttons come before it only
+    // in the tab order.
+    DriveComboBox1->setFocus();
     BuildSlidePanel();
     BuildPictureMenu();
     BuildDetailPanel();
@@ -347,6 +361,9 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
             FormKeyDown(key->key());
         else if (SlidePanelKey(key->key()))
             return true;
+        else if (auto* cell = qobject_cast<TImage*>(watched); cell && cell->parentWidget() == pnlImage)
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && CellKey(cell, key->key()))
+                return true;
     }
     // A folder line opened by a double-click or Return: the open may be refused (a folder that
     // cannot be entered) after the click has moved the highlight. Looked at once the open and
@@ -370,7 +387,19 @@ void TViewForm::FolderOpenEnded()
 void TViewForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    AlignPanels();
     ArrangeCells(); // FormResize
+    if (event->oldSize().isValid() && event->oldSize() != event->size())
+        FResizeSettled->start();
+}
+
+void TViewForm::AlignPanels()
+{
+    // The top bar runs across the window, the file panel down its left side, and the image
+    // panel takes the rest; at the designed size this is the designed layout.
+    pnlControl->resize(width(), kTopBarHeight);
+    pnlFile->resize(kFilePanelWidth, height() - kTopBarHeight);
+    pnlImage->resize(width() - kFilePanelWidth, height() - kTopBarHeight);
 }
 
 void TViewForm::ArrangePanels()
@@ -491,7 +520,10 @@ void TViewForm::BuildHelpMenu()
 
 void TViewForm::HelpPopup(QObject*)
 {
-    pumHelp->popup(PointerPos());
+    // Pressed from the keyboard (Space on the focused button, the pointer elsewhere), the menu
+    // opens under the button rather than wherever the pointer rests.
+    const bool byKey = btnHelp->hasFocus() && !btnHelp->underMouse();
+    pumHelp->popup(byKey ? btnHelp->mapToGlobal(QPoint(0, btnHelp->height())) : PointerPos());
 }
 
 void TViewForm::btnHelpClick(QObject*)

@@ -37,6 +37,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class TUpDown;
 class TDirectoryListBox;
@@ -92,6 +93,8 @@ public:
     void ShowPage();
     void FillCell(int n);
     void ClearCells();
+    // An empty catalogue: no cells, "Last" 0 in every mode, no navigation.
+    void ShowEmptyPage();
     void MoveClick(QObject* sender);
     void FileListBox1DblClick(QObject* sender);
     void rdgTypeClick(QObject* sender);
@@ -118,7 +121,15 @@ public:
     bool SearchFiles(const QString& startFolder, const QString& nameMask, QStringList& lines);
 
     // Selection and the picture menu.
+    // A click on a cell: selects it and opens the picture menu at the pointer.
     void AllImageClick(QObject* sender);
+    // Selects the cell (sender) and opens the picture menu at a screen position.
+    void OpenCellMenu(QObject* sender, const QPoint& at);
+    // Return on a cell: selects it and shows its picture fitted to the screen.
+    void CellShowInScreen(TImage* cell);
+    // The cell an arrow key moves to from cell (1 to PageSize): its neighbour in the grid, or
+    // the cell itself at the page's edge.
+    int NeighbourCell(int cell, int key) const;
     void ImageContextPopup(QObject* sender);
     void SelectImage();
     // Size and date of the selected file; raises EFOpenError when it cannot be opened (it went
@@ -144,6 +155,12 @@ public:
     // Slide show set-up.
     void btnSlideClick(QObject* sender = nullptr);
     void btnSOKClick(QObject* sender);
+
+    // Opens what the command line names (ViewOpenPath.cpp): a folder as if chosen in the folder
+    // list; a picture's folder, its line selected and the page starting at it, as a double-click
+    // on the line does. A path that is missing, cannot be read, or is neither a folder nor a
+    // picture gives an error box naming it and why, and changes nothing; false then.
+    bool OpenPath(const QString& path);
 
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;
@@ -241,6 +258,9 @@ protected:
 
 private:
     void FormCreate();
+    // The panels follow the window's size as their alignments say (top bar, file panel on the
+    // left, image panel filling the rest).
+    void AlignPanels();
     void FormKeyDown(int key);
     void BuildControls();
     void BuildSearchPanel();
@@ -257,6 +277,10 @@ private:
     // also when the folder was refused and the files shown are still the old folder's.
     void FolderOpenEnded();
     void SetCellStretch(TImage* cell);
+    // A cell takes the focus from the keyboard and answers Return and the Menu key.
+    void WireCellKeys(TImage* cell);
+    // An arrow key on a cell with the focus moves it to the neighbour; true when taken.
+    bool CellKey(TImage* cell, int key);
 
     // The catalogue follows the lists: the file list's lines whenever it changes, the found
     // list's through SetFoundLines, the mode through SetSearchMode.
@@ -277,12 +301,20 @@ private:
     bool FillPlannedPage();
     // The page being built is no longer wanted: its decodes are abandoned.
     void AbandonPage();
+    // Once the window's size has settled: the display copies of the pictures on show are
+    // decoded again for the cells' new size (sharp in a maximised window, small again once
+    // restored). Failures say nothing (the page reported them when it was built); a cell
+    // keeps its copy until the new one is there, and a page replaced meanwhile takes none.
+    void RedecodeForSize();
     // The size a display copy is decoded for: a cell (or the panel on a single-cell page) in
     // device pixels.
     QSize DecodeBox() const;
 
     TCatalogue FCatalogue;
     TPageSchedule FSchedule;
+    QTimer* FResizeSettled = nullptr; // RedecodeForSize once resizing pauses
+    std::shared_ptr<TDecodeBatch> FRedecodes;
+    QSize FDecodedBox; // the box the display copies on show were decoded for
     bool FFillingPage = false;
     bool FLoadAttached = false;
     bool FClosing = false; // the window is closing: a running search stops

@@ -39,6 +39,7 @@ WERROR=OFF
 [[ "${CI:-}" == "true" ]] && WERROR=ON
 
 if ((BUILD_FIRST)); then
+    ensure_deps "$ROOT/scripts/deps.txt" "$ROOT/scripts/test-deps.txt" # clang and libFuzzer among them
     echo "== build of the fuzz targets (build-fuzz/, clang)"
     CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSUITE_FUZZ=ON -DBUILD_TESTING=OFF -DSUITE_WERROR=$WERROR >/dev/null

@@ -1,16 +1,19 @@
 # Shared by run.sh and test.sh: source it, don't run it.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Installs the packages of scripts/deps.txt that are not installed yet.
+# ensure_deps LIST...: installs the packages of the lists (scripts/deps.txt, scripts/test-deps.txt)
+# that are not installed yet.
 ensure_deps() {
     local missing=()
-    local pkg
-    while read -r pkg; do
-        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$pkg")
-        fi
-    done < "$ROOT/scripts/deps.txt"
+    local pkg list
+    for list in "$@"; do
+        while read -r pkg; do
+            [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+            if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+                missing+=("$pkg")
+            fi
+        done < "$list"
+    done
     if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
         local sudo=""
@@ -20,10 +23,15 @@ ensure_deps() {
     fi
 }
 
-# configure_build DIR BUILD_TYPE [extra cmake args...]
-configure_build() {
+# configure DIR BUILD_TYPE [extra cmake args...]
+configure() {
     local dir="$1" type="$2"
     shift 2
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# configure_build DIR BUILD_TYPE [extra cmake args...]
+configure_build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }

@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
-# Builds and starts one program of the suite.
-#   scripts/run.sh [picsift|TestVelCheckFolder|msgdemo]
+# Builds and starts one program of the suite, passing the rest of the command line on to it.
+#   scripts/run.sh [PROGRAM [ARGS...]]
+#   scripts/run.sh                              picsift in the current folder
+#   scripts/run.sh picsift ~/Pictures           picsift on a folder (or at a picture)
+#   scripts/run.sh TestVelCheckFolder /usr      the folder tree, opened at /usr
+#   scripts/run.sh msgdemo --help
+# PROGRAM is picsift, TestVelCheckFolder, CheckFolderAndFiles or msgdemo. Installs the Debian
+# packages that building and running need (scripts/deps.txt), then builds only that program.
 # Without a display (no DISPLAY, no WAYLAND_DISPLAY) it starts Xvfb, runs the program there,
 # writes a screenshot of the screen to build/<program>.png a few seconds after the start,
 # and keeps running until interrupted.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-PROGRAMS=(picsift TestVelCheckFolder msgdemo)
-DEFAULT=picsift
-PROGRAM="${1:-}"
-if [[ -z "$PROGRAM" ]]; then
-    PROGRAM=$DEFAULT
-    # Until picsift exists, the default is the first program that is built.
-    if [[ ! -f "$ROOT/picsift/CMakeLists.txt" ]]; then PROGRAM=msgdemo; fi
-fi
+PROGRAMS=(picsift TestVelCheckFolder CheckFolderAndFiles msgdemo)
+PROGRAM="${1:-picsift}"
+(($#)) && shift
 if [[ ! " ${PROGRAMS[*]} " == *" $PROGRAM "* ]]; then
-    echo "usage: scripts/run.sh [${PROGRAMS[*]// /|}]" >&2
+    echo "usage: scripts/run.sh [$(IFS='|'; echo "${PROGRAMS[*]}") [ARGS...]]" >&2
     exit 2
 fi
 
-ensure_deps
-configure_build "$ROOT/build" RelWithDebInfo
+ensure_deps "$ROOT/scripts/deps.txt"
+configure "$ROOT/build" RelWithDebInfo
+cmake --build "$ROOT/build" --parallel "$(nproc)" --target "$PROGRAM"
 BIN="$(find "$ROOT/build" -type f -name "$PROGRAM" -perm -u+x | head -n1)"
 if [[ -z "$BIN" ]]; then
     echo "run.sh: $PROGRAM was not built" >&2
@@ -29,7 +31,7 @@ if [[ -z "$BIN" ]]; then
 fi
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-    exec "$BIN"
+    exec "$BIN" "$@"
 fi
 
 # No display: a virtual one (and a private runtime folder, which Qt wants).
@@ -51,7 +53,7 @@ XVFB_PID=$!
 export DISPLAY=":$DISPLAY_NUM"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 echo "Started Xvfb on $DISPLAY"
-(cd "${RUN_DIR:-$PWD}" && exec "$BIN") &
+(cd "${RUN_DIR:-$PWD}" && exec "$BIN" "$@") &
 APP_PID=$!
 sleep "${SCREENSHOT_DELAY:-4}"
 SHOT="$ROOT/build/$PROGRAM.png"

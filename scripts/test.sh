@@ -5,8 +5,11 @@
 #                                 (build-asan/) running the whole suite, a ThreadSanitizer
 #                                 build (build-tsan/) running the tests labelled "threads", and
 #                                 the fuzz targets (scripts/fuzz.sh: build-fuzz/, 30 s each)
-# Fails first when a C++ file drifts from .clang-format. Starts CUPS with a cups-pdf queue
-# (scripts/cups.sh) for the tests that print.
+# Installs the packages that building (scripts/deps.txt) and testing (scripts/test-deps.txt)
+# need. Fails first when a C++ file drifts from .clang-format. Starts CUPS with a cups-pdf queue
+# (scripts/cups.sh) for the tests that print. After the build, installs it into a temporary
+# prefix and checks the launchers, the metainfo and the component package
+# (scripts/install_check.sh).
 # Exits non-zero when any build or test fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -19,7 +22,7 @@ for arg in "$@"; do
     esac
 done
 
-ensure_deps
+ensure_deps "$ROOT/scripts/deps.txt" "$ROOT/scripts/test-deps.txt"
 WERROR=OFF
 [[ "${CI:-}" == "true" ]] && WERROR=ON
 
@@ -47,6 +50,8 @@ fi
 
 echo "== build (build/)"
 configure_build "$ROOT/build" RelWithDebInfo -DSUITE_WERROR=$WERROR
+echo "== install (a temporary prefix: launchers, metainfo, the component package)"
+bash "$ROOT/scripts/install_check.sh" "$ROOT/build"
 echo "== tests"
 (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS" --timeout 600)
 

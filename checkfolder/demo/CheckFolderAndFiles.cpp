@@ -5,6 +5,7 @@
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
 #include "app/Dialogs.h"
+#include "app/Screen.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +20,7 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     setObjectName(QStringLiteral("CheckFolderAndFilesForm"));
     setWindowTitle(QStringLiteral("CheckFolderAndFiles"));
     resize(956, 640);
+    PlaceOnScreen(this);
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
     mnuSaveCheckes = menu->addAction(QStringLiteral("&SaveChecksToDisk"));

@@ -1,12 +1,25 @@
-// CheckFolderAndFiles: the folder tree with a linked file list, for programs that embed both.
+// CheckFolderAndFiles: the folder tree with a linked file list, for programs that embed both. A
+// folder named on the command line is shown in the tree (and so in the list).
 #include "CheckFolderAndFiles.h"
+#include "FolderArgument.h"
 #include "app/Application.h"
+#include "app/CommandLine.h"
+
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
+    TCommandLine commandLine(QStringLiteral("The checkable folder tree with a linked checkable file list."));
+    commandLine.AddPositional(QStringLiteral("FOLDER"), QStringLiteral("A folder to open and select in the tree."));
+    if (const auto status = commandLine.Parse(argc, argv))
+        return *status;
     app.SetTitle(QStringLiteral("CheckFolderAndFiles"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "CheckFolderAndFiles"));
     TCheckFolderAndFilesForm form;
     form.show();
+    if (!commandLine.Positional().isEmpty())
+        QTimer::singleShot(
+            0, &form, [&form, path = commandLine.First()] { ShowFolderArgument(*form.CheckFolder, path); });
     return app.exec();
 }

@@ -10,12 +10,10 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -90,12 +88,8 @@ TForm1::TForm1(QWidget* parent)
     StatusBar1->installEventFilter(this);
     setStatusBar(StatusBar1);
 
-    // Centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // Centred on the screen, and shrunk to it on a screen smaller than the designed window.
+    PlaceOnScreen(this);
     FormCreate();
 }
 

@@ -1,13 +1,26 @@
 // TestVelCheckFolder: the checkable folder tree beside a list box, with commands to save, load,
-// count, list and reset the checked folders.
+// count, list and reset the checked folders. A folder named on the command line is shown in the
+// tree.
+#include "FolderArgument.h"
 #include "TestVelCheckFolder10.h"
 #include "app/Application.h"
+#include "app/CommandLine.h"
+
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
+    TCommandLine commandLine(QStringLiteral("Pick folders in a tree of check boxes and save them as a selection."));
+    commandLine.AddPositional(QStringLiteral("FOLDER"), QStringLiteral("A folder to open and select in the tree."));
+    if (const auto status = commandLine.Parse(argc, argv))
+        return *status;
     app.SetTitle(QStringLiteral("TestVelCheckFolder"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "TestVelCheckFolder"));
     TForm1 form;
     form.show();
+    if (!commandLine.Positional().isEmpty())
+        QTimer::singleShot(
+            0, &form, [&form, path = commandLine.First()] { ShowFolderArgument(*form.CheckFolder, path); });
     return app.exec();
 }

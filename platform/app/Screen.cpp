@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,4 +103,43 @@ QSize ScreenSize()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->size() : QSize(1024, 768);
+}
+
+QRect FitOnScreen(const QSize& client, const QMargins& frame, const QRect& available, const QSize& minimum)
+{
+    const int roomWidth = available.width() - frame.left() - frame.right();
+    const int roomHeight = available.height() - frame.top() - frame.bottom();
+    const QSize size(std::max(std::min(client.width(), roomWidth), minimum.width()),
+        std::max(std::min(client.height(), roomHeight), minimum.height()));
+    QRect outer(QPoint(0, 0), size.grownBy(frame));
+    outer.moveCenter(available.center());
+    // A window larger than the area even at its minimum keeps its title bar on screen.
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
+    return outer.marginsRemoved(frame);
+}
+
+QMargins WindowFrameMargins(const QWidget* window)
+{
+    // Before the first show the window manager has not framed the window yet: a title bar of
+    // the usual desktops' height is allowed for, nothing at the sides.
+    constexpr int kTitleAllowance = 32;
+    if (!window->isVisible())
+        return QMargins(0, kTitleAllowance, 0, 0);
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom());
+}
+
+void PlaceOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->isVisible() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = WindowFrameMargins(window);
+    const QRect place = FitOnScreen(window->size(), frame, screen->availableGeometry(), window->minimumSize());
+    window->resize(place.size());
+    // A window's position is its frame's.
+    window->move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }

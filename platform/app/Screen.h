@@ -4,10 +4,14 @@
 // install hooks to observe beeps and pointer moves without a real display.
 
 #include <QCursor>
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
+
+class QWidget;
 
 // Cursor numbers as the class library numbers them; custom cursors take positive numbers.
 enum TCursor : int {
@@ -55,3 +59,16 @@ void SetPointerHooks(std::function<QPoint()> get, std::function<void(const QPoin
 
 // Size of the primary screen in pixels.
 QSize ScreenSize();
+
+// Where a window goes on a screen: its client size shrunk, where the frame would not fit the
+// available area, to what the area leaves (never below minimum), and the window centred there,
+// its frame inside the area wherever the size allows. Returns the client rectangle.
+QRect FitOnScreen(const QSize& client, const QMargins& frame, const QRect& available, const QSize& minimum = {});
+
+// The frame a window manager adds to a top-level window: the real one once the window is
+// shown, else room for a title bar, so a window placed before its first show still fits.
+QMargins WindowFrameMargins(const QWidget* window);
+
+// Shrinks a top-level window to the available area of its screen (the primary one before it is
+// shown) where it is larger, and centres it there.
+void PlaceOnScreen(QWidget* window);

@@ -12,44 +12,83 @@
 // kind from the folder listing itself, asking the file system only for links and for file
 // systems that do not tell.
 //
-// Runs on the calling thread; the callbacks run on it too.
+// Reading one folder can block in the kernel for as long as its file system likes (a network
+// mount whose server stopped answering). By default folders are read on the calling thread, for
+// walks that run on a worker already. ReadFoldersOnWorker moves the reading to a worker thread
+// of the walk's own: the calling thread waits for each folder, calling WhileWaiting every few
+// milliseconds once the folder is slow, and passes over a folder that does not answer within the
+// timeout as if it could not be read. Its worker is then abandoned: it owns everything it
+// touches, ends on its own whenever the kernel lets it go, and nothing waits for it, neither
+// the walk, nor the destructor, nor the end of the program.
+//
+// Walk, the callbacks and WhileWaiting run on the calling thread.
 
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 struct TWalkEntry {
     QString Name; // as the file system reports it
     bool IsFolder = false; // a folder, or a symbolic link to one
+    bool IsFile = false; // a regular file, or a symbolic link to one
     bool IsHidden = false; // the name begins with "."
     bool IsSystem = false; // device, FIFO, socket (or a link to one), pseudo file system folder
     bool IsSymlink = false; // a symbolic link, whatever it leads to (or if it leads nowhere)
 };
 
+class TFolderReadWorker;
+struct TFolderListing;
+
 class TFileSearch {
 public:
+    TFileSearch();
+    ~TFileSearch();
+    TFileSearch(const TFileSearch&) = delete;
+    TFileSearch& operator=(const TFileSearch&) = delete;
+
     // Folder paths given to the callbacks end in the separator ("/" for the root).
     using TOnEntry = std::function<void(const QString& folder, const TWalkEntry& entry)>;
     // Called once a folder's entries are all reported, before its sub-folders; false stops.
     using TOnFolderDone = std::function<bool(const QString& folder)>;
     // Chooses among the sub-folders that may be entered at all (not links, not system ones).
     using TEnterFilter = std::function<bool(const QString& folder, const TWalkEntry& entry)>;
+    // Called while a folder's reading is awaited; false stops waiting for that folder, which
+    // is then passed over (the walk goes on unless OnFolderDone stops it).
+    using TWhileWaiting = std::function<bool()>;
 
     TOnEntry OnEntry;
     TOnFolderDone OnFolderDone;
     // Unset: every sub-folder that is not hidden is entered.
     TEnterFilter EnterFolder;
 
+    // Reads each folder on a worker, waiting at most `timeout` for it (see above).
+    void ReadFoldersOnWorker(std::chrono::milliseconds timeout, TWhileWaiting whileWaiting);
+
     // Walks the tree below startFolder (itself included). Returns false when OnFolderDone
     // stopped the walk, true when it ran to the end (an unreadable start folder included).
     bool Walk(const QString& startFolder);
 
+    // For tests, since a hung mount cannot be made in one: `hook` runs on the thread that reads
+    // a folder, with the folder's path, just before it reads it, and may block there as long as
+    // it likes. A timeout above zero replaces the one of walks that read on a worker. An empty
+    // hook turns both off. A worker takes its own copy of the hook.
+    static void SetFolderReadHookForTesting(
+        std::function<void(const QByteArray& folder)> hook, std::chrono::milliseconds timeout = {});
+
 private:
     bool WalkFolder();
+    // The folder at FPath listed, on this thread or the worker; not opened when it cannot be
+    // read or did not answer in time.
+    void ReadFolder(TFolderListing& listing);
 
     QByteArray FPath; // the folder being walked, ending in "/"
     std::vector<std::pair<unsigned long long, unsigned long long>> FChain; // device, inode
+    std::chrono::milliseconds FTimeout {0}; // 0: folders are read on the calling thread
+    TWhileWaiting FWhileWaiting;
+    std::shared_ptr<TFolderReadWorker> FWorker; // started at the first folder, replaced when abandoned
 };

@@ -1,13 +1,25 @@
 #include "pictures/Image.h"
 
+#include "pictures/ImageAccessible.h"
+
+#include <QAccessible>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <utility>
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent)
 {
+    // Before anything is announced to a screen reader: the first announcement fixes the
+    // interface it sees.
+    InstallImageAccessibility();
     FPicture.OnChange = [this] { PictureChanged(); };
     FPicture.OnProgress = [this](TProgressStage stage, int percent) { emit progress(stage, percent); };
     WatchParent();
@@ -54,6 +66,9 @@ void TImage::SetHint(const QString& hint)
 {
     FHint = hint;
     setToolTip(FShowHint ? FHint : QString());
+    // Screen readers read the hint as the control's description.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TImage::SetShowHint(bool value)
@@ -85,6 +100,18 @@ QSize TImage::sizeHint() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    DrawPicture(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void TImage::DrawPicture(QPainter& painter)
+{
     if (FPicture.Empty())
         return;
     const QRect dest = DestRect();
@@ -98,7 +125,8 @@ void TImage::paintEvent(QPaintEvent*)
     }
     if (source.isNull())
         return;
-    QPainter painter(this);
+    painter.save();
+    const auto restore = qScopeGuard([&painter] { painter.restore(); });
     if (source.size() == dest.size()) {
         painter.drawImage(dest.topLeft(), source); // natural size: one pixel a logical pixel
         return;
@@ -148,12 +176,62 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TImage::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard
+        && isSignalConnected(QMetaMethod::fromSignal(&TImage::menuRequested))) {
+        event->accept();
+        FMenuKeyServed = true;
+        emit menuRequested();
+        return;
+    }
     if (isSignalConnected(QMetaMethod::fromSignal(&TImage::contextPopup))) {
         event->accept();
         emit contextPopup(event->pos());
     } else {
         event->ignore();
     }
+}
+
+bool TImage::Activatable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::activated));
+}
+
+bool TImage::HasMenu() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::menuRequested));
+}
+
+void TImage::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey
+        = event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (event->key() != Qt::Key_Menu)
+        FMenuKeyServed = false;
+    // Keys nothing answers go on to the parent, as for any control.
+    const bool activation = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (activation && Activatable()) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit activated();
+    } else if (menuKey && HasMenu()) {
+        event->accept();
+        if (!std::exchange(FMenuKeyServed, false) && !event->isAutoRepeat())
+            emit menuRequested();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 bool TImage::eventFilter(QObject* watched, QEvent* event)

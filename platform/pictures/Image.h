@@ -13,6 +13,11 @@
 // pixels (a display copy is decoded for devicePixelRatio times the size shown), and that scaled
 // drawing is cached until the picture or the rectangle changes.
 //
+// The control takes the keyboard focus only where its owner gives it a focus policy; it then shows
+// a focus frame, Return or Enter raise activated(), and the Menu key or Shift+F10 raise
+// menuRequested(). Screen readers see it as a graphic named by its accessible name and described
+// by its hint, with a press action (activated) and a show-menu action (menuRequested).
+//
 // Threads: GUI thread only.
 
 #include "pictures/Graphics.h"
@@ -64,6 +69,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Whether anything answers activated() / menuRequested(): the actions a screen reader is
+    // offered.
+    bool Activatable() const;
+    bool HasMenu() const;
+
 signals:
     // A left-button click (press and release on the control). The second click of a double
     // click raises doubleClicked instead.
@@ -74,6 +84,13 @@ signals:
     void contextPopup(const QPoint& pos);
     // The picture's progress stages while it decodes for display.
     void progress(TProgressStage stage, int percentDone);
+    // Return or Enter while the control has the focus, or an assistive technology's press.
+    void activated();
+    // The Menu key or Shift+F10 while the control has the focus, or an assistive technology's
+    // show-menu action: a menu asked for without the pointer, so it belongs at the control.
+    // While anything is connected, a context-menu request from the keyboard comes here instead
+    // of contextPopup.
+    void menuRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,10 +98,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    void DrawPicture(QPainter& painter);
     void PictureChanged();
     void ApplyAutoSize();
     void FollowParent();
@@ -99,6 +120,9 @@ private:
     QString FHint;
     bool FShowHint = true;
     bool FPressed = false;
+    // The platform sent the Menu key's context-menu request ahead of the key itself, which then
+    // asks for nothing more.
+    bool FMenuKeyServed = false;
     QWidget* FWatchedParent = nullptr;
     QImage FScaled; // the display copy scaled to the last drawn rectangle, in device pixels
 };

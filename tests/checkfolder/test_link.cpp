@@ -1,46 +1,13 @@
 // What the tree tells a linked file list: a selection change empties it (not the first one), a
 // click makes it read the folder at once, a key release after its delay, and a check change of
 // the selected folder checks all its files. Also the selection's own options.
+#include "FakeFileList.h"
 #include "PrintQtValues.h"
 #include "TreeFixture.h"
 
 #include <QTest>
 
 namespace {
-
-QString StateName(int state)
-{
-    switch (state) {
-    case csNoCheckBox: return QStringLiteral("nobox");
-    case csUnchecked: return QStringLiteral("unchecked");
-    case csChecked: return QStringLiteral("checked");
-    case csPartlyChecked: return QStringLiteral("partly");
-    case csExcluded: return QStringLiteral("excluded");
-    default: return QString::number(state);
-    }
-}
-
-// Records the calls a file list receives.
-class FakeFileList : public TCheckFilesLink {
-public:
-    void SetCheckFolder(TVelCheckFolder* tree) override { checkFolder = tree; }
-    void ClearFiles() override { calls << "clear"; }
-    void ReadFolder(PCItemIdList folder, const QString& path, bool readNow, int state) override
-    {
-        calls << QStringLiteral("read %1 %2 %3").arg(path).arg(readNow ? "now" : "later").arg(StateName(state));
-        lastFolder = folder;
-    }
-    void CheckAllFiles(int state, bool remember) override
-    {
-        calls << QStringLiteral("checkall %1 %2").arg(StateName(state)).arg(remember ? "remember" : "forget");
-    }
-    void SaveFileChecks(const QString&) override { }
-    void LoadFileChecks(const QString&) override { }
-
-    TVelCheckFolder* checkFolder = nullptr;
-    QStringList calls;
-    PCItemIdList lastFolder = nullptr;
-};
 
 class Link : public TreeFixture {
 protected:

@@ -190,8 +190,9 @@ TEST_F(Pointer, RightArrowLoadsTheSelectedFolderAndExpandsIt)
     QTest::mouseMove(viewport(), BoxPoint(a));
     QTest::keyClick(tree.get(), Qt::Key_Left);
     EXPECT_TRUE(a->Expanded());
-    // The keyboard has no way to change a check.
-    QTest::keyClick(tree.get(), Qt::Key_Space);
+    // Of the keys only Space changes a check (test_keyboard.cpp), whatever the pointer rests on.
+    QTest::keyClick(tree.get(), Qt::Key_Return);
+    QTest::keyClick(tree.get(), Qt::Key_Plus);
     EXPECT_EQ(a->StateIndex(), csUnchecked);
 }
 

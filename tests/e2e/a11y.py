@@ -193,6 +193,19 @@ class Control:
         return self._has(Atspi.StateType.CHECKED)
 
     @property
+    def checkable(self):
+        return self._has(Atspi.StateType.CHECKABLE)
+
+    @property
+    def indeterminate(self):
+        """A check box that is partly checked (mixed)."""
+        return self._has(Atspi.StateType.INDETERMINATE)
+
+    @property
+    def focused(self):
+        return self._has(Atspi.StateType.FOCUSED)
+
+    @property
     def extents(self):
         """Place and size on the screen, in screen pixels."""
         e = self.acc.get_extents(Atspi.CoordType.SCREEN)
@@ -614,13 +627,13 @@ class Desktop:
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "WARNING: ThreadSanitizer")
 
 
-def main(test, programs=(), options=()):
+def main(test, programs=(), options=(), size=(1280, 1024)):
     """Runs test(desktop, args) on a fresh desktop and returns the exit code: 0 when it passes.
 
     Command line: --artifacts DIR, --NAME PATH for each name in programs (required), --NAME VALUE
     for each name in options. The programs' output goes to DIR/<program>.log; a sanitizer report
     there fails the test. On failure a screenshot and the accessible tree of each program are
-    saved to DIR, and the end of each program's log is printed."""
+    saved to DIR, and the end of each program's log is printed. size is the screen's, in pixels."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--artifacts", default=None)
     for p in programs:
@@ -634,7 +647,7 @@ def main(test, programs=(), options=()):
     name = Path(sys.argv[0]).stem
     for stale in [*args.artifacts.glob(f"{name}-failure.png"), *args.artifacts.glob(f"{name}-*-tree.txt")]:
         stale.unlink()
-    desktop = Desktop(args.artifacts)
+    desktop = Desktop(args.artifacts, size)
     failure = None
     try:
         desktop.start()

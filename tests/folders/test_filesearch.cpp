@@ -88,15 +88,15 @@ TEST_F(FileSearchFixture, ReportsEveryEntryWithItsKind)
 
     auto flags = [&](const QString& name) {
         const TWalkEntry& e = top.at(name);
-        return std::string {
-            e.IsFolder ? 'F' : '-', e.IsHidden ? 'H' : '-', e.IsSystem ? 'S' : '-', e.IsSymlink ? 'L' : '-'};
+        return std::string {e.IsFolder ? 'F' : '-', e.IsFile ? 'R' : '-', e.IsHidden ? 'H' : '-',
+            e.IsSystem ? 'S' : '-', e.IsSymlink ? 'L' : '-'};
     };
-    EXPECT_EQ(flags("a.jpg"), "----");
-    EXPECT_EQ(flags(".hidden.jpg"), "-H--");
-    EXPECT_EQ(flags("sub1"), "F---");
-    EXPECT_EQ(flags(".hiddendir"), "FH--");
-    EXPECT_EQ(flags("alink.jpg"), "---L");
-    EXPECT_EQ(flags("fifo"), "--S-");
+    EXPECT_EQ(flags("a.jpg"), "-R---");
+    EXPECT_EQ(flags(".hidden.jpg"), "-RH--");
+    EXPECT_EQ(flags("sub1"), "F----");
+    EXPECT_EQ(flags(".hiddendir"), "F-H--");
+    EXPECT_EQ(flags("alink.jpg"), "-R--L");
+    EXPECT_EQ(flags("fifo"), "---S-");
     EXPECT_EQ(entriesOf(events, root + "sub1/").at("loop").IsFolder, true);
     EXPECT_EQ(entriesOf(events, root + "sub1/").at("loop").IsSymlink, true);
 }

@@ -48,6 +48,7 @@ void select(TViewForm& f, int cell)
 
 TEST(Actions, BitmapDetailsComeFromTheFileHeader)
 {
+    SKIP_WITHOUT_TESTDATA();
     Sandbox box;
     std::vector<Row> rows = ManifestRows("bmp/");
     ASSERT_FALSE(rows.empty());
@@ -110,6 +111,7 @@ TEST(Actions, BitmapDetailsComeFromTheFileHeader)
 
 TEST(Actions, JpegDetailsIconsAndEmptyCells)
 {
+    SKIP_WITHOUT_TESTDATA();
     Sandbox box;
     MakePicture(box, "a-base.jpg", 120, 80);
     QFile::copy(TestDataDir() + "/jpeg/progressive/"

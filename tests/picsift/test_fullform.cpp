@@ -6,8 +6,12 @@
 #include "PrintQtValues.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -175,6 +179,64 @@ TEST_F(Full, SlideShowLoopsSkipsAndKeepsItsInterval)
     full->close(); // Escape's way out: the timer stops, the picture goes
     EXPECT_FALSE(full->ShowTimer->isActive());
     EXPECT_TRUE(full->imgFull->Picture().Empty());
+}
+
+// CPU time of the calling thread, in milliseconds.
+double threadCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+TEST_F(Full, OverOnlyBadFilesTheShowAndTheStepsGoRoundQuietly)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        box.write(name, "no JPEG here");
+    std::vector<int> tried; // the position of every load begun
+    auto countLoads = [&] {
+        QObject::connect(full->imgFull, &TImage::progress, full.get(), [&](TProgressStage stage, int) {
+            if (stage == TProgressStage::psStarting)
+                tried.push_back(full->CurrentIndex);
+        });
+    };
+
+    // The show: one load a tick, round and round, without a word and without spinning.
+    open(1, 1);
+    countLoads();
+    full->FormActivate();
+    ASSERT_EQ(tried, std::vector<int> {0});
+    full->ShowTimer->setInterval(20);
+    full->ShowTimer->start();
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu = threadCpuMs();
+    QTest::qWait(400);
+    const double busy = threadCpuMs() - cpu;
+    const qint64 elapsed = wall.elapsed();
+    full->ShowTimer->stop();
+    EXPECT_GE(tried.size(), 5u); // it went round
+    EXPECT_LE(tried.size(), size_t(2 + elapsed / 20)); // no more than a load a tick
+    for (size_t i = 1; i < tried.size(); ++i)
+        EXPECT_EQ(tried[i], (tried[i - 1] + 1) % 4) << i;
+    EXPECT_LT(busy, elapsed * 0.5) << "the window thread kept busy";
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+    EXPECT_TRUE(full->imgFull->Picture().Empty());
+
+    // Stepping: one load and one message a key, then the beep at the end.
+    full.reset();
+    v.reset(); // its dialog double and beep hook go first, the next window's stay
+    tried.clear();
+    open(1);
+    countLoads();
+    full->FormActivate();
+    for (int i = 0; i < 5; ++i)
+        full->FormKeyDown(Qt::Key_PageDown);
+    EXPECT_EQ(tried, (std::vector<int> {1, 2, 3}));
+    ASSERT_EQ(v->dialogs.boxes.size(), 3u);
+    EXPECT_EQ(v->dialogs.boxes[2].text, "Cannot load image : d.jpg");
+    EXPECT_EQ(v->beeps, 2);
+    EXPECT_EQ(full->CurrentIndex, 3);
 }
 
 TEST_F(Full, OneEntrySlideShowAndTheKeys)

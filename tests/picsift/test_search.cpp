@@ -1,9 +1,11 @@
 // The file-name search, through the real window's search panel.
 #include "ViewFixture.h"
 
+#include "HungFolder.h"
 #include "PrintQtValues.h"
 #include "folders/DirectoryListBox.h"
 #include "folders/FileListBox.h"
+#include "rtl/FileNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -87,6 +95,81 @@ TEST_F(Search, NamesBeginningWithTheTextInTheWholeTreeDepthFirst)
     EXPECT_TRUE(v->dialogs.boxes.empty());
 }
 
+TEST_F(Search, FindsWhatTheFolderListWouldShow)
+{
+    TViewForm& f = *v->form;
+    ASSERT_EQ(::mkfifo(EncodeFileName(box.file("catfifo.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", box.file("catnull.jpg")));
+    ASSERT_TRUE(QFile::link(box.file("missing.jpg"), box.file("catgone.jpg")));
+    ASSERT_TRUE(QFile::link(box.file("Cat1.JPG"), box.file("catlink.jpg")));
+    box.write("catdir.jpg/readme.txt", "a folder named like a picture");
+    search(f, "cat", 0);
+    const QStringList lines = found(f);
+    ASSERT_EQ(lines.size(), 5) << lines.join(' ').toStdString();
+    // In the start folder the same files as the folder list, in the file system's order.
+    f.FileListBox1->Update();
+    QSet<QString> listed;
+    for (const QString& name : f.FileListBox1->Items())
+        if (name.startsWith("cat", Qt::CaseInsensitive))
+            listed << root() + name;
+    EXPECT_EQ(listed, QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg", root() + "catlink.jpg"}));
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.begin() + 3), listed);
+    EXPECT_EQ(lines.mid(3), QStringList({root() + "x/cats.bmp", root() + "x/y/cat.ico"}));
+    EXPECT_EQ(f.lblFound->text(), "Found : 5");
+    // The page shows all five, and none of them gives a message box.
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+    EXPECT_EQ(f.Cell(5)->Hint(), root() + "x/y/cat.ico");
+}
+
+TEST_F(Search, AFolderThatHangsHoldsNeitherTheWindowNorTheSearch)
+{
+    TViewForm& f = *v->form;
+    const QByteArray x = EncodeFileName(root() + "x/");
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &f, [&ticks] { ++ticks; });
+    ticker.start(10);
+    {
+        // Slow but answering: the window answers meanwhile, and its pictures are found.
+        HungFolder slow(x, 5s, 300ms);
+        search(f, "cat", 0);
+        EXPECT_EQ(found(f).size(), 4);
+        EXPECT_GE(ticks, 10);
+    }
+    {
+        // No answer: passed over after the timeout with all below it; the rest is the result.
+        HungFolder hung(x, 1s); // the timeout of every folder
+        ticks = 0;
+        search(f, "cat", 0);
+        const QStringList lines = found(f);
+        EXPECT_EQ(
+            QSet<QString>(lines.begin(), lines.end()), QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg"}));
+        EXPECT_EQ(f.lblFound->text(), "Found : 2");
+        EXPECT_EQ(f.PicList.Total, 2);
+        EXPECT_GE(ticks, 10);
+        EXPECT_TRUE(f.btnFSearch->isEnabled());
+        EXPECT_FALSE(f.btnFCancel->isEnabled());
+    }
+    const auto started = std::chrono::steady_clock::now();
+    {
+        // Cancel while it hangs ends the search there, long before the folder's timeout.
+        HungFolder hung(x, 600s);
+        QTimer::singleShot(100ms, &f, [&f] { f.btnFCancel->click(); });
+        search(f, "cat", 0);
+        EXPECT_EQ(found(f), QStringList({"Search cancelled"}));
+        EXPECT_EQ(hung.Entered(), 1);
+    }
+    {
+        // So does closing the window.
+        HungFolder hung(x, 600s);
+        QTimer::singleShot(100ms, &f, [&f] { f.close(); });
+        search(f, "cat", 0);
+        EXPECT_EQ(hung.Entered(), 1);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 300s);
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+}
+
 TEST_F(Search, ExtensionsAreRefusedAndNothingFoundSaysSo)
 {
     TViewForm& f = *v->form;
@@ -136,6 +219,7 @@ TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
     EXPECT_TRUE(f.InSearch);
     EXPECT_EQ(f.PicList.Total, 0);
     EXPECT_EQ(f.edtImageCount->text(), "0");
+    EXPECT_EQ(f.edtCount->text(), "0"); // not the folder's 3: "Last" never beyond "Total"
     f.MoveClick(f.btnDown); // nothing to page through: a beep, no error
     f.MoveClick(f.btnLast);
     f.MoveClick(f.btnFirst);

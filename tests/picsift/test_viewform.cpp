@@ -160,21 +160,42 @@ TEST(ViewForm, LastWithTwentyFiveCells)
     EXPECT_EQ(v.hints().last(), "f25.bmp");
 }
 
-TEST(ViewForm, EmptyFolderClearsTheCellsAndKeepsTheRest)
+TEST(ViewForm, AnEmptyCatalogueShowsNothingAndOffersNoWayOn)
 {
     Sandbox box;
-    const QString sub = box.mkdir("empty");
-    MakePicture(box, "a.jpg", 20, 20);
+    const QString empty = box.mkdir("empty");
+    for (int i = 0; i < 12; ++i)
+        MakePicture(box, QString("gone/p%1.jpg").arg(i, 2, 10, QChar('0')), 8, 8);
     ViewFixture v(box);
     TViewForm& f = *v.form;
-    ASSERT_EQ(f.PicList.Total, 1);
-    ASSERT_EQ(f.edtCount->text(), "1");
-    f.DirectoryListBox1->SetDirectory(sub);
-    EXPECT_EQ(f.PicList.Total, 0);
-    EXPECT_EQ(f.edtImageCount->text(), "0");
-    EXPECT_EQ(f.edtCount->text(), "1"); // kept
-    EXPECT_EQ(v.hints(), QStringList(9, QString()));
-    EXPECT_TRUE(f.Cell(1)->Picture().Empty());
+    auto expectEmpty = [&](const char* how) {
+        EXPECT_EQ(f.PicList.Total, 0) << how;
+        EXPECT_EQ(f.edtImageCount->text(), "0") << how;
+        EXPECT_EQ(f.edtCount->text(), "0") << how; // "Last" never beyond "Total"
+        EXPECT_EQ(v.hints(), QStringList(9, QString())) << how;
+        for (QToolButton* b : {f.btnFirst, f.btnUp, f.btnDown, f.btnLast})
+            EXPECT_FALSE(b->isEnabled()) << how << " " << b->objectName().toStdString();
+    };
+    auto secondPage = [&] {
+        f.DirectoryListBox1->SetDirectory(box.file("gone"));
+        f.MoveClick(f.btnDown);
+        ASSERT_EQ(f.edtCount->text(), "12");
+        ASSERT_TRUE(f.btnFirst->isEnabled());
+    };
+
+    secondPage();
+    f.DirectoryListBox1->SetDirectory(empty);
+    expectEmpty("an empty folder");
+
+    // The folder shown is deleted, then the file type changes: the list reads nothing.
+    secondPage();
+    ASSERT_TRUE(QDir(box.file("gone")).removeRecursively());
+    v.setType(1);
+    expectEmpty("the folder deleted");
+    f.MoveClick(f.btnDown); // nothing to page through: a beep, no error
+    f.MoveClick(f.btnFirst);
+    expectEmpty("after paging");
+    EXPECT_EQ(v.beeps, 1);
     EXPECT_TRUE(v.dialogs.boxes.empty());
 }
 

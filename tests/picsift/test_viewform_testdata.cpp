@@ -46,6 +46,7 @@ Case Classify(const Row& r, const QString& line)
 
 TEST(ViewFormTestData, EveryFileShowsOrGivesItsMessageInCellOrder)
 {
+    SKIP_WITHOUT_TESTDATA();
     const std::vector<Row> rows = Manifest();
     ASSERT_FALSE(rows.empty()) << "no MANIFEST.tsv in " << TestDataDir().toStdString();
     Sandbox box;

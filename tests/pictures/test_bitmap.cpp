@@ -121,6 +121,7 @@ TEST(BitmapWriter, MonochromeIsOneBitBlackAndWhite)
 
 TEST(BitmapWriter, AnIndexedBitmapThatFitsKeepsItsOwnPalette)
 {
+    SKIP_WITHOUT_TESTDATA();
     // bmpsuite's 1-bit file with a blue/green palette stays so when saved as 1 bit.
     Sandbox box;
     TBitmap bitmap;
@@ -179,6 +180,7 @@ TEST(ColorQuantizer, FewColoursStayExactManyGetAClosePalette)
 
 TEST(Bitmap, HeaderFactsOfLoadedFiles)
 {
+    SKIP_WITHOUT_TESTDATA();
     struct Case {
         const char* file;
         TPixelFormat format;
@@ -269,6 +271,7 @@ TEST(Bitmap, HeaderFieldsAsFarAsTheBytesReach)
 
 TEST(Bitmap, CutRunLengthDataIsRefusedNotFilledWithLeftoverMemory)
 {
+    SKIP_WITHOUT_TESTDATA();
     for (const char* file : {"bmp/questionable/pal4rlecut.bmp", "bmp/questionable/pal8rlecut.bmp"}) {
         TBitmap bitmap;
         EXPECT_THROW(bitmap.LoadFromFile(TestDataDir() + "/" + file), EInvalidGraphic) << file;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -81,6 +82,7 @@ TEST(ImageControl, DrawsAtNaturalSizeCentredOrStretched)
 
 TEST(ImageControl, AutoSizeTakesTheNaturalSizeAndFillParentFollowsTheParent)
 {
+    SKIP_WITHOUT_TESTDATA();
     Fixture f(37, 23);
     f.image->SetAutoSize(true);
     EXPECT_EQ(f.image->size(), QSize(37, 23));
@@ -156,6 +158,39 @@ TEST(ImageControl, ClicksDoubleClicksAndContextRequests)
     EXPECT_TRUE(handled.isAccepted());
     ASSERT_EQ(popups.count(), 1);
     EXPECT_EQ(popups[0][0].toPoint(), QPoint(3, 4));
+}
+
+TEST(ImageControl, KeysAskForActivationAndTheMenuWhereSomethingAnswers)
+{
+    Fixture f(10, 10);
+    // Nothing answers: Return and the Menu key go on to the parent.
+    for (int key : {Qt::Key_Return, Qt::Key_Menu}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(f.image, &press);
+        EXPECT_FALSE(press.isAccepted()) << key;
+    }
+
+    QSignalSpy activations(f.image, &TImage::activated);
+    QSignalSpy menus(f.image, &TImage::menuRequested);
+    QSignalSpy popups(f.image, &TImage::contextPopup);
+    QTest::keyClick(f.image, Qt::Key_Return);
+    QTest::keyClick(f.image, Qt::Key_Enter);
+    EXPECT_EQ(activations.count(), 2);
+    QTest::keyClick(f.image, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(f.image, Qt::Key_F10);
+    EXPECT_EQ(menus.count(), 1);
+    // Where the platform turns the Menu key into a context-menu request before the key itself
+    // arrives, the two ask for one menu; by the mouse it stays a popup at the pointer.
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), f.image->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.image, &byKey);
+    QTest::keyClick(f.image, Qt::Key_Menu);
+    EXPECT_EQ(menus.count(), 2);
+    QTest::keyClick(f.image, Qt::Key_Menu);
+    EXPECT_EQ(menus.count(), 3);
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(3, 4), f.image->mapToGlobal(QPoint(3, 4)));
+    QApplication::sendEvent(f.image, &byMouse);
+    EXPECT_EQ(menus.count(), 3);
+    EXPECT_EQ(popups.count(), 1);
 }
 
 TEST(ImageControl, ForwardsTheProgressOfAJpegBeingLoaded)

@@ -52,6 +52,7 @@ int EstimateQuality(const QByteArray& jpeg)
 
 TEST(JPEGImage, DecodesAsQtsJpegReaderIncludingCmykAndGrayscale)
 {
+    SKIP_WITHOUT_TESTDATA();
     for (const char* name : {"jpeg/good/jd-mozilla-jpg-cmyk-1.jpg", "jpeg/good/jd-mozilla-jpg-cmyk-2.jpg",
              "jpeg/good/ljt-testimggray.jpg", "jpeg/good/ljt-testorig.jpg", "jpeg/progressive/ljt-testimgp.jpg"}) {
         SCOPED_TRACE(name);
@@ -104,6 +105,7 @@ TEST(JPEGImage, QualityOutOfRangeIsRefused)
 
 TEST(JPEGImage, AJpegSourceSavedWithoutRecompressingKeepsItsBytes)
 {
+    SKIP_WITHOUT_TESTDATA();
     Sandbox box;
     const QString source = TestDataDir() + "/jpeg/progressive/ljt-testimgp.jpg";
     TJPEGImage cell;
@@ -299,6 +301,7 @@ void ExpectThumbnailAsReference(const QByteArray& jpeg)
 
 TEST(Thumbnail, ProgressiveFirstScansDecodeExactlyAsLibjpegItself)
 {
+    SKIP_WITHOUT_TESTDATA();
     // Made here: sampling 4:2:0, 4:2:2, 4:4:4, odd sizes (padding blocks), restart markers, DC
     // in one interleaved scan, DC one component at a time, luma's AC before chroma's DC, and
     // chroma's AC before luma's DC (chroma at 1/8 of a 4:2:0 picture uses AC coefficients).

@@ -28,6 +28,7 @@ Stages StagesOfLoading(const QString& path)
 
 TEST(Picture, ChoosesTheGraphicByExtensionInAnyCase)
 {
+    SKIP_WITHOUT_TESTDATA();
     Sandbox box;
     const QByteArray jpeg = JpegEncode(MakeTestImage(30, 20), 90, false);
     TBitmap bitmap;
@@ -87,6 +88,7 @@ TEST(Picture, FailuresSayWhatWentWrongAndKeepTheOldPicture)
 
 TEST(Picture, JpegsReportProgressStagesInOrderOthersNone)
 {
+    SKIP_WITHOUT_TESTDATA();
     Sandbox box;
     for (const bool progressive : {false, true}) {
         const Stages stages = StagesOfLoading(box.write("p.jpg", JpegEncode(MakeTestImage(300, 200), 90, progressive)));
@@ -151,6 +153,7 @@ TEST(Picture, AThumbnailPictureKeepsTheNaturalSizeAndLoadsFullSizeWhenAsked)
 
 TEST(Picture, ChangesAreAnnounced)
 {
+    SKIP_WITHOUT_TESTDATA();
     int changes = 0;
     TPicture picture;
     picture.OnChange = [&] { ++changes; };

@@ -77,6 +77,7 @@ bool ExpectMultipleScans(const Row& r)
 
 TEST(TestData, ManifestIsReadable)
 {
+    SKIP_WITHOUT_TESTDATA();
     ASSERT_FALSE(Manifest().empty()) << "no MANIFEST.tsv in " << TestDataDir().toStdString();
     for (const Row& r : Manifest())
         EXPECT_TRUE(QFile::exists(r.path)) << r.name().toStdString();
@@ -84,6 +85,7 @@ TEST(TestData, ManifestIsReadable)
 
 TEST(TestData, GoodBitmapsLoadWithTheirHeaderFacts)
 {
+    SKIP_WITHOUT_TESTDATA();
     const auto rows = RowsIn("bmp/good");
     ASSERT_FALSE(rows.empty());
     for (const Row& r : rows) {
@@ -103,6 +105,7 @@ TEST(TestData, GoodBitmapsLoadWithTheirHeaderFacts)
 
 TEST(TestData, QuestionableBitmapsLoadWithTheirSizeOrAreRefused)
 {
+    SKIP_WITHOUT_TESTDATA();
     const auto rows = RowsIn("bmp/questionable");
     ASSERT_FALSE(rows.empty());
     for (const Row& r : rows) {
@@ -119,6 +122,7 @@ TEST(TestData, QuestionableBitmapsLoadWithTheirSizeOrAreRefused)
 
 TEST(TestData, BadBitmapsAreRefusedAsInvalid)
 {
+    SKIP_WITHOUT_TESTDATA();
     const auto rows = RowsIn("bmp/bad");
     ASSERT_FALSE(rows.empty());
     for (const Row& r : rows) {
@@ -129,6 +133,7 @@ TEST(TestData, BadBitmapsAreRefusedAsInvalid)
 
 TEST(TestData, JpegsLoadWhereLibjpegDecodesThem)
 {
+    SKIP_WITHOUT_TESTDATA();
     const auto rows = RowsIn("jpeg/(good|progressive)");
     ASSERT_FALSE(rows.empty());
     for (const Row& r : rows) {
@@ -151,6 +156,7 @@ TEST(TestData, JpegsLoadWhereLibjpegDecodesThem)
 
 TEST(TestData, CorruptJpegsRaiseTheJpegErrorOrLoadAsLibjpegDoes)
 {
+    SKIP_WITHOUT_TESTDATA();
     const auto rows = RowsIn("jpeg/corrupt");
     ASSERT_FALSE(rows.empty());
     for (const Row& r : rows) {
@@ -175,6 +181,7 @@ TEST(TestData, CorruptJpegsRaiseTheJpegErrorOrLoadAsLibjpegDoes)
 
 TEST(TestData, IconsShowTheirLargestImage)
 {
+    SKIP_WITHOUT_TESTDATA();
     const auto rows = RowsIn("ico");
     ASSERT_FALSE(rows.empty());
     for (const Row& r : rows) {
@@ -191,6 +198,7 @@ TEST(TestData, IconsShowTheirLargestImage)
 
 TEST(TestData, ThumbnailsOnAThreadPoolAgreeWithFullLoads)
 {
+    SKIP_WITHOUT_TESTDATA();
     QStringList paths;
     for (const Row& r : Manifest())
         paths << r.path;

@@ -14,6 +14,7 @@ namespace {
 
 TEST(ThumbnailThreads, APoolGivesWhatOneThreadGives)
 {
+    SKIP_WITHOUT_TESTDATA();
     QStringList paths;
     for (const char* folder : {"/jpeg/good", "/jpeg/progressive", "/jpeg/corrupt", "/bmp/good", "/ico"}) {
         QDirIterator it(TestDataDir() + folder, QDir::Files);

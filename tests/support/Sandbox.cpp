@@ -39,3 +39,17 @@ QString TestDataDir()
     const QString env = qEnvironmentVariable("SUITE_TESTDATA");
     return env.isEmpty() ? QStringLiteral(SUITE_TESTDATA_DEFAULT) : env;
 }
+
+bool HasTestData()
+{
+    return QFileInfo(TestDataDir() + QStringLiteral("/MANIFEST.tsv")).isFile();
+}
+
+QString TestDataMissingText()
+{
+    return QStringLiteral("the public test files are not in %1 (no MANIFEST.tsv there). They are picture files "
+                          "copied unchanged from public test suites (bmpsuite, libjpeg-turbo's test images, "
+                          "imagetestsuite, jpeg-decoder, image-rs, Pillow), kept outside the repository in "
+                          "../shared/testdata beside it; set SUITE_TESTDATA to a folder that holds them.")
+        .arg(TestDataDir());
+}

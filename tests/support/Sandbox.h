@@ -36,3 +36,14 @@ private:
 
 // The folder of the public test files (../shared/testdata), from SUITE_TESTDATA.
 QString TestDataDir();
+// Whether that folder holds the files (its MANIFEST.tsv is there).
+bool HasTestData();
+// Why the tests that need the files skip, and where the files come from.
+QString TestDataMissingText();
+
+// Skips the calling test, saying why, when the public test files are not there.
+#define SKIP_WITHOUT_TESTDATA()                                                                                        \
+    do {                                                                                                               \
+        if (!HasTestData())                                                                                            \
+            GTEST_SKIP() << TestDataMissingText().toStdString();                                                       \
+    } while (false)

@@ -1,0 +1,23 @@
+#include "FolderArgument.h"
+
+#include "VelCheckFolder12.h"
+#include "app/CommandLine.h"
+#include "app/Dialogs.h"
+#include "rtl/FileNames.h"
+
+bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path)
+{
+    const TPathArgument target = CheckPathArgument(path);
+    const QString shown = DisplayFileName(target.Path.isEmpty() ? path : target.Path);
+    switch (target.Kind) {
+    case TPathArgumentKind::pakFolder: tree.ShowDirectory(target.Path); return true;
+    case TPathArgumentKind::pakMissing:
+    case TPathArgumentKind::pakUnreadable:
+        ShowError(QStringLiteral("Cannot show \"%1\": %2").arg(shown, target.Reason));
+        return false;
+    case TPathArgumentKind::pakFile:
+    case TPathArgumentKind::pakOther: break;
+    }
+    ShowError(QStringLiteral("Cannot show \"%1\": it is not a folder.").arg(shown));
+    return false;
+}

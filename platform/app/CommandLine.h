@@ -1,0 +1,72 @@
+#pragma once
+// The command line every program of the suite reads the same way: --help and --version, the
+// program's own positional arguments, and a usage message with exit status 2 for anything it
+// does not know (an unknown option, one argument too many). The version is the project's.
+//
+// Arguments are taken from argv as bytes (through DecodeFileName), after the toolkit has taken
+// its own options (-platform, -display, ...), so a path argument that is not valid UTF-8 still
+// names its file.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class TCommandLine {
+public:
+    // description: one line under the usage, saying what the program is.
+    explicit TCommandLine(QString description);
+
+    // An optional positional argument, as --help lists it ("FOLDER", "A folder to show").
+    // syntax is what the usage line shows ("[FOLDER]"); empty takes "[name]".
+    void AddPositional(const QString& name, const QString& description, const QString& syntax = {});
+
+    // Reads arguments (the program's name first). Returns an exit status when the program is
+    // to end at once, after the text is written: 0 after --help (to stdout) or --version
+    // (stdout), 2 after an unknown option or too many arguments (the reason and the usage to
+    // stderr). Returns nothing when the program goes on; Positional() then holds what was given.
+    std::optional<int> Parse(const QStringList& arguments);
+    // The same for argc/argv as the application object left them.
+    std::optional<int> Parse(int argc, char** argv);
+
+    QStringList Positional() const { return FPositional; }
+    // The first positional argument, or an empty string.
+    QString First() const { return FPositional.value(0); }
+
+    // The --help text and the --version text, as written.
+    QString HelpText() const;
+    QString VersionText() const;
+
+private:
+    struct TPositional {
+        QString Name;
+        QString Description;
+        QString Syntax;
+    };
+    QString FDescription;
+    std::vector<TPositional> FPositionalSpecs;
+    QStringList FPositional;
+    QString FProgramName;
+};
+
+// The project's version ("1.0"), as the build gives it.
+QString SuiteVersion();
+
+// What a path given on the command line names, asked of the file system (links followed).
+enum class TPathArgumentKind {
+    pakMissing, // nothing there (or a folder on the way cannot be searched)
+    pakUnreadable, // there, but the program may not read it
+    pakFolder, // a folder it may list
+    pakFile, // a regular file it may read
+    pakOther, // a device, FIFO or socket: neither a folder nor a file
+};
+
+struct TPathArgument {
+    TPathArgumentKind Kind = TPathArgumentKind::pakMissing;
+    QString Path; // absolute and cleaned, taken from the process's current folder
+    QString Reason; // the system's text for pakMissing and pakUnreadable
+};
+
+// Looks at a path argument without blocking on it: a FIFO is never opened for reading here.
+TPathArgument CheckPathArgument(const QString& path);

@@ -1,0 +1,68 @@
+#include "pictures/ImageAccessible.h"
+
+#include "pictures/Image.h"
+
+#include <QPointer>
+
+TImageAccessible::TImageAccessible(TImage* image)
+    : QAccessibleWidget(image, QAccessible::Graphic)
+{
+}
+
+TImage* TImageAccessible::Image() const
+{
+    return static_cast<TImage*>(widget());
+}
+
+QString TImageAccessible::text(QAccessible::Text t) const
+{
+    // The hint, also while hints are not shown as tooltips.
+    if (t == QAccessible::Description && Image()->accessibleDescription().isEmpty())
+        return Image()->Hint();
+    return QAccessibleWidget::text(t);
+}
+
+QStringList TImageAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Image()->Activatable())
+        names << pressAction();
+    if (Image()->HasMenu())
+        names << showMenuAction();
+    return names;
+}
+
+void TImageAccessible::doAction(const QString& actionName)
+{
+    const QPointer<TImage> image(Image());
+    if (actionName == pressAction())
+        QMetaObject::invokeMethod(
+            image, [image] { emit image->activated(); }, Qt::QueuedConnection);
+    else if (actionName == showMenuAction())
+        QMetaObject::invokeMethod(
+            image, [image] { emit image->menuRequested(); }, Qt::QueuedConnection);
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList TImageAccessible::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction())
+        return {QStringLiteral("Return")};
+    if (actionName == showMenuAction())
+        return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+void InstallImageAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
+            if (className == QLatin1String("TImage") && object && object->isWidgetType())
+                return new TImageAccessible(static_cast<TImage*>(object));
+            return nullptr;
+        });
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,84 @@
+// The folder named on the command line of TestVelCheckFolder and CheckFolderAndFiles, shown in
+// the real window's tree offscreen.
+#include "CheckFolderAndFiles.h"
+#include "DemoFixture.h"
+#include "FileAccessGuard.h"
+#include "FolderArgument.h"
+#include "PrintQtValues.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+class DemoArguments : public DemoFixture {
+protected:
+    void SetUp() override
+    {
+        DemoFixture::SetUp();
+        box.mkdir("disk/A/A1");
+        box.write("disk/A/file.txt", "x");
+        box.mkdir("disk/locked");
+        StartForm();
+    }
+};
+
+TEST_F(DemoArguments, FolderIsOpenedAndSelected)
+{
+    ASSERT_TRUE(ShowFolderArgument(*tree, disk + "/A/A1"));
+    EXPECT_EQ(tree->CurrentPath(), disk + "/A/A1");
+    EXPECT_EQ(form->PanelText(0), " " + disk + "/A/A1");
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // Relative to the current folder, as a shell passes it.
+    QDir::setCurrent(disk);
+    ASSERT_TRUE(ShowFolderArgument(*tree, "A/"));
+    EXPECT_EQ(tree->CurrentPath(), disk + "/A");
+}
+
+TEST_F(DemoArguments, RefusedPathGivesAnErrorBoxAndTheTreeKeepsItsFolder)
+{
+    const struct {
+        const char* name;
+        const char* why;
+    } rows[] = {
+        {"/missing", ": No such file or directory"}, {"/A/file.txt", ": it is not a folder."},
+        {"/locked", ": Permission denied"}, // last: skipped where root reads it anyway
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        dialogs.boxes.clear();
+        const QString path = disk + r.name;
+        const QString before = tree->CurrentPath();
+        ::chmod(EncodeFileName(disk + "/locked").constData(), 0);
+        bool shown = true;
+        {
+            FileAccessGuard guard;
+            if (QByteArray(r.name) == "/locked") {
+                if (DIR* d = ::opendir(EncodeFileName(path).constData())) {
+                    ::closedir(d);
+                    ::chmod(EncodeFileName(disk + "/locked").constData(), 0700);
+                    GTEST_SKIP() << "this process reads folders whatever their mode";
+                }
+            }
+            shown = ShowFolderArgument(*tree, path);
+        }
+        ::chmod(EncodeFileName(disk + "/locked").constData(), 0700);
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].caption, "Error");
+        EXPECT_EQ(dialogs.boxes[0].text, "Cannot show \"" + path + "\"" + r.why);
+        EXPECT_EQ(tree->CurrentPath(), before);
+    }
+}
+
+TEST_F(DemoArguments, CheckFolderAndFilesShowsTheFolderInItsTree)
+{
+    TCheckFolderAndFilesForm both;
+    both.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&both));
+    ASSERT_TRUE(ShowFolderArgument(*both.CheckFolder, disk + "/A"));
+    EXPECT_EQ(both.CheckFolder->CurrentPath(), disk + "/A");
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The search walk reading its folders on a worker: the same report as on the calling thread,
+// and a folder that hangs in the kernel passed over without holding the walk or its owner.
+#include "folders/FileSearch.h"
+#include "rtl/FileNames.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "HungFolder.h"
+#include "PrintQtValues.h"
+#include "Sandbox.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Entries as "folder|name|kinds", and each folder's end as "folder|", in the walk's order.
+QStringList report(TFileSearch& search, const QString& start)
+{
+    QStringList lines;
+    search.OnEntry = [&](const QString& folder, const TWalkEntry& e) {
+        lines << folder + "|" + e.Name + "|" + (e.IsFolder ? "D" : "") + (e.IsFile ? "F" : "") + (e.IsSystem ? "S" : "")
+                + (e.IsSymlink ? "L" : "") + (e.IsHidden ? "H" : "");
+    };
+    search.OnFolderDone = [&](const QString& folder) {
+        lines << folder + "|";
+        return true;
+    };
+    search.Walk(start);
+    return lines;
+}
+
+// The report with `folder` passed over: it ends in its place with nothing in it or below it.
+QStringList passedOver(const QStringList& lines, const QString& folder)
+{
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.startsWith(folder) || line == folder + "|")
+            kept << line;
+    return kept;
+}
+
+class WorkerWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = box.mkdir("root") + "/";
+        for (const char* f : {"root/a.jpg", "root/.hidden.jpg", "root/sub1/x.jpg", "root/sub1/deeper/y.jpg",
+                 "root/sub2/z.jpg", "root/sub3/w.jpg"})
+            box.write(f);
+        ASSERT_TRUE(QFile::link(box.file("root/a.jpg"), box.file("root/alink.jpg")));
+        ASSERT_TRUE(QFile::link(box.file("root/gone.jpg"), box.file("root/dangling.jpg")));
+        ASSERT_TRUE(QFile::link("/dev/null", box.file("root/null.jpg")));
+        ASSERT_EQ(::mkfifo(EncodeFileName(box.file("root/fifo.jpg")).constData(), 0600), 0);
+        TFileSearch onThisThread;
+        expected = report(onThisThread, root);
+        ASSERT_TRUE(expected.contains(root + "sub1/deeper/|"));
+    }
+
+    Sandbox box;
+    QString root;
+    QStringList expected; // what a walk reading on the calling thread reports
+};
+
+TEST_F(WorkerWalk, ReportsWhatTheCallingThreadWould)
+{
+    TFileSearch search;
+    int waits = 0;
+    search.ReadFoldersOnWorker(10s, [&] { return ++waits, true; });
+    EXPECT_EQ(report(search, root), expected);
+    EXPECT_EQ(report(search, root), expected); // the worker serves the next walk too
+    EXPECT_TRUE(expected.contains(root + "|alink.jpg|FL"));
+    EXPECT_TRUE(expected.contains(root + "|dangling.jpg|L"));
+    EXPECT_TRUE(expected.contains(root + "|null.jpg|SL"));
+    EXPECT_TRUE(expected.contains(root + "|fifo.jpg|S"));
+    EXPECT_TRUE(expected.contains(root + "|a.jpg|F"));
+}
+
+TEST_F(WorkerWalk, AFolderThatHangsIsPassedOverAndTheWalkGoesOn)
+{
+    auto search = std::make_unique<TFileSearch>();
+    int waits = 0;
+    search->ReadFoldersOnWorker(10s, [&] { return ++waits, true; });
+    HungFolder hung(EncodeFileName(root + "sub1/"), 1s); // the timeout of every folder
+    // sub1 reports nothing, as an unreadable folder, and nothing below it is reached; the
+    // folders after it are read by a fresh worker.
+    EXPECT_EQ(report(*search, root), passedOver(expected, root + "sub1/"));
+    EXPECT_EQ(hung.Entered(), 1);
+    EXPECT_GE(waits, 5); // the caller was called while it waited
+    EXPECT_LE(waits, 1000); // ... every few milliseconds, not in a spin
+    // Its thread is still stuck, and nothing waits for it.
+    search.reset();
+    hung.Release();
+}
+
+TEST_F(WorkerWalk, TheWaiterCanStopWaitingAtOnce)
+{
+    TFileSearch search;
+    HungFolder hung(EncodeFileName(root + "sub2/"), 600s);
+    // Gives up on the hung folder at its third call; a busy machine may make others slow too.
+    int waits = 0;
+    bool gaveUp = false;
+    search.ReadFoldersOnWorker(10s, [&] {
+        if (hung.Entered() == 0 || gaveUp)
+            return true;
+        gaveUp = ++waits == 3;
+        return !gaveUp;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const QStringList lines = report(search, root);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 300s); // not the folder's timeout
+    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(lines, passedOver(expected, root + "sub2/"));
+}
+
+TEST_F(WorkerWalk, ASlowFolderThatAnswersInTimeIsKept)
+{
+    TFileSearch search;
+    int waits = 0;
+    search.ReadFoldersOnWorker(10s, [&] { return ++waits, true; });
+    HungFolder slow(EncodeFileName(root + "sub2/"), 5s, 100ms);
+    EXPECT_EQ(report(search, root), expected);
+    EXPECT_GE(waits, 3);
+}
+
+} // namespace
