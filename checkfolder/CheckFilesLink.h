@@ -24,7 +24,8 @@ public:
     // The selected folder's check state changed to state: every file follows it.
     virtual void CheckAllFiles(int state, bool remember) = 0;
     // Appends the checked files to a selection file the tree just wrote, and reads them back.
-    virtual void SaveFileChecks(const QString& fileName) = 0;
+    // Returns the checked files it left out, as a line cannot hold their names (IsStorableFile).
+    virtual QStringList SaveFileChecks(const QString& fileName) = 0;
     virtual void LoadFileChecks(const QString& fileName) = 0;
 
 protected:

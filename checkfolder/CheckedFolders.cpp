@@ -9,15 +9,16 @@ bool AddSubFoldersOnDisk(const QString& path, QStringList& lines, TFolderWalkCon
     TFileSearch walk;
     // Links are never followed and system folders never entered (the walk's own rules); every
     // other folder is, hidden ones included, except excluded ones: those are never checked, and
-    // nor is anything below them (the rule matches the whole path).
-    walk.EnterFolder
-        = [](const QString& folder, const TWalkEntry& entry) { return !IsExcludedFolderPath(folder + entry.Name); };
-    walk.OnEntry = [&lines, control](const QString& folder, const TWalkEntry& entry) {
-        if (entry.IsFolder && !entry.IsSymlink && !entry.IsSystem && !IsExcludedFolderPath(folder + entry.Name)) {
-            lines << SelectionLine(folder + entry.Name);
-            if (control)
-                control->found.fetch_add(1, std::memory_order_relaxed);
-        }
+    // nor is anything below them. The walk asks about exactly the folders it may enter, so the
+    // one look at a folder (its cache tag is on disk) decides both its line and the descent.
+    walk.EnterFolder = [&lines, control](const QString& folder, const TWalkEntry& entry) {
+        const QString path = folder + entry.Name;
+        if (IsExcludedFolderBelowKept(path))
+            return false;
+        lines << SelectionLine(path);
+        if (control)
+            control->found.fetch_add(1, std::memory_order_relaxed);
+        return true;
     };
     if (control)
         walk.OnFolderDone = [control](const QString&) { return !control->stop.load(std::memory_order_relaxed); };

@@ -21,8 +21,9 @@ struct TFolderWalkControl {
 
 // Appends to lines every folder below path on disk (hidden ones included), each as its selection
 // line. Never follows a symbolic link and never enters a system folder (one of a pseudo file
-// system) nor an excluded one; a folder that cannot be read adds nothing. With a control, stops
-// at the next folder once a stop is requested and returns false; true when it ran to the end.
+// system) nor an excluded one (IsExcludedFolder: by name, the trash, a tagged cache); a folder that cannot be read adds
+// nothing. With a control, stops at the next folder once a stop is requested and returns false; true when it ran to the
+// end.
 bool AddSubFoldersOnDisk(const QString& path, QStringList& lines, TFolderWalkControl* control = nullptr);
 
 // The lines of the topmost checked folders (paths) and of every folder below each on disk,

@@ -1,67 +1,92 @@
 #include "EntryPipeline.h"
 
+#include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellNamespace.h"
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <span>
 #include <string>
 #include <thread>
 
-// The entries as the folder gave them: their parts, and their data one after another.
-struct TEntryPipeline::TBlock {
-    struct TEntry {
-        std::uint32_t offset;
-        std::uint16_t size;
-        TShellItemKind kind;
-        TEntryType type;
-        TEntryType target;
-    };
-    std::vector<TEntry> entries;
-    std::string bytes;
-    std::vector<TSortKey> keys; // the block's records; in name order once it is done
-    QString longest; // the block's first longest name
-};
+namespace {
+constexpr int kItemHeader = 5; // byte count, kind, type, target
+} // namespace
 
-TEntryPipeline::TEntryPipeline(TMakeRecord makeRecord, TSortKeyLess less, TStopped stopped)
+TEntryPipeline::TEntryPipeline(TMakeRecord makeRecord, TSortKeyLess less, TStopped stopped, TFileRecBlocks spare)
     : FMakeRecord(std::move(makeRecord))
     , FLess(less)
     , FStopped(std::move(stopped))
+    , FSpare(std::move(spare))
 {
+    // The roomiest blocks are filled first (taken from the back), so the last, partly filled
+    // block of the read before only ever takes a partly filled block again.
+    std::sort(FSpare.begin(), FSpare.end(),
+        [](const auto& a, const auto& b) { return a->RecordCapacity() < b->RecordCapacity(); });
+}
+
+TFileRecBlock* TEntryPipeline::NewBlock()
+{
+    if (!FSpare.empty()) {
+        FUsed.push_back(std::move(FSpare.back()));
+        FSpare.pop_back();
+        FUsed.back()->Clear();
+    } else {
+        FUsed.push_back(std::make_unique<TFileRecBlock>());
+    }
+    return FUsed.back().get();
 }
 
 void TEntryPipeline::Process(TBlock& block) const
 {
-    block.keys.reserve(block.entries.size());
-    for (std::size_t i = 0; i < block.entries.size(); ++i) {
+    TFileRecBlock& store = *block.store;
+    // The records' texts are pointed at also when making a record fails half-way.
+    struct TFinish {
+        TFileRecBlock& store;
+        ~TFinish() { store.FinishRecords(); }
+    } finish {store};
+    const std::size_t count = store.ItemCount();
+    PCItemIdList item = store.FirstItem();
+    for (std::size_t i = 0; i < count; ++i, item = TFileRecBlock::NextItem(item)) {
         if ((i & 255) == 0 && FStopped())
             return;
-        const TBlock::TEntry& entry = block.entries[i];
-        TIdListPtr own = MakeItemIdList(TShellItemView {
-            entry.kind, entry.type, entry.target, QByteArrayView(block.bytes.data() + entry.offset, entry.size)});
-        if (!own)
+        TFileRec& rec = store.NewRecord();
+        rec.ItemId = item;
+        TRecordDraft draft {item, rec, {}, false};
+        if (!FMakeRecord(draft)) {
+            store.DropLastRecord();
             continue;
-        std::unique_ptr<TFileRec> made = FMakeRecord(std::move(own));
-        if (!made)
-            continue;
-        // The block owns the record from here, also if what follows fails.
-        TFileRec* rec = made.release();
-        block.keys.push_back({0, 0, false, rec});
-        block.keys.back() = SortKeyOf(*rec, 0);
-        if (rec->Name.size() > block.longest.size())
-            block.longest = rec->Name;
+        }
+        const std::string key = NameSortKey(draft.name);
+        if (draft.nameInItem) {
+            const int cb = ItemByteCount(item);
+            const char* data = reinterpret_cast<const char*>(item) + kItemHeader;
+            store.SetText(rec, QByteArrayView(data, cb - kItemHeader), true, key);
+        } else {
+            const QByteArray bytes = EncodeFileName(draft.name);
+            store.SetText(rec, bytes, false, key);
+        }
+        if (draft.name.size() > block.longest.size())
+            block.longest = std::move(draft.name);
     }
+    store.FinishRecords();
     // The block in name order while its records are still in this thread's cache; the blocks'
     // runs are merged when all are made.
-    std::sort(block.keys.begin(), block.keys.end(), FLess);
+    std::vector<TSortKey>& keys = store.Keys();
+    keys.clear();
+    keys.reserve(store.RecordCount());
+    for (std::size_t i = 0; i < store.RecordCount(); ++i)
+        keys.push_back(SortKeyOf(*store.Record(i), 0));
+    std::sort(keys.begin(), keys.end(), FLess);
 }
 
 bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
 {
-    std::vector<std::unique_ptr<TBlock>> blocks; // guarded by the mutex while helpers run
+    std::deque<TBlock> blocks; // guarded by the mutex while helpers run; references stay valid
     std::mutex mutex;
     std::condition_variable ready;
     std::size_t taken = 0; // blocks handed to a thread
@@ -75,7 +100,7 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
                 ready.wait(lock, [&] { return taken < blocks.size() || finished; });
                 if (taken == blocks.size())
                     return;
-                block = blocks[taken++].get();
+                block = &blocks[taken++];
             }
             try {
                 Process(*block);
@@ -88,10 +113,10 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     };
     std::vector<std::thread> helpers;
     const std::size_t helperCount = std::clamp<std::size_t>(static_cast<std::size_t>(UsableProcessorCount()), 1, 4) - 1;
-    auto publish = [&](std::unique_ptr<TBlock> block) {
+    auto publish = [&](TFileRecBlock* block) {
         {
             const std::lock_guard<std::mutex> lock(mutex);
-            blocks.push_back(std::move(block));
+            blocks.push_back({block, {}});
         }
         ready.notify_one();
         // Helpers only for a folder with more than one block of entries.
@@ -100,38 +125,29 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
                 helpers.emplace_back(consume);
     };
     // The reading thread only copies what the folder gives into the block; the helpers make the
-    // identifier lists, so the one sequential step does as little as it can.
-    const auto newBlock = [] {
-        auto block = std::make_unique<TBlock>();
-        block->entries.reserve(kBlockSize);
-        block->bytes.reserve(kBlockSize * 24);
-        return block;
-    };
-    auto current = newBlock();
+    // records, so the one sequential step does as little as it can.
+    TFileRecBlock* current = NewBlock();
     try {
         TShellItemView view;
         while (next(view)) {
-            if (view.data.size() > 0xFFFF)
+            if (!current->AddItem(view))
                 continue; // longer than any item can be
-            current->entries.push_back({static_cast<std::uint32_t>(current->bytes.size()),
-                static_cast<std::uint16_t>(view.data.size()), view.kind, view.type, view.target});
-            current->bytes.append(view.data.data(), static_cast<std::size_t>(view.data.size()));
-            if (current->entries.size() == kBlockSize) {
+            if (current->ItemCount() == kBlockSize) {
                 if (FStopped())
                     break;
-                publish(std::move(current));
-                current = newBlock();
+                publish(current);
+                current = NewBlock();
             }
         }
     } catch (...) {
         // The helpers still have to be joined before this read gives up.
         failure = std::current_exception();
-        current.reset();
+        current = nullptr;
     }
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        if (current && !current->entries.empty())
-            blocks.push_back(std::move(current));
+        if (current && current->ItemCount() > 0)
+            blocks.push_back({current, {}});
         finished = true;
     }
     ready.notify_all();
@@ -139,22 +155,20 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     for (std::thread& helper : helpers)
         helper.join();
     if (failure || FStopped()) {
-        // Stopped or failed: the records go to the list unsorted, for the caller to free.
-        for (const std::unique_ptr<TBlock>& block : blocks)
-            for (const TSortKey& key : block->keys)
-                list.push_back(key.rec);
+        // Stopped or failed: the records made go to the list unsorted.
+        for (const TBlock& block : blocks)
+            for (std::size_t i = 0; i < block.store->RecordCount(); ++i)
+                list.push_back(block.store->Record(i));
         if (failure)
             std::rethrow_exception(failure);
         return false;
     }
     std::vector<std::span<const TSortKey>> runs;
-    for (const std::unique_ptr<TBlock>& block : blocks) {
-        runs.emplace_back(block->keys);
-        if (block->longest.size() > FLongest.size())
-            FLongest = block->longest;
+    for (TBlock& block : blocks) {
+        runs.emplace_back(block.store->Keys());
+        if (block.longest.size() > FLongest.size())
+            FLongest = block.longest;
     }
     MergeSortedRuns(runs, FLess, list);
-    for (const std::unique_ptr<TBlock>& block : blocks)
-        FSpentKeys.push_back(std::move(block->keys));
     return true;
 }

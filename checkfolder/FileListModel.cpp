@@ -37,7 +37,7 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         if (column == 0)
-            return DisplayFileName(rec->Name);
+            return DisplayFileName(rec->Name());
         if (column == 1) {
             const std::int64_t kb = rec->SizeKB.load(std::memory_order_acquire);
             return kb >= 0 ? QString::number(kb) + QStringLiteral(" KB") : QString();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -48,7 +49,39 @@ TFileRec::TFileRec()
 
 TFileRec::~TFileRec()
 {
+    FreeOwnText();
     LiveShard().fetch_sub(1, std::memory_order_relaxed);
+}
+
+void TFileRec::FreeOwnText()
+{
+    if (FText == kOwnText)
+        delete[](FKey - FNameSize);
+    FText = kNoText;
+    FKey = nullptr;
+    FNameSize = FKeySize = 0;
+}
+
+QString TFileRec::Name() const
+{
+    const QByteArrayView bytes = NameBytes();
+    return DecodeFileName(bytes.data(), bytes.size());
+}
+
+void TFileRec::SetName(const QString& name)
+{
+    const QByteArray bytes = EncodeFileName(name);
+    const std::string key = NameSortKey(name);
+    FreeOwnText();
+    const std::size_t nameSize = std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), 0xFFFF);
+    const std::size_t keySize = std::min<std::size_t>(key.size(), 0xFFFF);
+    char* text = new char[nameSize + keySize + 1];
+    std::memcpy(text, bytes.constData(), nameSize);
+    std::memcpy(text + nameSize, key.data(), keySize);
+    FKey = text + nameSize;
+    FNameSize = static_cast<std::uint16_t>(nameSize);
+    FKeySize = static_cast<std::uint16_t>(keySize);
+    FText = kOwnText;
 }
 
 int TFileRec::LiveCount()
@@ -129,11 +162,11 @@ std::uint32_t PackFatDateTime(TDateTime value)
 
 int CompareNames(const TFileRec& a, const TFileRec& b)
 {
-    int r = a.SortKey.compare(b.SortKey);
+    int r = a.SortKey().compare(b.SortKey());
     if (r != 0)
         return r < 0 ? -1 : 1;
     // The collation may call distinct names equal (it passes over some punctuation).
-    r = QString::compare(a.Name, b.Name, Qt::CaseInsensitive);
+    r = QString::compare(a.Name(), b.Name(), Qt::CaseInsensitive);
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
@@ -143,8 +176,9 @@ TSortKey SortKeyOf(const TFileRec& rec, int column)
     if (column == 0) {
         // The key's first sixteen bytes, big-endian: most comparisons end here, also for names
         // that share a long beginning (IMG_000001.jpg, IMG_000002.jpg, ...).
-        const std::size_t size = rec.SortKey.size();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(rec.SortKey.data());
+        const std::string_view key = rec.SortKey();
+        const std::size_t size = key.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(key.data());
         for (std::size_t i = 0; i < 8; ++i) {
             value = (value << 8) | (i < size ? bytes[i] : 0u);
             value2 = (value2 << 8) | (i + 8 < size ? bytes[i + 8] : 0u);
@@ -154,25 +188,113 @@ TSortKey SortKeyOf(const TFileRec& rec, int column)
     } else if (column == 2) {
         value = PackFatDateTime(rec.Date.load(std::memory_order_acquire));
     }
-    return {value, value2, rec.IsFolder.load(std::memory_order_acquire), const_cast<TFileRec*>(&rec)};
+    const bool folder = rec.IsFolder.load(std::memory_order_acquire);
+    return {value, value2, reinterpret_cast<std::uintptr_t>(&rec) | (folder ? 1u : 0u)};
 }
 
-void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list)
+bool TFileRecBlock::AddItem(const TShellItemView& item)
 {
-    // A k-way merge: a heap of the runs that are not used up, the one whose head comes first at
-    // the top. Taking a head replaces the top and sifts it down, one pass per record.
+    // The item as MakeItemIdList lays it out: byte count, kind, type, target, data, then the
+    // list's 16-bit zero. An entry's name is thus followed by a zero byte and can be handed to
+    // the C library as it is.
+    constexpr std::size_t kHeader = 5;
+    const std::size_t data = static_cast<std::size_t>(item.data.size());
+    const std::size_t cb = kHeader + data;
+    if (cb > 0xFFFF)
+        return false;
+    if (FItems.capacity() == 0)
+        FItems.reserve(4096 * 24); // a block of names of up to 17 bytes without growing
+    const std::size_t at = FItems.size();
+    FItems.resize(at + cb + 2);
+    auto* p = reinterpret_cast<unsigned char*>(FItems.data() + at);
+    p[0] = static_cast<unsigned char>(cb & 0xFF);
+    p[1] = static_cast<unsigned char>(cb >> 8);
+    p[2] = static_cast<unsigned char>(item.kind);
+    p[3] = static_cast<unsigned char>(item.type);
+    p[4] = static_cast<unsigned char>(item.target);
+    if (data)
+        std::memcpy(p + kHeader, item.data.data(), data);
+    p[cb] = p[cb + 1] = 0;
+    ++FItemCount;
+    return true;
+}
+
+TFileRec& TFileRecBlock::NewRecord()
+{
+    if (FCount == 0 && FCapacity < FItemCount) {
+        FRecs.reset(); // the records of a smaller block before; nothing points at them now
+        FCapacity = FItemCount;
+        FRecs = std::make_unique<TFileRec[]>(FCapacity);
+        // The texts of the records without growing where the keys are as long as the names, as
+        // they are in the C locale: the items' bytes but their headers and terminators.
+        FText.reserve(FItems.size() - std::min(FItems.size(), FItemCount * 7));
+    }
+    if (FCount == FCapacity)
+        throw std::length_error("TFileRecBlock: more records than entries");
+    // Cleared here rather than in Clear, so emptying a block costs nothing.
+    TFileRec& rec = FRecs[FCount++];
+    rec.ItemId = nullptr;
+    rec.SizeKB.store(-1, std::memory_order_relaxed);
+    rec.Date.store(-1.0, std::memory_order_relaxed);
+    rec.State = csUnchecked;
+    rec.IconIndex.store(-1, std::memory_order_relaxed);
+    rec.IsFolder.store(false, std::memory_order_relaxed);
+    rec.IsLink.store(false, std::memory_order_relaxed);
+    rec.FKey = nullptr;
+    rec.FNameSize = rec.FKeySize = 0;
+    rec.FText = TFileRec::kNameInBlock;
+    return rec;
+}
+
+void TFileRecBlock::SetText(TFileRec& rec, QByteArrayView name, bool nameInItem, std::string_view key)
+{
+    const std::size_t nameSize = std::min<std::size_t>(static_cast<std::size_t>(name.size()), 0xFFFF);
+    const std::size_t keySize = std::min<std::size_t>(key.size(), 0xFFFF);
+    // The texts' buffer may still move while records are made: FinishRecords finds each
+    // record's place by going through them in the same order.
+    if (nameInItem)
+        rec.FText = TFileRec::kNameInItem;
+    else
+        FText.insert(FText.end(), name.data(), name.data() + nameSize);
+    FText.insert(FText.end(), key.data(), key.data() + keySize);
+    rec.FNameSize = static_cast<std::uint16_t>(nameSize);
+    rec.FKeySize = static_cast<std::uint16_t>(keySize);
+}
+
+void TFileRecBlock::FinishRecords()
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < FCount; ++i) {
+        TFileRec& rec = FRecs[i];
+        if (rec.FText == TFileRec::kNameInBlock)
+            at += rec.FNameSize;
+        rec.FKey = FText.data() + at;
+        at += rec.FKeySize;
+    }
+}
+
+void TFileRecBlock::Clear()
+{
+    FItems.clear();
+    FItemCount = 0;
+    FCount = 0;
+    FText.clear();
+    FKeys.clear();
+}
+
+namespace {
+// A k-way merge into out: a heap of the runs that are not used up, the one whose head comes first
+// at the top. Taking a head replaces the top and sifts it down, one pass per record.
+void MergeInto(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRec** out)
+{
     struct THead {
         const TSortKey* at;
         const TSortKey* end;
     };
     std::vector<THead> heap;
-    std::size_t total = 0;
-    for (const std::span<const TSortKey>& run : runs) {
-        total += run.size();
+    for (const std::span<const TSortKey>& run : runs)
         if (!run.empty())
             heap.push_back({run.data(), run.data() + run.size()});
-    }
-    list.reserve(list.size() + total);
     const auto before = [&](const THead& a, const THead& b) { return less(*a.at, *b.at); };
     const auto siftDown = [&](std::size_t i) {
         const std::size_t n = heap.size();
@@ -194,7 +316,7 @@ void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKe
         siftDown(i);
     while (!heap.empty()) {
         THead& top = heap.front();
-        list.push_back(top.at->rec);
+        *out++ = top.at->Rec();
         if (++top.at == top.end) {
             top = heap.back();
             heap.pop_back();
@@ -203,6 +325,58 @@ void MergeSortedRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKe
         }
         siftDown(0);
     }
+}
+} // namespace
+
+void MergeSortedRuns(
+    const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list, std::size_t parts)
+{
+    std::size_t total = 0;
+    for (const std::span<const TSortKey>& run : runs)
+        total += run.size();
+    const std::size_t base = list.size();
+    list.resize(base + total);
+    if (parts == 0)
+        parts = total >= 32768 ? std::min<std::size_t>(4, static_cast<std::size_t>(UsableProcessorCount())) : 1;
+    if (parts <= 1 || total < parts) {
+        MergeInto(runs, less, list.data() + base);
+        return;
+    }
+    // In parts at once: keys taken evenly from every run split the order into parts of about
+    // the same size; within each run everything before a splitter goes to the parts before it,
+    // so each part merges the pieces of the runs between two splitters into its own stretch.
+    std::vector<TSortKey> samples;
+    const std::size_t perRun = parts * 8;
+    for (const std::span<const TSortKey>& run : runs)
+        for (std::size_t i = 1; i <= perRun && !run.empty(); ++i)
+            samples.push_back(run[(run.size() * i) / (perRun + 1)]);
+    std::sort(samples.begin(), samples.end(), less);
+    std::vector<std::vector<std::span<const TSortKey>>> pieces(parts);
+    std::vector<std::size_t> starts(parts, base);
+    std::vector<std::size_t> from(runs.size(), 0);
+    for (std::size_t p = 0; p < parts; ++p) {
+        std::size_t size = 0;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            std::size_t to = runs[r].size();
+            if (p + 1 < parts && !samples.empty()) {
+                const TSortKey& splitter = samples[(samples.size() * (p + 1)) / parts];
+                to = static_cast<std::size_t>(
+                    std::lower_bound(runs[r].begin(), runs[r].end(), splitter, less) - runs[r].begin());
+                to = std::max(to, from[r]);
+            }
+            pieces[p].push_back(runs[r].subspan(from[r], to - from[r]));
+            size += to - from[r];
+            from[r] = to;
+        }
+        if (p + 1 < parts)
+            starts[p + 1] = starts[p] + size;
+    }
+    std::vector<std::thread> threads;
+    for (std::size_t p = 1; p < parts; ++p)
+        threads.emplace_back([&, p] { MergeInto(pieces[p], less, list.data() + starts[p]); });
+    MergeInto(pieces[0], less, list.data() + starts[0]);
+    for (std::thread& t : threads)
+        t.join();
 }
 
 void SortFileRecs(TFileRecList& list, int column, bool ascending)
@@ -243,6 +417,6 @@ void SortFileRecs(TFileRecList& list, int column, bool ascending)
     } else {
         std::sort(keys.begin(), keys.end(), less);
         for (std::size_t i = 0; i < keys.size(); ++i)
-            list[i] = keys[i].rec;
+            list[i] = keys[i].Rec();
     }
 }

@@ -5,6 +5,8 @@
 #include "TreeNodes.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellConstants.h"
+#include "shell/SystemFolders.h"
+#include "shell/Volumes.h"
 
 #include <QList>
 
@@ -48,11 +50,25 @@ bool IsExcludedFolderPath(const QString& path)
     return false;
 }
 
+bool IsExcludedFolder(const QString& path)
+{
+    return IsExcludedFolderPath(path) || IsPseudoFileSystemPath(path) || IsTrashFolder(path)
+        || IsInTaggedCacheFolder(path);
+}
+
+bool IsExcludedFolderBelowKept(const QString& path)
+{
+    // The cheap tests first: the tag costs a look at the disk.
+    return IsExcludedFolderPath(path) || IsTrashFolder(path) || HoldsCacheDirTag(path);
+}
+
 int InitialFolderState(std::uint32_t attributes, const QString& path, int parentState, int twinState)
 {
     if (!(attributes & SFGAO_FILESYSTEM))
         return csNoCheckBox;
-    if (IsExcludedFolderPath(path))
+    // A folder below an excluded one is excluded as the rule by name makes it: the tag of a
+    // cache or the trash above it is not looked for again.
+    if (parentState == csExcluded || (attributes & SFGAO_SYSTEM) || IsExcludedFolderBelowKept(path))
         return csExcluded;
     if (parentState == csChecked)
         return csChecked;

@@ -24,13 +24,27 @@
 class TTreeNode;
 class TTreeNodes;
 
-// The exclusion rule: the path holds "recycled", "temp" or "cache" (in any case) and not
+// The exclusion rule by name: the path holds "recycled", "temp" or "cache" (in any case) and not
 // "driver cache". It matches the whole path, so everything below an excluded folder is excluded.
 bool IsExcludedFolderPath(const QString& path);
 
-// The first state of a node just added: no box outside the file system, excluded by the rule,
-// checked under a checked parent, else the state the folder has on its other nodes (twinState;
-// 0 when it has none) or unchecked.
+// Folders excluded for what they are on this platform, beyond the rule by name: the trash (as
+// the recycle folder), a cache tagged with CACHEDIR.TAG (as a cache folder), and system folders
+// (a pseudo file system's, as /proc; see Volumes.h and SystemFolders.h). Nothing below one of
+// them is ever checked either.
+//
+// The whole rule for any path: by name, a system folder, the trash, or the tag in the folder or
+// in one above it (a look at the disk for each).
+bool IsExcludedFolder(const QString& path);
+// The rule for a folder whose parent is known to be neither excluded nor a system folder (a walk
+// or a tree that goes down from a folder it has already judged): by name, the trash, or the tag
+// in the folder itself. The caller knows about system folders from its own listing.
+bool IsExcludedFolderBelowKept(const QString& path);
+
+// The first state of a node just added: no box outside the file system; excluded when its
+// parent is, when it is a system folder (the attributes' system bit) or by
+// IsExcludedFolderBelowKept; checked under a checked parent; else the state the folder has on
+// its other nodes (twinState; 0 when it has none) or unchecked.
 int InitialFolderState(std::uint32_t attributes, const QString& path, int parentState, int twinState);
 
 class TFolderChecks {

@@ -16,8 +16,9 @@ class TReadFilesTarget {
 public:
     // The object whose thread runs the calls below (the list's window thread).
     virtual QObject* WindowObject() = 0;
-    // Takes the records of a read (the first screen has its details; the rest follow).
-    virtual void ShowFiles(TFileRecList& list) = 0;
+    // Takes the records of a read (the first screen has its details; the rest follow) and the
+    // blocks they live in (both are taken: the worker keeps neither).
+    virtual void ShowFiles(TFileRecList& list, TFileRecBlocks& blocks) = 0;
     // Entries that fill the view's client area for names as wide as longest.
     virtual int FirstScreenCount(const QString& longest) const = 0;
     // The name column's width in the list style, for the longest name.

@@ -39,13 +39,18 @@ TReadFilesThread::TReadFilesThread(TReadFilesTarget* target, TReadRequest reques
 TReadFilesThread::~TReadFilesThread()
 {
     wait();
-    // Records never handed to the list (a failure before ShowFiles) are still ours.
-    if (!FShown)
-        for (TFileRec* rec : FRecs)
-            delete rec;
-    for (TFileRec* rec : FRequest.garbage)
-        delete rec;
     liveWorkers.fetch_sub(1);
+}
+
+TFileRecBlocks TReadFilesThread::TakeBlocks()
+{
+    FRecs.clear(); // they point into the blocks
+    TFileRecBlocks blocks = std::move(FBlocks);
+    for (std::unique_ptr<TFileRecBlock>& spare : FRequest.spareBlocks)
+        blocks.push_back(std::move(spare));
+    FBlocks.clear();
+    FRequest.spareBlocks.clear();
+    return blocks;
 }
 
 int TReadFilesThread::LiveCount()
@@ -73,18 +78,99 @@ void TReadFilesThread::OnWindowThread(const std::function<void()>& function)
     QMetaObject::invokeMethod(FTarget->WindowObject(), function, Qt::BlockingQueuedConnection);
 }
 
-void TReadFilesThread::FreeGarbage()
-{
-    for (TFileRec* rec : FRequest.garbage)
-        delete rec;
-    FRequest.garbage.clear();
-    FSpentKeys.clear();
-}
-
 void TReadFilesThread::ShowFiles(TFileRecList& list)
 {
-    OnWindowThread([&] { FTarget->ShowFiles(list); });
+    OnWindowThread([&] { FTarget->ShowFiles(list, FBlocks); });
     FShown = true;
+}
+
+void TReadFilesThread::FillDetails(const TShellFolder& folder, int dirFd, TFileRec& rec)
+{
+    const PCItemIdList item = rec.ItemId;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(item);
+    const int cb = ItemByteCount(item);
+    constexpr int kHeader = 5; // byte count, kind, type, target: ShellNamespace.h
+    const auto kindOf = [&](int at) { return static_cast<TEntryType>(bytes[at]); };
+    // An entry of a folder on disk carries its types in its list (what readdir said), and its
+    // name, closed by the list's zero, follows them: no need to resolve it through the shell.
+    const bool entry = dirFd >= 0 && cb > kHeader && bytes[2] == static_cast<unsigned char>(TShellItemKind::Entry)
+        && bytes[3] != static_cast<unsigned char>(TEntryType::Unknown)
+        && bytes[3] <= static_cast<unsigned char>(TEntryType::Missing)
+        && bytes[4] <= static_cast<unsigned char>(TEntryType::Missing);
+    const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
+    std::uint32_t attributes = 0;
+    if (entry) {
+        attributes = SFGAO_FILESYSTEM;
+        if (kindOf(3) == TEntryType::Link)
+            attributes |= SFGAO_LINK;
+        if (kindOf(4) == TEntryType::Folder)
+            attributes |= SFGAO_FOLDER;
+    } else {
+        attributes = folder.GetAttributesOf(item, wanted);
+    }
+    const bool link = (attributes & SFGAO_LINK) != 0;
+    int icon = -1;
+    if (!(attributes & SFGAO_FILESYSTEM) || link || (attributes & SFGAO_FOLDER)) {
+        const TIdListPtr absolute = AbsoluteItemIdList(FRequest.folderId.get(), item);
+        icon = SmallIconIndexOf(absolute.get());
+    } else {
+        // A plain file: the icon of its type, from its name alone, once per suffix.
+        const QByteArrayView name = rec.NameBytes();
+        const qsizetype dot = name.indexOf('.');
+        char lower[64];
+        if (dot > 0 && name.size() - dot <= static_cast<qsizetype>(sizeof lower)) {
+            const qsizetype n = name.size() - dot;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char c = name[dot + i];
+                lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            }
+            const QByteArray suffix = QByteArray::fromRawData(lower, n);
+            const auto cached = FIconOfSuffix.constFind(suffix);
+            if (cached != FIconOfSuffix.constEnd()) {
+                icon = *cached;
+            } else {
+                icon = folder.GetIconOf(item, false).value_or(-1);
+                FIconOfSuffix.insert(QByteArray(lower, n), icon);
+            }
+        } else {
+            icon = folder.GetIconOf(item, false).value_or(-1);
+        }
+    }
+    std::int64_t sizeKB = 0;
+    TDateTime date = 0.0;
+    struct stat st { };
+    bool found = false;
+    if (entry) {
+        const char* name = reinterpret_cast<const char*>(bytes + kHeader);
+        found = ::fstatat(dirFd, name, &st, 0) == 0 || ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    } else if (dirFd >= 0) {
+        const std::optional<TShellItem> own = ReadItem(item);
+        found = own && own->kind == TShellItemKind::Entry
+            && (::fstatat(dirFd, own->data.constData(), &st, 0) == 0
+                || ::fstatat(dirFd, own->data.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0);
+    }
+    if (found) {
+        // What the find data says: a folder has no size, a link reports what it points at.
+        sizeKB = S_ISDIR(st.st_mode) ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size));
+        // Files of a folder often share their second: the local time is worked out once for it.
+        if (st.st_mtim.tv_sec != FLastSeconds || !FHasLastDate) {
+            FLastSeconds = st.st_mtim.tv_sec;
+            FLastDate = LocalDateOfSeconds(st.st_mtim.tv_sec);
+            FHasLastDate = true;
+        }
+        date = FLastDate;
+    } else if (const std::optional<TFindData> data = folder.GetFindData(item)) {
+        sizeKB = SizeToKB(data->size);
+        date = LocalDateOf(data->lastWriteTime);
+    }
+    if (link)
+        rec.IsLink.store(true, std::memory_order_release);
+    rec.IconIndex.store(icon, std::memory_order_release);
+    rec.SizeKB.store(sizeKB, std::memory_order_release);
+    FLargestKB = std::max(FLargestKB, sizeKB);
+    rec.Date.store(date, std::memory_order_release);
+    if (rec.IsFolder.load(std::memory_order_relaxed) && sizeKB > 0)
+        rec.IsFolder.store(false, std::memory_order_release);
 }
 
 void TReadFilesThread::Execute()
@@ -97,6 +183,8 @@ void TReadFilesThread::Execute()
     std::unique_ptr<TShellFolder> folder;
     if (FRequest.folderId)
         folder = SHGetDesktopFolder()->BindToObject(FRequest.folderId.get());
+    FRecs = std::move(FRequest.spareList);
+    FRecs.clear();
     QString longest;
     if (folder)
         longest = EnumerateFolder(folder.get(), FRecs);
@@ -104,82 +192,57 @@ void TReadFilesThread::Execute()
     if (!Terminated())
         OnWindowThread([&] { n = FTarget->FirstScreenCount(longest); });
 
-    // Details, in display order; the list is shown once a first screen has them. Sizes and dates
-    // come from one fstatat per entry relative to the open folder (no path walk per file), and a
-    // plain file's icon, which depends on its name's type only, once per file-name suffix.
+    // Details: the first screen in display order, then the list is shown and the rest follow
+    // block by block, in the order their records lie in memory. Sizes and dates come from one
+    // fstatat per entry relative to the open folder (no path walk per file), and a plain file's
+    // icon, which depends on its name's type only, once per file-name suffix.
     const int dirFd
         = folder ? ::open(EncodeFileName(folder->Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    QHash<QString, int> iconOfSuffix;
-    std::int64_t largestKB = 0; // the Size column is made wide enough for it
-    const std::uint32_t wanted = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_LINK;
+    std::vector<TFileRecBlock*> blocks;
+    for (const std::unique_ptr<TFileRecBlock>& block : FBlocks)
+        blocks.push_back(block.get());
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
-        TFileRec* rec = FRecs[i];
-        const PCItemIdList item = rec->ItemId.get();
-        const std::uint32_t attributes = folder->GetAttributesOf(item, wanted);
-        const bool link = (attributes & SFGAO_LINK) != 0;
-        int icon = -1;
-        if (!(attributes & SFGAO_FILESYSTEM) || link || (attributes & SFGAO_FOLDER)) {
-            const TIdListPtr absolute = AbsoluteItemIdList(FRequest.folderId.get(), item);
-            icon = SmallIconIndexOf(absolute.get());
-        } else {
-            // A plain file: the icon of its type, from its name alone.
-            const qsizetype dot = rec->Name.indexOf(u'.');
-            if (dot > 0) {
-                const QString suffix = rec->Name.mid(dot).toLower();
-                const auto cached = iconOfSuffix.constFind(suffix);
-                if (cached != iconOfSuffix.constEnd()) {
-                    icon = *cached;
-                } else {
-                    icon = folder->GetIconOf(item, false).value_or(-1);
-                    iconOfSuffix.insert(suffix, icon);
-                }
-            } else {
-                icon = folder->GetIconOf(item, false).value_or(-1);
-            }
-        }
-        std::int64_t sizeKB = 0;
-        TDateTime date = 0.0;
-        const std::optional<TShellItem> own = ReadItem(item);
-        struct stat st { };
-        if (dirFd >= 0 && own && own->kind == TShellItemKind::Entry
-            && (::fstatat(dirFd, own->data.constData(), &st, 0) == 0
-                || ::fstatat(dirFd, own->data.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)) {
-            // What the find data says: a folder has no size, a link reports what it points at.
-            sizeKB = S_ISDIR(st.st_mode) ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size));
-            date = LocalDateOfSeconds(st.st_mtim.tv_sec);
-        } else if (const std::optional<TFindData> data = folder->GetFindData(item)) {
-            sizeKB = SizeToKB(data->size);
-            date = LocalDateOf(data->lastWriteTime);
-        }
-        if (link)
-            rec->IsLink.store(true, std::memory_order_release);
-        rec->IconIndex.store(icon, std::memory_order_release);
-        rec->SizeKB.store(sizeKB, std::memory_order_release);
-        largestKB = std::max(largestKB, sizeKB);
-        rec->Date.store(date, std::memory_order_release);
-        if (rec->IsFolder.load(std::memory_order_relaxed) && sizeKB > 0)
-            rec->IsFolder.store(false, std::memory_order_release);
+        FillDetails(*folder, dirFd, *FRecs[i]);
         if (n >= 0 && i == static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
-            OnWindowThread([&] { FTarget->FitSizeColumn(largestKB); });
+            OnWindowThread([&] { FTarget->FitSizeColumn(FLargestKB); });
             OnWindowThread([this] { FTarget->ShowCursor(crDefault); });
-            FreeGarbage();
+            // Spare blocks of a larger folder read before are not kept, nor the sort's keys.
+            FRequest.spareBlocks.clear();
+            for (TFileRecBlock* block : blocks)
+                block->ReleaseKeys();
+            break;
         }
         if (Terminated())
             break;
+    }
+    if (FShown) {
+        // The records of the first screen have their size; every other still shows -1.
+        for (std::size_t b = 0; b < blocks.size() && !Terminated(); ++b) {
+            const TFileRecBlock& block = *blocks[b];
+            for (std::size_t r = 0; r < block.RecordCount(); ++r) {
+                TFileRec& rec = *block.Record(r);
+                if (rec.SizeKB.load(std::memory_order_relaxed) == -1)
+                    FillDetails(*folder, dirFd, rec);
+                if ((r & 63) == 0 && Terminated())
+                    break;
+            }
+        }
     }
     if (dirFd >= 0)
         ::close(dirFd);
     if (Terminated())
         return;
     // Stopped before the list was shown: the records would be freed at once by the request that
-    // stopped this read, so they are freed here (the destructor) and never handed over.
+    // stopped this read, so they stay here and are never handed over.
     if (!FShown)
         ShowFiles(FRecs);
-    FreeGarbage();
+    FRequest.spareBlocks.clear();
+    for (TFileRecBlock* block : blocks)
+        block->ReleaseKeys();
     OnWindowThread([&] {
         FTarget->ReadCompleted(FRequest.folderPath);
-        FTarget->FitSizeColumn(largestKB);
+        FTarget->FitSizeColumn(FLargestKB);
     });
     FCompleted = true;
 }
@@ -190,12 +253,13 @@ void TReadFilesThread::DoTerminate()
     FDone.store(true, std::memory_order_release);
 }
 
-std::unique_ptr<TFileRec> TReadFilesThread::MakeRecord(const TShellFolder& folder, TIdListPtr item) const
+bool TReadFilesThread::MakeRecord(const TShellFolder& folder, TRecordDraft& draft) const
 {
-    const PCItemIdList id = item.get();
+    const PCItemIdList id = draft.item;
     QString name;
     if (std::optional<QString> entryName = ReadEntryName(id)) {
         name = std::move(*entryName);
+        draft.nameInItem = true;
     } else {
         name = ItemDisplayName(folder, id, SHGDN_NORMAL);
         if (!name.contains(u'.')) {
@@ -205,7 +269,7 @@ std::unique_ptr<TFileRec> TReadFilesThread::MakeRecord(const TShellFolder& folde
         }
     }
     if (!FFilter.Passes(name))
-        return nullptr;
+        return false;
     bool isFolder = false;
     bool system = false;
     // A checked or excluded folder's entries start as it is; a partly checked one's as each was
@@ -229,13 +293,10 @@ std::unique_ptr<TFileRec> TReadFilesThread::MakeRecord(const TShellFolder& folde
         if (lookUp && !system)
             state = FRequest.checkedFiles.contains(full) ? csChecked : csUnchecked;
     }
-    auto rec = std::make_unique<TFileRec>();
-    rec->ItemId = std::move(item);
-    rec->IsFolder.store(isFolder, std::memory_order_relaxed);
-    rec->State = system ? csExcluded : state;
-    rec->SortKey = NameSortKey(name);
-    rec->Name = std::move(name);
-    return rec;
+    draft.rec.IsFolder.store(isFolder, std::memory_order_relaxed);
+    draft.rec.State = system ? csExcluded : state;
+    draft.name = std::move(name);
+    return true;
 }
 
 QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecList& list)
@@ -244,13 +305,21 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     if (FRequest.showFolder)
         flags |= SHCONTF_FOLDERS;
     const bool ascending = !FRequest.sortAscending || FRequest.sortAscending();
-    TEntryPipeline pipeline([&](TIdListPtr item) { return MakeRecord(*folder, std::move(item)); },
-        TSortKeyLess(0, ascending), [this] { return Terminated(); });
+    TEntryPipeline pipeline([&](TRecordDraft& draft) { return MakeRecord(*folder, draft); }, TSortKeyLess(0, ascending),
+        [this] { return Terminated(); }, std::move(FRequest.spareBlocks));
+    // The blocks are this worker's also when the reading fails: the list takes them back.
+    struct TKeep {
+        TReadFilesThread& worker;
+        TEntryPipeline& pipeline;
+        ~TKeep()
+        {
+            worker.FBlocks = pipeline.TakeUsedBlocks();
+            worker.FRequest.spareBlocks = pipeline.TakeSpareBlocks();
+        }
+    } keep {*this, pipeline};
     const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags);
     if (!pipeline.Run([&](TShellItemView& view) { return enumerator && enumerator->NextView(view); }, list))
-        return {}; // stopped: the records go unsorted and are freed with the worker
-    // Freeing the blocks' keys waits until the first screen is shown.
-    FSpentKeys = pipeline.TakeSpentKeys();
+        return {}; // stopped: the records go unsorted, the list takes their blocks back
     const QString longest = pipeline.Longest();
     if (FRequest.viewList)
         OnWindowThread([&] { FTarget->SetListColumnWidth(longest, 26); });

@@ -5,9 +5,11 @@
 // path, the mask, ShowFolder and, for a partly checked folder, the remembered checked files), so
 // it never reads a field the window thread may change. It then enumerates the folder into records
 // of its own (TEntryPipeline: the entries that pass the extension filter, ExtensionFilter.h, sorted by
-// name), fills in the details of a first screen and hands the records to the list
-// (TReadFilesTarget::ShowFiles, run on the window thread while the worker waits). Afterwards it
-// writes only the detail fields of those records, which are atomics (FileRec.h). Everything that
+// name), fills in the details of a first screen and hands the records, and the blocks they live
+// in, to the list (TReadFilesTarget::ShowFiles, run on the window thread while the worker
+// waits). Afterwards it writes only the detail fields of those records, which are atomics
+// (FileRec.h), block by block. A read stopped before that keeps its blocks until the list takes
+// them back (TakeBlocks) once the worker has ended. Everything that
 // touches the view or the screen cursor goes through TReadFilesTarget on the window thread by a
 // blocking call, so the window thread must keep serving events while it waits for a worker
 // (TVelCheckFiles::StopReading does).
@@ -15,11 +17,14 @@
 // The list owns the worker (no free on terminate) and frees it only after it ended.
 
 #include "CheckStates.h"
+#include "EntryPipeline.h"
 #include "ExtensionFilter.h"
 #include "FileRec.h"
 #include "shell/ShellFolder.h"
 #include "shell/ShellIdList.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QThread>
@@ -43,7 +48,10 @@ struct TReadRequest {
     // The program-wide name order, read when the records are sorted (a column click may turn it
     // round meanwhile). Must be safe to call from any thread.
     std::function<bool()> sortAscending;
-    TFileRecList garbage; // the list's freed records: deleted here after the first screen
+    // The list's emptied blocks, filled again before new ones are made, and the emptied list of
+    // the read before (its memory): a read that follows another makes no new memory.
+    TFileRecBlocks spareBlocks;
+    TFileRecList spareList;
 };
 
 class TReadFilesThread : public QThread {
@@ -62,6 +70,9 @@ public:
     // longest name. Stops early, unsorted, when told to stop.
     QString EnumerateFolder(const TShellFolder* folder, TFileRecList& list);
 
+    // The blocks not handed to the list (a read stopped early); only once the worker has ended.
+    TFileRecBlocks TakeBlocks();
+
     // Workers alive in the program, for tests.
     static int LiveCount();
     // Tests: runs first on every worker (nullptr: none), to make a worker that does not react.
@@ -77,17 +88,23 @@ private:
     // Runs a function on the list's (window) thread and waits for it.
     void OnWindowThread(const std::function<void()>& function);
     void ShowFiles(TFileRecList& list);
-    void FreeGarbage();
-    // The record of an entry, or nullptr when the mask leaves it out (any thread).
-    std::unique_ptr<TFileRec> MakeRecord(const TShellFolder& folder, TIdListPtr item) const;
+    // Fills in one record's icon, size and date.
+    void FillDetails(const TShellFolder& folder, int dirFd, TFileRec& rec);
+    // Fills in the record of an entry; false when the mask leaves it out (any thread).
+    bool MakeRecord(const TShellFolder& folder, TRecordDraft& draft) const;
 
     TReadFilesTarget* FTarget;
     TReadRequest FRequest;
     TExtensionFilter FFilter;
     QString FPrefix; // the folder's path with its separator: an entry's full path follows
     bool FShown = false;
-    std::vector<std::vector<TSortKey>> FSpentKeys; // the blocks' keys, freed after the first screen
-    TFileRecList FRecs; // the records, in the order the details are filled in
+    TFileRecList FRecs; // the records in display order, until they are handed to the list
+    TFileRecBlocks FBlocks; // where the records live, until they are handed to the list
+    QHash<QByteArray, int> FIconOfSuffix; // a plain file's icon by its lower-case suffix
+    std::int64_t FLargestKB = 0; // the Size column is made wide enough for it
+    std::int64_t FLastSeconds = 0; // the last time stamp made local, and what it gave
+    TDateTime FLastDate = 0.0;
+    bool FHasLastDate = false;
     std::atomic<bool> FDone {false};
     bool FCompleted = false; // the read ended without being stopped (read after the thread ended)
     std::function<void(TReadFilesThread*)> FExecuteHook;

@@ -38,19 +38,29 @@ bool IsStorableFolder(const QString& folder)
         && SelectionLineFolder(SelectionLine(folder)) == folder;
 }
 
-QString UnsavedFoldersText(const QStringList& folders)
+bool IsStorableFile(const QString& file)
+{
+    return !file.contains(QLatin1Char('\n')) && !file.contains(QLatin1Char('\r'));
+}
+
+QString UnsavedFoldersText(const QStringList& folders, const QStringList& files)
 {
     constexpr qsizetype kNamed = 10; // a message box, not a report
-    QString text = QStringLiteral("These checked folders were not saved, as a line of the selection file cannot "
-                                  "hold their names:");
-    for (qsizetype i = 0; i < folders.size() && i < kNamed; ++i) {
-        // Raw, a line break would pass for two folders.
-        QString shown = DisplayFileName(folders[i]);
+    const QStringList paths = folders + files;
+    const QString what = files.isEmpty() ? QStringLiteral("folders")
+        : folders.isEmpty()              ? QStringLiteral("files")
+                                         : QStringLiteral("folders and files");
+    QString text = QStringLiteral("These checked %1 were not saved, as a line of the selection file cannot "
+                                  "hold their names:")
+                       .arg(what);
+    for (qsizetype i = 0; i < paths.size() && i < kNamed; ++i) {
+        // Raw, a line break would pass for two paths.
+        QString shown = DisplayFileName(paths[i]);
         shown.replace(QLatin1Char('\n'), QChar(0x240A)).replace(QLatin1Char('\r'), QChar(0x240D));
         text += QLatin1Char('\n') + shown;
     }
-    if (folders.size() > kNamed)
-        text += QStringLiteral("\nand %1 more").arg(folders.size() - kNamed);
+    if (paths.size() > kNamed)
+        text += QStringLiteral("\nand %1 more").arg(paths.size() - kNamed);
     return text;
 }
 

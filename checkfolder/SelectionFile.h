@@ -24,9 +24,12 @@ QString SelectionLineFolder(const QString& line);
 // The line of the folder reads back as that folder: false when a line break in the path would
 // split the line, or a folder named "*.*" would cut it short at its own name.
 bool IsStorableFolder(const QString& folder);
-// The message that tells which checked folders a save left out (IsStorableFolder), each shown
-// on a line of its own with its line breaks as visible symbols; at most the first ten are named.
-QString UnsavedFoldersText(const QStringList& folders);
+// A checked file's line reads back as that file: false when its path holds a line break.
+bool IsStorableFile(const QString& file);
+// The message that tells which checked folders and files a save left out (IsStorableFolder,
+// IsStorableFile), each shown on a line of its own with its line breaks as visible symbols; at
+// most the first ten are named.
+QString UnsavedFoldersText(const QStringList& folders, const QStringList& files = {});
 // Longer than any path the system can open (PATH_MAX bytes, counting the closing zero): such a
 // line names nothing that can be reached, and is never split into its prefixes.
 bool IsBeyondPathLimit(const QString& text);

@@ -89,7 +89,6 @@ TVelCheckFiles::~TVelCheckFiles()
         // The worker was freed all the same; a destructor has no one to tell.
     }
     FreeFileRecs();
-    FreeGarbage();
 }
 
 void TVelCheckFiles::CreateStateImages()
@@ -248,8 +247,12 @@ void TVelCheckFiles::StartWorker(int folderState)
         for (const QString& path : FCheckedFiles.Lines())
             request.checkedFiles.insert(path);
     request.sortAscending = &TVelCheckFiles::SortAscending;
-    // The freed records of the read before: deleted by the worker after its first screen.
-    request.garbage = std::exchange(FGarbage, {});
+    // The memory of the read before, filled again by this one.
+    request.spareBlocks = std::move(FSpareBlocks);
+    FSpareBlocks.clear();
+    if (FFileList.empty())
+        request.spareList = std::move(FFileList);
+    FFileList.clear();
     FReadThread = new TReadFilesThread(this, std::move(request));
 }
 
@@ -287,6 +290,9 @@ void TVelCheckFiles::StopReading()
             FReadPath.clear();
         if (FReadThread == worker)
             FReadThread = nullptr;
+        // The blocks of a read stopped before it was shown, or left spare, are kept for reuse.
+        for (std::unique_ptr<TFileRecBlock>& block : worker->TakeBlocks())
+            FSpareBlocks.push_back(std::move(block));
         delete worker;
     }
     if (timedOut)
@@ -301,7 +307,8 @@ bool TVelCheckFiles::ThreadDone() const
 void TVelCheckFiles::ClearFiles()
 {
     FreeFileRecs();
-    FreeGarbage();
+    // Nothing is shown: the memory of a large folder read before is not kept for later.
+    FSpareBlocks.clear();
     SetItemCount(0);
     if (FOnReadFilesReady)
         FOnReadFilesReady(static_cast<int>(FFileList.size()));
@@ -310,31 +317,43 @@ void TVelCheckFiles::ClearFiles()
 void TVelCheckFiles::FreeFileRecs()
 {
     StopReading();
-    TFileRecList old = std::move(FFileList);
-    FFileList.clear();
-    for (TFileRec* rec : FGarbage)
-        delete rec;
-    // The records of a large folder are freed by the next worker once it has shown its first
-    // screen, not here while the user waits for the new folder; nothing refers to them any more.
-    FGarbage = std::move(old);
-    if (FGarbage.size() < 2048)
-        FreeGarbage();
+    ReleaseRecords({});
 }
 
-void TVelCheckFiles::FreeGarbage()
+void TVelCheckFiles::ReleaseRecords(const TFileRecList& keep)
 {
-    for (TFileRec* rec : FGarbage)
-        delete rec; // frees its item identifier with the shell allocator
-    FGarbage.clear();
+    // Records of blocks are let go of with their blocks, which the next read fills again: a
+    // million of them cost no more than a few hundred blocks handed on.
+    if (FHasOwnRecords)
+        for (TFileRec* rec : FFileList)
+            if (!rec->InBlock() && std::find(keep.begin(), keep.end(), rec) == keep.end())
+                delete rec;
+    FHasOwnRecords = false;
+    FFileList.clear(); // its memory stays for the next read's list
+    for (std::unique_ptr<TFileRecBlock>& block : FBlocks)
+        FSpareBlocks.push_back(std::move(block));
+    FBlocks.clear();
 }
 
 void TVelCheckFiles::ShowFiles(TFileRecList& list)
 {
-    // Records still held (the system root read while this worker ran) are not the worker's.
-    for (TFileRec* rec : FFileList)
-        if (std::find(list.begin(), list.end(), rec) == list.end())
-            delete rec;
+    ReleaseRecords(list);
     FFileList = list;
+    FHasOwnRecords = true;
+    FFilesReady = true;
+    SetItemCount(static_cast<int>(FFileList.size()));
+    if (FOnReadFilesReady)
+        FOnReadFilesReady(static_cast<int>(FFileList.size()));
+}
+
+void TVelCheckFiles::ShowFiles(TFileRecList& list, TFileRecBlocks& blocks)
+{
+    ReleaseRecords(list);
+    FFileList.swap(list);
+    list.clear();
+    for (std::unique_ptr<TFileRecBlock>& block : blocks)
+        FBlocks.push_back(std::move(block));
+    blocks.clear();
     FFilesReady = true;
     SetItemCount(static_cast<int>(FFileList.size()));
     if (FOnReadFilesReady)
@@ -417,12 +436,13 @@ void TVelCheckFiles::ReadInitialFolder()
             rec->SizeKB.store(folder ? 0 : SizeToKB(static_cast<std::int64_t>(st.st_size)));
             largestKB = std::max(largestKB, rec->SizeKB.load());
             rec->Date.store(::LocalDateOfSeconds(st.st_mtim.tv_sec));
-            rec->Name = S_ISLNK(own.st_mode) || info.szDisplayName.isEmpty() ? name : info.szDisplayName;
-            rec->SortKey = NameSortKey(rec->Name);
+            const QString& shown = S_ISLNK(own.st_mode) || info.szDisplayName.isEmpty() ? name : info.szDisplayName;
+            rec->SetName(shown);
             rec->IconIndex.store(info.iIcon);
             FFileList.push_back(rec);
-            if (rec->Name.size() > longest.size())
-                longest = rec->Name;
+            FHasOwnRecords = true;
+            if (shown.size() > longest.size())
+                longest = shown;
         }
         ::closedir(dir);
     }
@@ -516,7 +536,7 @@ TIdListPtr TVelCheckFiles::ConcatIdLists(PCItemIdList first, PCItemIdList second
 
 QString TVelCheckFiles::FullPathOf(const TFileRec& rec) const
 {
-    return IncludeTrailingPathDelimiter(FFolderPath) + rec.Name;
+    return IncludeTrailingPathDelimiter(FFolderPath) + rec.Name();
 }
 
 // ---------------------------------------------------------------------------------------------

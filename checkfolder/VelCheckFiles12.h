@@ -114,8 +114,10 @@ public:
     void SetStopTimeout(int ms) { FStopTimeout = ms; }
     void ClearFiles() override;
     void FreeFileRecs();
-    // Hands the records of a read to the view (window thread; called for the worker).
-    void ShowFiles(TFileRecList& list) override;
+    // Hands records made one by one (with new) to the view; the list frees them.
+    void ShowFiles(TFileRecList& list);
+    // Hands the records of a read and their blocks to the view (window thread; for the worker).
+    void ShowFiles(TFileRecList& list, TFileRecBlocks& blocks) override;
     // Entries that fill the view's client area for names as wide as longest.
     int FirstScreenCount(const QString& longest) const override;
     void ReadInitialFolder();
@@ -146,7 +148,7 @@ public:
     int FilesCheckState() const;
     void UpdateFolderCheck(bool loading);
     int IndexOfName(const QString& name) const;
-    void SaveFileChecks(const QString& fileName) override;
+    QStringList SaveFileChecks(const QString& fileName) override;
     void LoadFileChecks(const QString& fileName) override;
     bool ChecksLoaded() const { return FChecksLoaded; }
     // A click on a row's check box (what MouseDown does on a state picture).
@@ -192,7 +194,8 @@ private:
     void CreateColumns();
     void CreateStateImages();
     void StartWorker(int folderState);
-    void FreeGarbage();
+    // Lets go of the records shown: blocks are kept for the next read, others freed.
+    void ReleaseRecords(const TFileRecList& keep);
     void SetItemCount(int count);
     void RepaintStateBox(int row);
     void RefreshView();
@@ -201,7 +204,9 @@ private:
     TFileListModel* FModel;
     QList<QPixmap> FStateImageList;
     TFileRecList FFileList;
-    TFileRecList FGarbage; // freed records not yet deleted (see FreeFileRecs)
+    TFileRecBlocks FBlocks; // where the records of the read shown live
+    TFileRecBlocks FSpareBlocks; // emptied blocks, for the next read to fill again
+    bool FHasOwnRecords = false; // FFileList holds records made with new (not a read's)
     TStringList FCheckedFiles;
     QString FFileMask = QStringLiteral("*.*");
     QString FFolderPath;

@@ -117,9 +117,11 @@ void TVelCheckFiles::UpdateFolderCheck(bool loading)
 
 int TVelCheckFiles::IndexOfName(const QString& name) const
 {
-    // File names differ by letter case here: "Readme" is not "README".
+    // File names differ by letter case here: "Readme" is not "README". Compared as the bytes
+    // the records keep, so a million names are not made into text one by one.
+    const QByteArray bytes = EncodeFileName(name);
     for (std::size_t i = 0; i < FFileList.size(); ++i)
-        if (FFileList[i]->Name == name)
+        if (FFileList[i]->NameBytes() == bytes)
             return static_cast<int>(i);
     return -1;
 }
@@ -132,17 +134,25 @@ TStringList& TVelCheckFiles::ListCheckedFiles()
     return FCheckedFiles;
 }
 
-void TVelCheckFiles::SaveFileChecks(const QString& fileName)
+QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
 {
     FChecksLoaded = false;
     TStringList lines;
+    QStringList leftOut;
     if (PathExists(fileName)) {
         lines.LoadFromFile(fileName);
-        for (const QString& line : FCheckedFiles.Lines())
-            if (PathIsFile(line))
+        for (const QString& line : FCheckedFiles.Lines()) {
+            if (!PathIsFile(line))
+                continue;
+            // Written raw, a line break would split the name into lines naming other files.
+            if (IsStorableFile(line))
                 lines.Add(line);
+            else
+                leftOut.append(line);
+        }
     }
     lines.SaveToFile(fileName);
+    return leftOut;
 }
 
 void TVelCheckFiles::LoadFileChecks(const QString& fileName)

@@ -258,7 +258,7 @@ void TVelCheckFolder::SetLinkToCheckFiles(TCheckFilesLink* list)
 
 bool TVelCheckFolder::IsExcludedFolder(const QString& path)
 {
-    return IsExcludedFolderPath(path);
+    return ::IsExcludedFolder(path);
 }
 
 void TVelCheckFolder::Recount()
@@ -518,10 +518,11 @@ void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
     TStringList lines;
     lines.AddStrings(save.Lines(FUnrestoredLines));
     FUnsavedFolders.clear();
+    FUnsavedFiles.clear();
     lines.SaveToFile(fileName); // beside the file, then renamed over it
     FUnsavedFolders = save.LeftOut(); // only once the file holds the others
     if (FLinkedList)
-        FLinkedList->SaveFileChecks(fileName);
+        FUnsavedFiles = FLinkedList->SaveFileChecks(fileName);
 }
 
 void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
@@ -535,6 +536,8 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
         TApplication::ProcessMessages();
         {
             TNodesUpdate update(*FItems);
+            // The nodes found are held while loading the network lets events run.
+            TFlagScope holding(FHoldingNodes, true);
             // Every listed folder is checked at once; the ancestors follow by one propagation
             // at the end.
             std::vector<TTreeNode*> found;
@@ -555,6 +558,8 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
             FChecks->Apply(found, csChecked, true, true);
             Recount();
         }
+        if (FVolumeSyncPending)
+            SyncVolumes();
         TApplication::ProcessMessages();
         if (lines.Count() > 0 && !IsBeyondPathLimit(lines[0]))
             RevealSelectionDrive(lines[0]);

@@ -5,8 +5,10 @@
 //
 // Check states (TTreeNode::StateIndex, CheckStates.h): csNoCheckBox (the Desktop root, Computer,
 // Network), csUnchecked, csChecked, csPartlyChecked (some loaded descendant is checked or partly
-// checked), csExcluded (the path holds "recycled", "temp" or "cache" and not "driver cache", in
-// any case: never checked or partly checked, by a click, propagation or the file list). State N
+// checked), csExcluded (IsExcludedFolder: the path holds "recycled", "temp" or "cache" and not
+// "driver cache", in any case; or the folder is a system folder such as /proc, /sys, /dev and
+// /run, the trash, or a cache with a CACHEDIR.TAG; or it lies in one of those: never checked or
+// partly checked, by a click, propagation or the file list). State N
 // shows state picture N. A click on a box cycles unchecked -> checked -> unchecked and makes
 // partly checked into checked; the new state goes down to every loaded descendant that is not
 // excluded and the ancestors are recomputed from their children. Only loaded nodes take part: a
@@ -56,6 +58,7 @@
 #include <QTreeView>
 
 class QTimer;
+class TVolumeWatcher;
 struct TCheckedFolderWalk;
 
 #include <array>
@@ -128,6 +131,26 @@ public:
     // Selecting a node expands it and collapses the node selected before (default false).
     bool AutoExpand() const { return FAutoExpand; }
     void SetAutoExpand(bool value) { FAutoExpand = value; }
+    // --- What the tree shows beyond the designed namespace (all off by default) ---
+    // A Home node (the user's home folder) under the root, after the documents node (default
+    // false). Read when the tree is filled: set it before the first show.
+    bool ShowHome() const { return FShowHome; }
+    void SetShowHome(bool value) { FShowHome = value; }
+    // Folders whose names begin with "." are shown (default true). Read whenever sub-folders
+    // are loaded: set it before the first show. The list of checked folders holds them either
+    // way, as it holds every folder below a checked one on disk.
+    bool ShowHidden() const { return FShowHidden; }
+    void SetShowHidden(bool value) { FShowHidden = value; }
+    // The Computer node follows the volumes mounted and unmounted while the program runs
+    // (default false): a watch on the mount table (TVolumeWatcher) calls SyncVolumes after each
+    // change. A volume that goes takes its nodes, and their checks, with it; one that comes is
+    // added in mount-point order and takes its first state as any loaded folder does.
+    bool WatchVolumes() const { return FVolumeWatcher != nullptr; }
+    void SetWatchVolumes(bool value);
+    // Brings the Computer node's volumes in line with the mount table now. The identifier lists
+    // of nodes that go stay owned by the tree until the next filling, as a linked file list may
+    // still read one.
+    void SyncVolumes();
     // The selected caption is highlighted only while the tree has the focus (default true).
     bool HideSelection() const { return FHideSelection; }
     void SetHideSelection(bool value);
@@ -216,6 +239,7 @@ public:
     void ResetChecks();
     // The first state of a node just added, from its shell attribute bits and its parent.
     void InitNodeState(TTreeNode* node, std::uint32_t attributes);
+    // The exclusion rule (see the check states above); looks at the disk for cache tags.
     static bool IsExcludedFolder(const QString& path);
 
     // --- Selection files ---
@@ -225,8 +249,9 @@ public:
     // root's line); empty for a line without "*.*" after a separator.
     static QString SelectionLineFolder(const QString& line);
     // Appends to lines every folder below path on disk (hidden ones included), each as its
-    // selection line. Never follows a symbolic link and never enters a system folder (one of a
-    // pseudo file system); a folder that cannot be read adds nothing.
+    // selection line. Never follows a symbolic link, never enters a system folder (one of a
+    // pseudo file system) and leaves out excluded ones with all below them (IsExcludedFolder);
+    // a folder that cannot be read adds nothing.
     static void AddSubFolders(const QString& path, QStringList& lines);
     // Writes the deepest checked folders (a checked folder whose first child is checked is
     // represented by its checked descendants) to the file, replacing it atomically (written
@@ -239,6 +264,8 @@ public:
     // They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
     // (SelectionFile.h), since the next load cannot restore them.
     const QStringList& UnsavedFolders() const { return FUnsavedFolders; }
+    // The same for the checked files of a linked file list.
+    const QStringList& UnsavedFiles() const { return FUnsavedFiles; }
     // Resets the checks, reads the file (CR, LF or CR LF end a line), loads the folders its
     // lines name into the tree and checks them (their ancestors follow by propagation), shows
     // the first line's drive; then a linked file list reads its file lines. A line on the
@@ -356,6 +383,10 @@ private:
     void AutoExpandSelection(TTreeNode* now, TTreeNode* before);
     void NodesAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     PItemIdList Own(TIdListPtr list);
+    // AddChildNodes, leaving out the items whose paths are in skip.
+    bool AddChildNodesExcept(const TShellFolder& folder, bool allItems, TTreeNode* parent, const QSet<QString>& skip);
+    void AddHomeNode(TTreeNode* root);
+    TTreeNode* ComputerNode() const;
     QStringList TopmostCheckedPaths() const;
     void WalkEnded(const TCheckedFolderWalk* walk);
     void ReportWalkProgress();
@@ -379,6 +410,7 @@ private:
     std::unique_ptr<TFolderChecks> FChecks;
     QStringList FUnrestoredLines;
     QStringList FUnsavedFolders;
+    QStringList FUnsavedFiles;
 
     int FCheckedCount = 0;
     bool FBoxesShown = true;
@@ -402,6 +434,13 @@ private:
     bool FReadOnly = false;
     bool FAutoExpand = false;
     bool FHideSelection = true;
+    bool FShowHome = false;
+    bool FShowHidden = true;
+    TVolumeWatcher* FVolumeWatcher = nullptr;
+    // While a selection loads, its nodes are held across pending events: a volume that goes
+    // meanwhile is taken away afterwards.
+    bool FHoldingNodes = false;
+    bool FVolumeSyncPending = false;
 
     bool FWndCreated = false;
     bool FSuppressStateRepaint = false; // state changes announce no repaint of their own

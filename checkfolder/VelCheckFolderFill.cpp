@@ -16,6 +16,7 @@
 #include "rtl/SysUtils.h"
 #include "shell/ShellConstants.h"
 #include "shell/ShellFileInfo.h"
+#include "shell/VolumeWatcher.h"
 #include "shell/Volumes.h"
 
 #include <QDir>
@@ -105,6 +106,8 @@ void TVelCheckFolder::FillTree()
     static constexpr int kSpecial[] = {CSIDL_PERSONAL, CSIDL_DRIVES, CSIDL_NETWORK};
     TTreeNode* computer = nullptr;
     for (std::size_t i = 1; i <= 3; ++i) {
+        if (i == 2 && FShowHome)
+            AddHomeNode(root);
         PItemIdList list = Own(SHGetSpecialFolderLocation(kSpecial[i - 1]));
         if (!list)
             continue; // the shell cannot locate it: no node
@@ -128,6 +131,91 @@ void TVelCheckFolder::FillTree()
         ShowDirectory(FStartDirectory);
 }
 
+void TVelCheckFolder::AddHomeNode(TTreeNode* root)
+{
+    PItemIdList list = Own(SHGetSpecialFolderLocation(CSIDL_PROFILE));
+    if (!list)
+        return;
+    // Set up before it is added, so that it takes no state from itself as its own twin.
+    std::unique_ptr<TTreeNode> node = FItems->NewNode(root, GetDisplayName(*FDesktop, list, SHGDN_NORMAL), list);
+    node->SetHasChildren(true);
+    SetIcons(node.get());
+    constexpr std::uint32_t kAttributes = SFGAO_FILESYSTEM | SFGAO_FOLDER;
+    node->SetShellAttributes(kAttributes);
+    InitState(node.get(), kAttributes, GetNodePath(node.get()));
+    std::vector<std::unique_ptr<TTreeNode>> nodes;
+    nodes.push_back(std::move(node));
+    FItems->AppendChildren(root, std::move(nodes));
+}
+
+TTreeNode* TVelCheckFolder::ComputerNode() const
+{
+    const TTreeNode* root = FItems->GetFirstNode();
+    if (!root || FSpecialNames[2].isEmpty())
+        return nullptr;
+    for (int i = 0; i < root->Count(); ++i)
+        if (root->Item(i)->Text() == FSpecialNames[2] && root->Item(i)->StateIndex() == csNoCheckBox)
+            return root->Item(i);
+    return nullptr;
+}
+
+void TVelCheckFolder::SetWatchVolumes(bool value)
+{
+    if (value == WatchVolumes())
+        return;
+    if (!value) {
+        delete FVolumeWatcher;
+        FVolumeWatcher = nullptr;
+        return;
+    }
+    FVolumeWatcher = new TVolumeWatcher(this);
+    connect(FVolumeWatcher, &TVolumeWatcher::MountTableChanged, this, &TVelCheckFolder::SyncVolumes);
+}
+
+void TVelCheckFolder::SyncVolumes()
+{
+    if (FHoldingNodes) {
+        FVolumeSyncPending = true;
+        return;
+    }
+    FVolumeSyncPending = false;
+    TTreeNode* computer = ComputerNode();
+    if (!computer)
+        return;
+    const std::unique_ptr<TShellFolder> folder = FDesktop->BindToObject(computer->Data());
+    if (!folder)
+        return;
+    QSet<QString> mounted;
+    if (const std::unique_ptr<TEnumIdList> items = folder->EnumObjects(SHCONTF_FOLDERS)) {
+        while (const TIdListPtr item = items->Next())
+            mounted.insert(GetDisplayName(*folder, item.get(), SHGDN_FORPARSING));
+    }
+    QSet<QString> shown;
+    bool selectionGone = false;
+    for (int i = computer->Count() - 1; i >= 0; --i) {
+        TTreeNode* volume = computer->Item(i);
+        const QString path = GetNodePath(volume);
+        if (mounted.contains(path)) {
+            shown.insert(path);
+            continue;
+        }
+        const TTreeNode* selected = Selected();
+        selectionGone = selectionGone || (selected && (selected == volume || selected->HasAsParent(volume)));
+        volume->Delete(); // its identifier list stays owned until the next filling
+    }
+    if (selectionGone && !Selected()) {
+        // The view drops a selection whose ancestor goes without telling: the Computer takes
+        // it, as a selection change, so that a program and a linked list follow.
+        FAllowChange = true;
+        SetSelected(computer);
+    }
+    if (shown.size() < mounted.size()) {
+        AddChildNodesExcept(*folder, false, computer, shown);
+        FItems->CustomSort(computer, [this](TTreeNode* a, TTreeNode* b) { return CompareDrives(a, b); });
+    }
+    Recount();
+}
+
 int TVelCheckFolder::CompareDrives(TTreeNode* node1, TTreeNode* node2) const
 {
     const QString path1 = GetNodePath(node1);
@@ -140,11 +228,18 @@ int TVelCheckFolder::CompareDrives(TTreeNode* node1, TTreeNode* node2) const
 
 bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, TTreeNode* parent)
 {
+    return AddChildNodesExcept(folder, allItems, parent, {});
+}
+
+bool TVelCheckFolder::AddChildNodesExcept(
+    const TShellFolder& folder, bool allItems, TTreeNode* parent, const QSet<QString>& skip)
+{
     bool result = false;
     FSortChildren = true;
     if (!parent)
         return false;
-    const std::unique_ptr<TEnumIdList> items = folder.EnumObjects(SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN);
+    const std::uint32_t flags = SHCONTF_FOLDERS | (FShowHidden ? SHCONTF_INCLUDEHIDDEN : 0);
+    const std::unique_ptr<TEnumIdList> items = folder.EnumObjects(flags);
     if (!items)
         return false;
     // The children are made first and added in one insertion, so a view lays out once.
@@ -155,6 +250,9 @@ bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, T
         const std::uint32_t attributes = folder.GetAttributesOf(item.get(), kAttributeMask | SFGAO_SYSTEM);
         const bool take = allItems || ((attributes & SFGAO_FILESYSTEM) && (attributes & SFGAO_FOLDER));
         if (!take)
+            continue;
+        const QString path = GetDisplayName(folder, item.get(), SHGDN_FORPARSING);
+        if (skip.contains(path))
             continue;
         PItemIdList list = Own(ConcatIdLists(parent->Data(), item.get()));
         if (!list)
@@ -171,7 +269,7 @@ bool TVelCheckFolder::AddChildNodes(const TShellFolder& folder, bool allItems, T
         else if (attributes & SFGAO_LINK)
             node->SetOverlayIndex(1); // the link emblem: a walk never follows this folder
         node->SetShellAttributes(attributes);
-        node->SetCached(GetDisplayName(folder, item.get(), SHGDN_FORPARSING)); // its path
+        node->SetCached(path);
         InitState(node.get(), attributes, node->Cached());
         nodes.push_back(std::move(node));
         result = true;

@@ -9,6 +9,7 @@
 #include "pictures/Image.h"
 #include "pictures/Printer.h"
 #include "pictures/ScreenSaver.h"
+#include "rtl/Allocator.h"
 #include "rtl/SysUtils.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ TFullForm::TFullForm(TViewForm* viewForm)
         if (FProgressHooked)
             imgFullProgress(stage);
     });
+
+    FAheadRunning = new QFutureWatcher<TThumbnailResult>(this);
+    connect(FAheadRunning, &QFutureWatcherBase::finished, this, &TFullForm::StartReadAhead);
 
     ShowTimer = new QTimer(this);
     ShowTimer->setObjectName(QStringLiteral("ShowTimer"));
@@ -135,10 +139,11 @@ TFullForm::~TFullForm()
 {
     qApp->removeEventFilter(this);
     ShowTimer->stop();
-    for (TAhead& ahead : FAhead) {
-        ahead.Batch->Cancel();
-        ahead.Decode.waitForFinished();
-    }
+    DropReadAhead();
+    // The copies and decoders freed above and with the window's own pictures go back to the
+    // system once the window is gone.
+    if (qApp)
+        QTimer::singleShot(0, qApp, [] { ReleaseFreeMemory(); });
 }
 
 QSize TFullForm::ScreenBox() const
@@ -205,6 +210,8 @@ void TFullForm::FormActivate()
                 if (FitToScreen) {
                     const TThumbnail t = LoadThumbnail(source, ScreenBox());
                     imgFull->Picture().AssignThumbnail(t);
+                    FShownPath = source;
+                    FShown = TThumbnailResult {t, nullptr};
                 } else if (source == FFullSizeRefused) {
                     imgFull->Picture().Clear();
                 } else {
@@ -272,6 +279,8 @@ void TFullForm::LoadEntry(const QString& path, bool fitted)
         TPicture& pic = imgFull->Picture();
         pic.OnProgress = [this](TProgressStage stage, int percent) { emit imgFull->progress(stage, percent); };
         pic.LoadFromFile(path);
+        FShownPath.clear();
+        FShown = TThumbnailResult();
         return;
     }
     const bool jpeg = GraphicKindForFile(path) == TGraphicKind::gkJPEG;
@@ -289,6 +298,11 @@ void TFullForm::LoadEntry(const QString& path, bool fitted)
         emit imgFull->progress(TProgressStage::psEnding, 100);
     result.RaiseIfFailed();
     imgFull->Picture().AssignThumbnail(result.Thumbnail);
+    // The picture shown before is a neighbour of this one: kept, ReadAhead decides for how long.
+    if (!FShownPath.isEmpty() && FShownPath != path && !FAhead.contains(FShownPath))
+        FAhead.insert(FShownPath, TAhead {nullptr, QtFuture::makeReadyFuture(FShown)});
+    FShownPath = path;
+    FShown = result;
 }
 
 void TFullForm::ReadAhead()
@@ -309,29 +323,66 @@ void TFullForm::ReadAhead()
         if (CurrentIndex > 0)
             wanted << CurrentIndex - 1;
     }
-    QHash<QString, TAhead> keep;
-    const QSize box = ScreenBox();
+    FAheadWanted.clear();
     for (int index : wanted) {
         const QString entry = walked.Line(index);
         if (entry.isEmpty() || !TViewForm::IsImageExt(ExtractFileExt(entry).toLower()))
             continue;
         const QString path = walked.Path(index);
-        if (keep.contains(path))
-            continue;
-        auto it = FAhead.find(path);
-        if (it != FAhead.end()) {
-            keep.insert(path, *it);
-            FAhead.erase(it);
-        } else {
-            TAhead ahead;
-            ahead.Batch = std::make_shared<TDecodeBatch>();
-            ahead.Decode = QtConcurrent::run([batch = ahead.Batch, path, box] { return batch->Load(path, box); });
-            keep.insert(path, ahead);
-        }
+        if (path != FShownPath && !FAheadWanted.contains(path))
+            FAheadWanted << path;
     }
-    for (TAhead& dropped : FAhead)
-        dropped.Batch->Cancel();
-    FAhead = keep;
+    for (auto it = FAhead.begin(); it != FAhead.end();) {
+        if (FAheadWanted.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (it->Batch)
+            it->Batch->Cancel();
+        it = FAhead.erase(it);
+    }
+    StartReadAhead();
+}
+
+void TFullForm::StartReadAhead()
+{
+    // One decode at a time: a dropped one that has not noticed yet still counts, so a quick run
+    // of steps never has more than two decoders (this one and the step's own) at work.
+    if (FClosed || FAheadRunning->isRunning())
+        return;
+    const QSize box = ScreenBox();
+    for (const QString& path : std::as_const(FAheadWanted)) {
+        if (FAhead.contains(path))
+            continue;
+        TAhead ahead;
+        ahead.Batch = std::make_shared<TDecodeBatch>();
+        ahead.Decode = QtConcurrent::run([batch = ahead.Batch, path, box] { return batch->Load(path, box); });
+        FAhead.insert(path, ahead);
+        FAheadRunning->setFuture(ahead.Decode);
+        return;
+    }
+}
+
+int TFullForm::ReadAheadRunning() const
+{
+    int running = 0;
+    for (const TAhead& ahead : FAhead)
+        running += ahead.Decode.isFinished() ? 0 : 1;
+    return running;
+}
+
+void TFullForm::DropReadAhead()
+{
+    FAheadWanted.clear();
+    for (TAhead& ahead : FAhead)
+        if (ahead.Batch)
+            ahead.Batch->Cancel();
+    FAhead.clear();
+    // A decode given up ends at its next band of rows or scan; its result goes with the watcher.
+    FAheadRunning->waitForFinished();
+    FAheadRunning->setFuture(QFuture<TThumbnailResult>());
+    FShownPath.clear();
+    FShown = TThumbnailResult();
 }
 
 QString TFullForm::WalkedPicture() const
@@ -450,6 +501,7 @@ void TFullForm::FormClose()
         EndPrinterWait();
         FPrinterList = TPrinterListState::plNone;
     }
+    DropReadAhead();
 }
 
 void TFullForm::closeEvent(QCloseEvent* event)

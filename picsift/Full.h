@@ -7,8 +7,12 @@
 //
 // Pictures shown fitted are decoded to a copy the size of the screen (in device pixels), and the
 // neighbours of the picture shown are decoded ahead on the thread pool, so stepping does not
-// wait for a decoder; a read-ahead no longer wanted is abandoned. Full size is refused, with a
-// message, for a picture above the picture memory budget.
+// wait for a decoder; a read-ahead no longer wanted is abandoned. The read-ahead is a bounded
+// queue: one decode at a time, the next picture first, and besides the picture shown at most its
+// two neighbours' copies are held (the picture shown before is kept as one of them), so memory
+// does not grow with the pictures' sizes times the threads of the pool. Everything is dropped
+// when the window closes. Full size is refused, with a message, for a picture above the picture
+// memory budget.
 //
 // Window thread only.
 
@@ -101,6 +105,11 @@ public:
     int VertScrollRange() const { return FVertRange; }
     int HorzScrollRange() const { return FHorzRange; }
 
+    // The read-ahead, for tests and benchmarks: the paths whose screen-sized copies are held or
+    // being decoded, and how many of those decodes are still running.
+    QStringList ReadAheadPaths() const { return FAhead.keys(); }
+    int ReadAheadRunning() const;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,7 +127,12 @@ private:
     // Loads the walked picture at CurrentIndex (its line is entry) and makes it the one shown;
     // raises what loading raises, and then nothing changes.
     void ShowWalked(const QString& entry, bool fitted);
+    // Sets which neighbours are wanted ahead, drops the others, and starts the next decode.
     void ReadAhead();
+    // Starts decoding the first wanted neighbour not yet held, unless a decode runs.
+    void StartReadAhead();
+    // Gives up every read-ahead and forgets the copies held (closing).
+    void DropReadAhead();
     void ParkPointer();
     // Fills and shows the printer panel (activation in PrintMode).
     void ShowPrinterPanel();
@@ -141,13 +155,18 @@ private:
     bool FProgressHooked = false;
     bool FClosed = false;
     std::unique_ptr<TScreenSaverInhibitor> FNoBlank;
-    // Screen-sized copies being decoded ahead, by path; each its own batch, so a neighbour no
-    // longer wanted is abandoned alone.
+    // Screen-sized copies decoded ahead or kept, by path; each decode its own batch, so a
+    // neighbour no longer wanted is abandoned alone. Kept copies have no batch.
     struct TAhead {
         std::shared_ptr<TDecodeBatch> Batch;
         QFuture<TThumbnailResult> Decode;
     };
     QHash<QString, TAhead> FAhead;
+    QStringList FAheadWanted; // paths wanted ahead, in the order they are decoded
+    QFutureWatcher<TThumbnailResult>* FAheadRunning; // the one read-ahead decode running
+    // The screen-sized copy shown, and its path (empty while full size is shown).
+    QString FShownPath;
+    TThumbnailResult FShown;
     enum class TPrinterListState { plNone, plWaiting, plReady, plFailed };
     TPrinterListState FPrinterList = TPrinterListState::plNone;
     QFutureWatcher<TPrinterList>* FPrinterWatch;

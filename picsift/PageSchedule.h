@@ -11,11 +11,32 @@
 #include "pictures/Thumbnail.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+
+// Decodes started before the window that will show them exists: the program's first page is
+// read and decoded while the window is being built. They are keyed by path and box, so a page
+// that turns out different (another folder, another cell size) simply starts its own.
+class TEarlyDecodes {
+public:
+    TEarlyDecodes();
+    // Starts a decode of each path to box on the thread pool.
+    void Start(const QStringList& paths, const QSize& box);
+    // A decode of path to box under way elsewhere (the tests decide when theirs end).
+    void Add(const QString& path, const QSize& box, QFuture<TThumbnailResult> decode);
+    // The decode of path to box, taken out (each is handed out once); an invalid future for none.
+    QFuture<TThumbnailResult> Take(const QString& path, const QSize& box);
+    int Count() const { return static_cast<int>(FDecodes.size()); }
+    std::shared_ptr<TDecodeBatch> Batch() const { return FBatch; }
+
+private:
+    std::shared_ptr<TDecodeBatch> FBatch;
+    QHash<QString, QFuture<TThumbnailResult>> FDecodes;
+};
 
 class TPageSchedule {
 public:
@@ -33,12 +54,17 @@ public:
     TPageSchedule& operator=(const TPageSchedule&) = delete;
     ~TPageSchedule() { Abandon(); }
 
-    // A new page: its decodes go to a batch of their own.
+    // Decodes the next page planned takes where it can, in place of starting its own.
+    void Seed(std::shared_ptr<TEarlyDecodes> early) { FEarly = std::move(early); }
+
+    // A new page: its decodes go to a batch of their own (the early decodes' batch, when the
+    // page is seeded, so abandoning it gives those up too).
     void Begin();
-    // Adds a cell; a picture's decode of path to box starts at once.
+    // Adds a cell; a picture's decode of path to box starts at once, unless an early decode of
+    // it is already under way.
     void Add(TPlannedCell cell, const QString& path, const QSize& box);
     // Every cell of the page is added.
-    void EndPlanning() { FPlanned = true; }
+    void EndPlanning();
     // The page is no longer wanted: its decodes are abandoned and its generation ends.
     void Abandon();
 
@@ -58,5 +84,6 @@ private:
     QList<TPlannedCell> FCells;
     bool FPlanned = false;
     std::shared_ptr<TDecodeBatch> FBatch;
+    std::shared_ptr<TEarlyDecodes> FEarly; // for the next page planned only
     int FGeneration = 0;
 };

@@ -93,7 +93,7 @@ void TViewForm::AbandonPage()
 
 void TViewForm::RedecodeForSize()
 {
-    if (FFillingPage) {
+    if (FFillingPage || FFillDeferred) {
         FResizeSettled->start(); // the page being built decodes for the old size: after it
         return;
     }
@@ -179,23 +179,49 @@ void TViewForm::ShowPage()
         // this one. No nesting deeper than one page, however fast the keys come.
         if (FFillingPage)
             return;
-        if (!FillPlannedPage())
+        // Before the window is first shown: its decodes run on while the window is built.
+        if (FFillWhenShown) {
+            FFillDeferred = true;
             return;
-        if (!InSearch) {
-            edtCount->setText(QString::number(PicList.Next));
-            edtCount->repaint();
         }
-        const bool more = PicList.Next != PicList.Total;
-        btnDown->setEnabled(more);
-        btnLast->setEnabled(more);
-        const bool before = PicList.Next > PageSize;
-        btnUp->setEnabled(before);
-        btnFirst->setEnabled(before);
+        FinishPage();
     } catch (const Exception& e) {
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("Cannot load image : ") + QString::fromUtf8(e.what()));
     }
+}
+
+void TViewForm::FillDeferredPage()
+{
+    if (!FFillDeferred)
+        return;
+    FFillDeferred = false;
+    if (FFillingPage)
+        return; // a page asked for since is being filled, and this one gave way to it
+    try {
+        FinishPage();
+    } catch (const Exception& e) {
+        ShowError(QStringLiteral("Cannot load image : ") + e.Message());
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("Cannot load image : ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TViewForm::FinishPage()
+{
+    if (!FillPlannedPage())
+        return;
+    if (!InSearch) {
+        edtCount->setText(QString::number(PicList.Next));
+        edtCount->repaint();
+    }
+    const bool more = PicList.Next != PicList.Total;
+    btnDown->setEnabled(more);
+    btnLast->setEnabled(more);
+    const bool before = PicList.Next > PageSize;
+    btnUp->setEnabled(before);
+    btnFirst->setEnabled(before);
 }
 
 bool TViewForm::FillPlannedPage()

@@ -80,6 +80,7 @@ void TViewForm::SelectImage()
     TImage* cell = Cell(PicList.Selected);
     ImageInfo.FileName = cell ? cell->Hint() : QString();
     ImageInfo.Ext = ExtractFileExt(ImageInfo.FileName).toLower();
+    ImageInfo.Transposed = false;
     if (!IsImageExt(ImageInfo.Ext) || !ReadFileInfo(ImageInfo.FileName, ImageInfo.Ext))
         return;
     const TPictureFacts facts = cell->Picture().Facts();
@@ -91,6 +92,7 @@ void TViewForm::SelectImage()
         ImageInfo.Height = cell->Picture().Height();
         ImageInfo.Width = cell->Picture().Width();
         ImageInfo.Progressive = facts.MultipleScans;
+        ImageInfo.Transposed = facts.Transposed;
     }
     TApplication::ProcessMessages();
 }
@@ -296,8 +298,9 @@ void TViewForm::mniDetailsClick(QObject*)
     pnlDetail->show();
     pnlDetail->raise();
     edtDName->setText(ImageInfo.FileName);
-    edtDHeight->setText(QString::number(ImageInfo.Height));
-    edtDWidth->setText(QString::number(ImageInfo.Width));
+    // The details report the file, so a photo shown turned keeps its stored size here.
+    edtDHeight->setText(QString::number(ImageInfo.Transposed ? ImageInfo.Width : ImageInfo.Height));
+    edtDWidth->setText(QString::number(ImageInfo.Transposed ? ImageInfo.Height : ImageInfo.Width));
     edtDSize->setText(QString::number(ImageInfo.Size));
     edtDDate->setText(DateToStr(ImageInfo.Date));
     if (ImageInfo.Ext == u".bmp") {

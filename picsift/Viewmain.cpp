@@ -13,6 +13,7 @@
 #include "folders/DirectoryListBox.h"
 #include "folders/DriveComboBox.h"
 #include "folders/FileListBox.h"
+#include "folders/FileMask.h"
 #include "pictures/Image.h"
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
@@ -38,6 +39,7 @@ constexpr int kClientWidth = 782;
 constexpr int kClientHeight = 549;
 constexpr int kTopBarHeight = 30;
 constexpr int kFilePanelWidth = 210;
+constexpr int kStartColumns = 3; // "9" is the page size chosen at start
 
 const char* const kTypeMasks[] = {
     "*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf",
@@ -96,9 +98,11 @@ QString CannotLoadImageText(const QString& line, const std::exception& failure)
     return text;
 }
 
-TViewForm::TViewForm(QWidget* parent)
+TViewForm::TViewForm(QWidget* parent, TViewStart start)
     : QWidget(parent)
+    , FFillWhenShown(start.FillWhenShown)
 {
+    FSchedule.Seed(std::move(start.EarlyDecodes));
     setObjectName(QStringLiteral("ViewForm"));
     setWindowTitle(QStringLiteral(" Lumenfind"));
     setAccessibleName(QStringLiteral("Lumenfind"));
@@ -382,6 +386,38 @@ void TViewForm::FolderOpenEnded()
     const int current = DirectoryListBox1->CurrentFolderIndex();
     if (current >= 0 && DirectoryListBox1->currentRow() != current)
         DirectoryListBox1->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+}
+
+void TViewForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!FFillWhenShown)
+        return;
+    FFillWhenShown = false;
+    // After the window's first paint has been asked for: the cells then fill one by one over it.
+    if (FFillDeferred)
+        QMetaObject::invokeMethod(this, &TViewForm::FillDeferredPage, Qt::QueuedConnection);
+}
+
+std::shared_ptr<TEarlyDecodes> TViewForm::StartFirstPageDecodes(const QString& folder, qreal pixelRatio)
+{
+    auto early = std::make_shared<TEarlyDecodes>();
+    // The lines the file list will show with the start's "All Graphics" and the paths the
+    // catalogue makes of them; a picture type's lines only, as the page loads only those.
+    TCatalogue catalogue;
+    catalogue.SetFolderLines(folder, TFileListBox::ReadFileNames(folder, TFileMask(FileTypeMask(0))));
+    QStringList paths;
+    for (int n = 0; n < kStartColumns * kStartColumns && n < catalogue.Count(); ++n)
+        if (IsImageExt(ExtractFileExt(catalogue.Line(n)).toLower()))
+            paths << catalogue.Path(n);
+    early->Start(paths, FirstPageDecodeBox(pixelRatio));
+    return early;
+}
+
+QSize TViewForm::FirstPageDecodeBox(qreal pixelRatio)
+{
+    const QSize cell = CellSize(kClientWidth - kFilePanelWidth, kClientHeight - kTopBarHeight, kStartColumns);
+    return (QSizeF(cell) * pixelRatio).toSize();
 }
 
 void TViewForm::resizeEvent(QResizeEvent* event)

@@ -74,15 +74,32 @@ struct TImageInfo {
     qint32 YPelsPerMeter = 0;
     bool Monochrome = false;
     bool Progressive = false;
+    bool Transposed = false; // Width and Height are upright, the file's swapped (EXIF orientation)
 };
 
 constexpr int kCellCount = 25;
 
+// How the program's window starts. A window made with the defaults builds its first page before
+// the constructor returns, which is what the tests of the page model drive.
+struct TViewStart {
+    // The first page's decodes, started before the window was built (StartFirstPageDecodes).
+    std::shared_ptr<TEarlyDecodes> EarlyDecodes;
+    // The first page is planned as usual but its cells are filled only once the window is on
+    // screen, each as its decode ends: the window no longer waits for every picture to appear.
+    bool FillWhenShown = false;
+};
+
 class TViewForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TViewForm(QWidget* parent = nullptr);
+    explicit TViewForm(QWidget* parent = nullptr, TViewStart start = {});
     ~TViewForm() override;
+
+    // The decodes of the page the window will open on when made in folder, at the designed size
+    // on a screen of the given pixel ratio: the folder's first nine pictures of any type.
+    static std::shared_ptr<TEarlyDecodes> StartFirstPageDecodes(const QString& folder, qreal pixelRatio);
+    // The box those decodes are made for.
+    static QSize FirstPageDecodeBox(qreal pixelRatio);
 
     // ".jpg", ".jpeg", ".bmp", ".ico" (lower case, with the dot) are pictures to show.
     static bool IsImageExt(const QString& ext);
@@ -253,6 +270,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -299,6 +317,10 @@ private:
     // Fills the planned page in cell order, and whatever page replaces it meanwhile; false
     // when the cells were cleared and no page replaced it.
     bool FillPlannedPage();
+    // ShowPage's part after planning: the cells, then the counter and the buttons.
+    void FinishPage();
+    // A page whose filling waited for the window to be shown.
+    void FillDeferredPage();
     // The page being built is no longer wanted: its decodes are abandoned.
     void AbandonPage();
     // Once the window's size has settled: the display copies of the pictures on show are
@@ -316,6 +338,8 @@ private:
     std::shared_ptr<TDecodeBatch> FRedecodes;
     QSize FDecodedBox; // the box the display copies on show were decoded for
     bool FFillingPage = false;
+    bool FFillWhenShown = false; // until the first show
+    bool FFillDeferred = false; // a planned page waits for the show to be filled
     bool FLoadAttached = false;
     bool FClosing = false; // the window is closing: a running search stops
     bool FSearching = false;

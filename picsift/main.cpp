@@ -1,8 +1,10 @@
 // picsift: an image browser. Starts in the process's current folder, or in the folder (or at the
 // picture) named on the command line.
+#include "BenchExit.h"
 #include "Viewmain.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "rtl/FileNames.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,9 +19,14 @@ int main(int argc, char** argv)
         QStringLiteral("[FOLDER|FILE]"));
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;
+    // The first page's pictures decode on the pool while the window is being built.
+    const qreal pixelRatio
+        = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    auto early = TViewForm::StartFirstPageDecodes(CurrentFolder(), pixelRatio);
     app.SetTitle(QStringLiteral("Lumenfind?"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "picsift"));
-    TViewForm form;
+    TViewForm form(nullptr, {std::move(early), true});
+    WatchForBenchExit(form);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();

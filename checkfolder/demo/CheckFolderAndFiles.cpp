@@ -35,6 +35,7 @@ TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     Splitter1->setHandleWidth(6);
     setCentralWidget(Splitter1);
     CheckFolder = new TVelCheckFolder(Splitter1);
+    CheckFolder->SetReadOnly(true); // captions are names of folders: nothing here renames them
     CheckFiles = new TVelCheckFiles(Splitter1);
     CheckFiles->setObjectName(QStringLiteral("CheckFiles"));
     Splitter1->addWidget(CheckFolder);
@@ -76,9 +77,9 @@ void TCheckFolderAndFilesForm::mnuSaveCheckesClick()
         return;
     CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
     // Their checks would be gone after the next load, unnoticed.
-    if (!CheckFolder->UnsavedFolders().isEmpty())
-        Dialogs().MessageBox(
-            UnsavedFoldersText(CheckFolder->UnsavedFolders()), QStringLiteral("Warning"), TMsgDlgType::mtWarning);
+    if (!CheckFolder->UnsavedFolders().isEmpty() || !CheckFolder->UnsavedFiles().isEmpty())
+        Dialogs().MessageBox(UnsavedFoldersText(CheckFolder->UnsavedFolders(), CheckFolder->UnsavedFiles()),
+            QStringLiteral("Warning"), TMsgDlgType::mtWarning);
 }
 
 void TCheckFolderAndFilesForm::mnuLoadCheckesFromDiskClick()

@@ -137,6 +137,9 @@ void TForm1::CreateCheckFolder()
 {
     CheckFolder = new TVelCheckFolder(Splitter1);
     CheckFolder->setObjectName(QStringLiteral("CheckFolder"));
+    // A click on the selected folder and a key would start renaming its caption: nothing here
+    // renames folders, so nothing offers to.
+    CheckFolder->SetReadOnly(true);
     Splitter1->addWidget(CheckFolder);
     CheckFolder->SetOnChangeFolder([this](const QString& path) { ShowFolderPath(path); });
     CheckFolder->SetOnCheckedFolderListProgress([this](int found) { FolderListProgress(found); });
@@ -180,9 +183,9 @@ void TForm1::mnuSaveCheckesClick()
         return;
     CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
     // Their checks would be gone after the next load, unnoticed.
-    if (!CheckFolder->UnsavedFolders().isEmpty())
-        Dialogs().MessageBox(
-            UnsavedFoldersText(CheckFolder->UnsavedFolders()), QStringLiteral("Warning"), TMsgDlgType::mtWarning);
+    if (!CheckFolder->UnsavedFolders().isEmpty() || !CheckFolder->UnsavedFiles().isEmpty())
+        Dialogs().MessageBox(UnsavedFoldersText(CheckFolder->UnsavedFolders(), CheckFolder->UnsavedFiles()),
+            QStringLiteral("Warning"), TMsgDlgType::mtWarning);
 }
 
 void TForm1::mnuLoadCheckesFromDiskClick()

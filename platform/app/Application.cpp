@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Dialogs.h"
+#include "rtl/Allocator.h"
 #include "rtl/SysUtils.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,8 @@
 #include <QProxyStyle>
 #include <QSettings>
 #include <QToolTip>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,16 +37,39 @@ public:
 
 } // namespace
 
+namespace {
+
+// For the start-up benchmarks only (bench/README.md): with SUITE_BENCH_EXIT=first-paint the
+// process ends at the first paint of a window, straight out, so its run time is the time to a
+// window on screen and not the tear-down's. Unset, nothing is installed.
+class TFirstPaintExit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            _exit(0);
+        return false;
+    }
+};
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     gApplication = this;
+    TuneAllocator(); // before the decoding threads start
     FTitle = applicationName();
     // The programs keep no settings, but Qt's file dialog reads and writes the user's
     // QtProject.conf on its own. The user's settings of every format are looked for in a folder
     // that cannot exist, so nothing is read from or written to it.
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+    if (qgetenv("SUITE_BENCH_EXIT") == "first-paint")
+        installEventFilter(new TFirstPaintExit(this));
 }
 
 TApplication* TApplication::Instance()

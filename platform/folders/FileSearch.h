@@ -55,7 +55,8 @@ public:
     using TOnEntry = std::function<void(const QString& folder, const TWalkEntry& entry)>;
     // Called once a folder's entries are all reported, before its sub-folders; false stops.
     using TOnFolderDone = std::function<bool(const QString& folder)>;
-    // Chooses among the sub-folders that may be entered at all (not links, not system ones).
+    // Chooses among the sub-folders that may be entered at all (not links, not system ones);
+    // asked once for each of them, right after its OnEntry.
     using TEnterFilter = std::function<bool(const QString& folder, const TWalkEntry& entry)>;
     // Called while a folder's reading is awaited; false stops waiting for that folder, which
     // is then passed over (the walk goes on unless OnFolderDone stops it).

@@ -118,6 +118,9 @@ struct TPictureFacts {
     bool Monochrome = false; // bitmaps: one bit per pixel
     bool MultipleScans = false; // JPEG: the header announces more than one scan (progressive)
     bool Grayscale = false; // JPEG: a single colour component
+    // JPEG: shown a quarter turn from how the file stores it (its EXIF orientation), so Width
+    // and Height, the size shown, are the file's height and width.
+    bool Transposed = false;
 };
 
 // Base of the picture classes. Width and Height are always the picture's natural size.

@@ -11,13 +11,16 @@ TPictureFacts TJPEGImage::Facts() const
     facts.PixelFormat = TPixelFormat::pf24bit; // what a JPEG decodes to as a bitmap
     facts.MultipleScans = FMultipleScans;
     facts.Grayscale = FGrayscale;
+    facts.Transposed = FTransposed;
     return facts;
 }
 
 void TJPEGImage::TakeHeader(const TJpegHeader& header)
 {
-    FWidth = header.Width;
-    FHeight = header.Height;
+    // The size shown: the decodes turn the pixels upright.
+    FWidth = header.UprightSize().width();
+    FHeight = header.UprightSize().height();
+    FTransposed = SwapsWidthAndHeight(header.Orientation);
     FMultipleScans = header.MultipleScans;
     FGrayscale = header.Components == 1;
 }
@@ -72,6 +75,7 @@ void TJPEGImage::SetBitmap(const QImage& image)
     FWidth = image.width();
     FHeight = image.height();
     FMultipleScans = false;
+    FTransposed = false;
     FGrayscale = image.format() == QImage::Format_Grayscale8;
 }
 

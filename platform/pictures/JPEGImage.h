@@ -68,6 +68,7 @@ private:
     int FHeight = 0;
     bool FMultipleScans = false;
     bool FGrayscale = false;
+    bool FTransposed = false; // FWidth and FHeight are upright, the file's swapped
     int FQuality = 90;
     bool FProgressiveEncoding = false;
     bool FProgressiveDisplay = false;

@@ -1,16 +1,20 @@
 #include "pictures/JpegCodec.h"
 
+#include "pictures/JpegCoefficientStore.h"
+#include "pictures/JpegMarkerOutline.h"
+
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <QBuffer>
 #include <QFileDevice>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -201,6 +205,9 @@ public:
             jpeg_mem_src(&FInfo, reinterpret_cast<const unsigned char*>(input.data->constData()),
                 static_cast<unsigned long>(input.data->size()));
         }
+        // The EXIF block (orientation) and the ICC profile's chunks; nothing else is kept.
+        jpeg_save_markers(&FInfo, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_save_markers(&FInfo, JPEG_APP0 + 2, 0xFFFF);
         jpeg_read_header(&FInfo, TRUE);
         CheckDataCanHoldPicture(input);
         TJpegHeader header;
@@ -209,6 +216,7 @@ public:
         header.Components = FInfo.num_components;
         header.MultipleScans = jpeg_has_multiple_scans(&FInfo);
         header.Progressive = FInfo.progressive_mode;
+        ReadMetadata(header);
         return header;
     }
 
@@ -226,18 +234,56 @@ public:
         return bytes;
     }
 
+    // Where the coefficients of a decode are kept: nowhere (a single scan decoded as it is
+    // read), in libjpeg's own arrays, or in one of our stores.
+    enum class TArrays { None, Libjpeg, DcOnly, OutputUses };
+
+    // The bytes those take at the output scale set (calls jpeg_calc_output_dimensions).
+    int64_t ArrayBytes(TArrays arrays)
+    {
+        jpeg_calc_output_dimensions(&FInfo);
+        switch (arrays) {
+        case TArrays::None: return 0;
+        case TArrays::Libjpeg: return CoefficientBytes();
+        case TArrays::DcOnly: return CoefficientStoreBytes(FInfo, TCoefficientsKept::DcOnly);
+        case TArrays::OutputUses: return CoefficientStoreBytes(FInfo, TCoefficientsKept::OutputUses);
+        }
+        return 0;
+    }
+
     // Before jpeg_start_decompress, with the output scale and colour space set: what this
     // decode would take is within the budget, or EPictureTooLarge before anything is allocated.
-    void CheckMemory(bool coefficientArrays)
+    void CheckMemory(TArrays arrays)
     {
         jpeg_calc_output_dimensions(&FInfo);
         CheckPictureSize(FInfo.output_width, FInfo.output_height, FInfo.out_color_space == JCS_GRAYSCALE ? 1 : 4);
-        if (coefficientArrays && CoefficientBytes() > MaxDecoderMemory)
+        if (ArrayBytes(arrays) > MaxDecoderMemory)
             throw EPictureTooLarge(QStringLiteral("The picture of %1 x %2 pixels needs more than the %3 MB its "
                                                   "decoder may take.")
                                        .arg(FInfo.image_width)
                                        .arg(FInfo.image_height)
                                        .arg(MaxDecoderMemory >> 20));
+    }
+
+    // Where a multi-scan decode at the output scale set keeps its coefficients: our store
+    // where it saves most of libjpeg's arrays (3/8 of a 4:2:0 photo: a third); at 1/2 the
+    // reduced transform reads 49 of a block's 64, and copying them in and out of the window
+    // would cost time for little memory.
+    TArrays ArraysForScale()
+    {
+        jpeg_calc_output_dimensions(&FInfo);
+        if (FInfo.scale_num >= FInfo.scale_denom)
+            return TArrays::Libjpeg;
+        const int64_t store = CoefficientStoreBytes(FInfo, TCoefficientsKept::OutputUses);
+        return store * 10 < CoefficientBytes() * 6 ? TArrays::OutputUses : TArrays::Libjpeg;
+    }
+
+    // Keeps this decode's coefficients in a store of ours (arrays DcOnly or OutputUses).
+    void UseStore(TArrays arrays)
+    {
+        if (arrays == TArrays::DcOnly || arrays == TArrays::OutputUses)
+            FStore.Install(
+                FInfo, arrays == TArrays::DcOnly ? TCoefficientsKept::DcOnly : TCoefficientsKept::OutputUses);
     }
 
     void CheckStop() const { ::CheckStop(FMonitor.stop); }
@@ -297,6 +343,28 @@ public:
     }
 
 private:
+    // The first EXIF block's orientation and the profile, both only advisory: a broken block
+    // or profile leaves the picture as stored.
+    void ReadMetadata(TJpegHeader& header)
+    {
+        for (jpeg_saved_marker_ptr m = FInfo.marker_list; m; m = m->next) {
+            if (m->marker != JPEG_APP0 + 1)
+                continue;
+            const QByteArray block
+                = QByteArray::fromRawData(reinterpret_cast<const char*>(m->data), qsizetype(m->data_length));
+            if (block.startsWith(QByteArrayView("Exif\0\0", 6))) {
+                header.Orientation = ExifOrientation(block);
+                break;
+            }
+        }
+        JOCTET* icc = nullptr;
+        unsigned int iccLength = 0;
+        if (jpeg_read_icc_profile(&FInfo, &icc, &iccLength)) {
+            header.IccProfile = QByteArray(reinterpret_cast<const char*>(icc), qsizetype(iccLength));
+            std::free(icc); // allocated by libjpeg with malloc, for the caller
+        }
+    }
+
     // Huffman-coded data holds at least one bit for every block of every component: the DC
     // code of a sequential scan, or of the first DC scan of a progressive file. Data shorter
     // than that cannot hold the picture: the file is cut off, or it is a large header over
@@ -345,6 +413,7 @@ private:
     jpeg_error_mgr FErr {};
     ProgressMonitor FMonitor;
     DeviceSource FSource;
+    TCoefficientStore FStore;
 };
 
 // True once every component has at least the first bits of its DC coefficients.
@@ -358,131 +427,10 @@ bool AllDcPresent(const jpeg_decompress_struct& info)
     return true;
 }
 
-} // namespace
-
-// The coefficient store of a progressive decode that stops after its DC scans.
-//
-// libjpeg keeps a progressive file's coefficients in whole-picture arrays, 128 bytes per 8x8
-// block: about 70 MB for a 24 MP photo, allocated and zeroed before the first scan is read.
-// Filling and zeroing those was most of a page's decoding time, and eight of them at once most
-// of its memory. Until a component's AC coefficients arrive, each of its blocks holds one
-// value, its DC coefficient, so the arrays below keep that one value per block (2 bytes) and
-// show libjpeg a window of full blocks only for the rows it asks for.
-//
-// A scan of AC coefficients normally comes after every DC scan, that is after the decode has
-// stopped. If one comes first (an unusual scan order, or a file whose DC scan is missing), its
-// coefficients matter only for the components that libjpeg outputs with a larger inverse DCT
-// in place of upsampling (chroma at 2x2 in a 4:2:0 picture); then the store gives up
-// (DcStoreInsufficient) and the caller decodes again with libjpeg's own arrays.
-//
-// libjpeg reaches its virtual arrays only through the memory manager's methods, which a
-// program may replace; the type is opaque to the rest of the library. The window stays valid
-// until the next access to the same array, as libjpeg's own arrays promise: on that access
-// the DC values written into the window are taken back into the store.
-struct jvirt_barray_control {
-    JDIMENSION rows = 0; // block rows of the array
-    JDIMENSION blocksPerRow = 0;
-    JDIMENSION maxAccess = 0; // most rows one access may ask for
-    JCOEF* dc = nullptr; // rows x blocksPerRow DC coefficients
-    JBLOCKROW blocks = nullptr; // the window: maxAccess rows of blocks
-    JBLOCKARRAY window = nullptr;
-    JDIMENSION windowStart = 0;
-    JDIMENSION windowRows = 0;
-    bool windowWritable = false;
-    jvirt_barray_control* next = nullptr;
-};
-
-namespace {
-
-struct DcStoreInsufficient { };
-
-struct DcOnlyStore {
-    void (*realizeOthers)(j_common_ptr) = nullptr;
-    jvirt_barray_control* arrays = nullptr;
-};
-
-DcOnlyStore& StoreOf(j_common_ptr cinfo)
+// Upright and in sRGB: how the camera meant the picture to be seen.
+QImage ShownAsMeant(const QImage& decoded, const TJpegHeader& header)
 {
-    return *static_cast<DcOnlyStore*>(cinfo->client_data);
-}
-
-jvirt_barray_ptr DcRequestBarray(
-    j_common_ptr cinfo, int poolId, boolean, JDIMENSION blocksPerRow, JDIMENSION rows, JDIMENSION maxAccess)
-{
-    if (poolId != JPOOL_IMAGE)
-        throw EJPEG(QStringLiteral("Coefficient arrays belong to the image pool"));
-    void* place = (*cinfo->mem->alloc_small)(cinfo, JPOOL_IMAGE, sizeof(jvirt_barray_control));
-    auto* array = new (place) jvirt_barray_control; // freed with the pool; trivially destructible
-    array->rows = rows;
-    array->blocksPerRow = blocksPerRow;
-    array->maxAccess = maxAccess;
-    DcOnlyStore& store = StoreOf(cinfo);
-    array->next = store.arrays;
-    store.arrays = array;
-    return array;
-}
-
-void DcRealizeArrays(j_common_ptr cinfo)
-{
-    DcOnlyStore& store = StoreOf(cinfo);
-    store.realizeOthers(cinfo);
-    for (jvirt_barray_control* a = store.arrays; a; a = a->next) {
-        if (a->dc)
-            continue;
-        const size_t cells = size_t(a->rows) * a->blocksPerRow;
-        a->dc = static_cast<JCOEF*>((*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, cells * sizeof(JCOEF)));
-        std::fill_n(a->dc, cells, JCOEF(0)); // the arrays libjpeg asks for start zeroed
-        a->blocks = static_cast<JBLOCKROW>(
-            (*cinfo->mem->alloc_large)(cinfo, JPOOL_IMAGE, size_t(a->maxAccess) * a->blocksPerRow * sizeof(JBLOCK)));
-        a->window = static_cast<JBLOCKARRAY>(
-            (*cinfo->mem->alloc_small)(cinfo, JPOOL_IMAGE, size_t(a->maxAccess) * sizeof(JBLOCKROW)));
-    }
-}
-
-JBLOCKARRAY DcAccessBarray(
-    j_common_ptr cinfo, jvirt_barray_ptr a, JDIMENSION startRow, JDIMENSION rows, boolean writable)
-{
-    if (!a->dc || rows > a->maxAccess || startRow > a->rows || rows > a->rows - startRow)
-        throw EJPEG(QStringLiteral("Bogus virtual array access"));
-    if (writable) {
-        // An AC scan has one component; whether its coefficients reach the output depends on
-        // the size of that component's inverse DCT.
-        const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-        if (dinfo->Ss > 0 && (dinfo->comps_in_scan != 1 || dinfo->cur_comp_info[0]->DCT_scaled_size > 1))
-            throw DcStoreInsufficient();
-    }
-    const JDIMENSION perRow = a->blocksPerRow;
-    if (a->windowWritable) {
-        for (JDIMENSION r = 0; r < a->windowRows; ++r) {
-            JCOEF* dc = a->dc + size_t(a->windowStart + r) * perRow;
-            const JBLOCKROW row = a->blocks + size_t(r) * perRow;
-            for (JDIMENSION b = 0; b < perRow; ++b)
-                dc[b] = row[b][0];
-        }
-    }
-    std::memset(a->blocks, 0, size_t(rows) * perRow * sizeof(JBLOCK));
-    for (JDIMENSION r = 0; r < rows; ++r) {
-        const JCOEF* dc = a->dc + size_t(startRow + r) * perRow;
-        const JBLOCKROW row = a->blocks + size_t(r) * perRow;
-        for (JDIMENSION b = 0; b < perRow; ++b)
-            row[b][0] = dc[b];
-        a->window[r] = row;
-    }
-    a->windowStart = startRow;
-    a->windowRows = rows;
-    a->windowWritable = writable;
-    return a->window;
-}
-
-// Before jpeg_start_decompress: the coefficient arrays of this decode keep DC values only.
-// For 1/8-scale output without block smoothing only.
-void UseDcOnlyStore(jpeg_decompress_struct& info, DcOnlyStore& store)
-{
-    store.realizeOthers = info.mem->realize_virt_arrays;
-    info.client_data = &store;
-    info.mem->request_virt_barray = DcRequestBarray;
-    info.mem->realize_virt_arrays = DcRealizeArrays;
-    info.mem->access_virt_barray = DcAccessBarray;
+    return ConvertToSRgb(ApplyOrientation(decoded, header.Orientation), header.IccProfile);
 }
 
 } // namespace
@@ -500,13 +448,13 @@ QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress, TJpegH
     if (header)
         *header = h;
     d.SetOutputColorSpace();
-    d.CheckMemory(h.MultipleScans);
+    d.CheckMemory(h.MultipleScans ? Decompressor::TArrays::Libjpeg : Decompressor::TArrays::None);
     jpeg_start_decompress(&d.info());
     QImage image = d.ReadRows();
     // Reads on to the end of the file, as the class library does: a file broken after its last
     // row (a second SOI or SOF, a bad marker) is refused, like libjpeg's own tools refuse it.
     jpeg_finish_decompress(&d.info());
-    return image;
+    return ShownAsMeant(image, h);
 }
 
 int JpegThumbnailScale(int width, int height, const QSize& box)
@@ -525,9 +473,17 @@ int JpegThumbnailScale(int width, int height, const QSize& box)
 
 namespace {
 
+using TArrays = Decompressor::TArrays;
+
+void CheckScanCount(const jpeg_decompress_struct& info)
+{
+    if (info.input_scan_number > MaxJpegScans)
+        throw EJPEG(QStringLiteral("The JPEG file has more than %1 scans").arg(MaxJpegScans));
+}
+
 // A progressive file at 1/8: the image of the first scans that carry every component's DC
 // coefficients, which is all a 1/8-scale image uses of most files.
-QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore, const TStopRequest* stop)
+QImage DecodeFirstScans(const JpegInput& input, TArrays arrays, const TStopRequest* stop)
 {
     Decompressor d(nullptr, stop);
     d.ReadHeader(input);
@@ -540,14 +496,13 @@ QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore, const TStopReq
     // At 1/8 the DC coefficients are the picture. libjpeg's smoothing of a partly decoded
     // progressive file would blend each block with its neighbours instead.
     info.do_block_smoothing = FALSE;
-    DcOnlyStore store;
-    if (dcOnlyStore)
-        UseDcOnlyStore(info, store);
-    d.CheckMemory(!dcOnlyStore);
+    d.UseStore(arrays);
+    d.CheckMemory(arrays);
     jpeg_start_decompress(&info);
     for (;;) {
         d.CheckStop(); // libjpeg reports no progress while its caller takes in the scans
         const int status = jpeg_consume_input(&info);
+        CheckScanCount(info);
         if (status == JPEG_REACHED_EOI || status == JPEG_SUSPENDED)
             break;
         if (status == JPEG_SCAN_COMPLETED && AllDcPresent(info))
@@ -559,33 +514,114 @@ QImage DecodeFirstScans(const JpegInput& input, bool dcOnlyStore, const TStopReq
     return image;
 }
 
-QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header, const TStopRequest* stop)
+// Every scan at scale n/8 from a decompressor that has read the header, then on to the end of
+// the file as a full-size decode reads it.
+QImage DecodeScaled(Decompressor& d, const TJpegHeader& h, int scale, TArrays arrays)
 {
-    Decompressor d(nullptr, stop);
-    const TJpegHeader h = d.ReadHeader(input);
-    if (header)
-        *header = h;
-    const int scale = JpegThumbnailScale(h.Width, h.Height, box);
-    // A progressive picture too large for libjpeg's coefficient arrays still shows from its
-    // DC coefficients: smaller than asked, but shown.
-    if (h.Progressive && (scale == 1 || d.CoefficientBytes() > MaxDecoderMemory)) {
-        try {
-            return DecodeFirstScans(input, true, stop);
-        } catch (const DcStoreInsufficient&) {
-            return DecodeFirstScans(input, false, stop); // AC coefficients arrived early; rare
-        }
-    }
     jpeg_decompress_struct& info = d.info();
     d.SetOutputColorSpace();
     info.scale_num = unsigned(scale);
     info.scale_denom = 8;
     if (scale < 8)
         info.do_fancy_upsampling = FALSE; // invisible at a reduced scale, and costs time
-    d.CheckMemory(h.MultipleScans);
+    if (!h.MultipleScans)
+        arrays = TArrays::None;
+    d.UseStore(arrays);
+    d.CheckMemory(arrays);
     jpeg_start_decompress(&info);
     QImage image = d.ReadRows();
     jpeg_finish_decompress(&info); // refuses what a full-size load refuses
     return image;
+}
+
+// The same from the file's start, with the coefficients the output uses only; libjpeg's own
+// arrays where our store does not know the decode (never seen).
+QImage DecodeScaled(const JpegInput& input, int scale, const TStopRequest* stop)
+{
+    try {
+        Decompressor d(nullptr, stop);
+        const TJpegHeader h = d.ReadHeader(input);
+        return DecodeScaled(d, h, scale, scale < 8 ? TArrays::OutputUses : TArrays::Libjpeg);
+    } catch (const ECoefficientStoreGivesUp&) {
+    }
+    Decompressor d(nullptr, stop);
+    const TJpegHeader h = d.ReadHeader(input);
+    return DecodeScaled(d, h, scale, TArrays::Libjpeg);
+}
+
+// Raises what a full decode of the file would raise (but its memory budget), without decoding
+// its scans' data: a thumbnail made from the first scans refuses the same files as a full load.
+void CheckWholeFile(const JpegInput& input, const TStopRequest* stop)
+{
+    std::optional<QByteArray> outline;
+    if (input.device) {
+        outline = JpegMarkerOutline(*input.device);
+    } else {
+        QBuffer buffer;
+        buffer.setData(*input.data);
+        buffer.open(QIODevice::ReadOnly);
+        outline = JpegMarkerOutline(buffer);
+    }
+    if (!outline) {
+        DecodeScaled(input, 1, stop);
+        return;
+    }
+    Decompressor d(nullptr, stop);
+    d.ReadHeader(*outline);
+    d.SetOutputColorSpace();
+    jpeg_start_decompress(&d.info());
+    d.ReadRows();
+    jpeg_finish_decompress(&d.info());
+}
+
+// A progressive file at 1/8 from its first scans, refused where the rest of it is broken.
+QImage DecodeDcScans(const JpegInput& input, const TStopRequest* stop)
+{
+    QImage image;
+    try {
+        image = DecodeFirstScans(input, TArrays::DcOnly, stop);
+    } catch (const ECoefficientStoreGivesUp&) {
+        try {
+            image = DecodeFirstScans(input, TArrays::OutputUses, stop); // AC coefficients arrived early; rare
+        } catch (const ECoefficientStoreGivesUp&) {
+            image = DecodeFirstScans(input, TArrays::Libjpeg, stop); // a decode the store does not know
+        }
+    }
+    CheckWholeFile(input, stop);
+    return image;
+}
+
+QImage DecodeStoredThumbnail(
+    Decompressor& d, const JpegInput& input, const TJpegHeader& h, const QSize& box, const TStopRequest* stop)
+{
+    // The box is turned with the picture, so the copy covers it once shown upright.
+    const QSize storedBox = SwapsWidthAndHeight(h.Orientation) ? box.transposed() : box;
+    const int scale = JpegThumbnailScale(h.Width, h.Height, storedBox);
+    if (!h.MultipleScans)
+        return DecodeScaled(d, h, scale, TArrays::None);
+    // A progressive picture too large for its coefficients at the scale asked for still shows
+    // from its DC coefficients: smaller than asked, but shown.
+    d.info().scale_num = unsigned(scale);
+    d.info().scale_denom = 8;
+    const TArrays arrays = d.ArraysForScale();
+    if (h.Progressive && (scale == 1 || d.ArrayBytes(arrays) > MaxDecoderMemory))
+        return DecodeDcScans(input, stop);
+    try {
+        return DecodeScaled(d, h, scale, arrays);
+    } catch (const ECoefficientStoreGivesUp&) {
+    }
+    Decompressor again(nullptr, stop);
+    again.ReadHeader(input);
+    return DecodeScaled(again, h, scale, TArrays::Libjpeg);
+}
+
+QImage DecodeThumbnail(const JpegInput& input, const QSize& box, TJpegHeader* header, const TStopRequest* stop)
+{
+    Decompressor d(nullptr, stop);
+    const TJpegHeader h = d.ReadHeader(input);
+    if (header)
+        *header = h;
+    return ShownAsMeant(DecodeStoredThumbnail(d, input, h, box, stop), h);
 }
 
 } // namespace

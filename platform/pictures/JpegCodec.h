@@ -9,6 +9,7 @@
 // library shows it, instead of being refused.
 
 #include "pictures/Graphics.h"
+#include "pictures/PhotoMetadata.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -36,6 +37,12 @@ struct TJpegHeader {
     int Components = 0;
     bool MultipleScans = false; // jpeg_has_multiple_scans: progressive, or components in separate scans
     bool Progressive = false; // the frame is progressive (SOF2 and relatives)
+    // From the EXIF block: how the stored pixels must be turned to show upright. The decodes
+    // below apply it; Width and Height stay the stored size, which is what the file says.
+    TExifOrientation Orientation = TExifOrientation::Upright;
+    QByteArray IccProfile; // the embedded colour profile, empty when there is none
+
+    QSize UprightSize() const { return OrientedSize(QSize(Width, Height), Orientation); }
 };
 
 // Progressive files with more scans than this are refused: each scan is a pass over the whole
@@ -48,7 +55,8 @@ inline constexpr int MaxJpegScans = 100;
 TJpegHeader JpegReadHeader(const QByteArray& data);
 
 // Decodes at full size: Format_Grayscale8 for one component, else Format_RGB32 (CMYK and
-// YCCK converted, Adobe's inverted CMYK included). progress gets running stages only; the
+// YCCK converted, Adobe's inverted CMYK included), turned upright by the EXIF orientation and
+// in sRGB when the file embeds another colour profile. progress gets running stages only; the
 // caller reports starting and ending. Raises EPictureTooLarge, before allocating anything,
 // when the pixels or libjpeg's own buffers would take more than the picture budget.
 QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress = {}, TJpegHeader* header = nullptr);
@@ -58,16 +66,21 @@ QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress = {}, T
 // a picture drawn at natural size is never blurred.
 int JpegThumbnailScale(int width, int height, const QSize& box);
 
-// Decodes a copy for display in box (see JpegThumbnailScale), at any size a JPEG can have.
+// Decodes a copy for display in box (see JpegThumbnailScale, applied to the upright size), at
+// any size a JPEG can have, upright and in sRGB as JpegDecode gives it.
 // Progressive files at 1/8 scale stop after the first scans that carry every component's DC
 // coefficients: that is all a 1/8-scale image uses, and it skips most of a progressive file's
-// decoding time. A progressive file whose coefficients at the scale asked for would not fit
-// the budget is decoded that way too, and the copy is then smaller than box.
+// decoding time. The rest of such a file is still read, without decoding its scans' data, so a
+// file that a full-size decode refuses (a broken marker after the first scans) is refused here
+// too, with the same error: one verdict per file. Files of several scans at other reduced
+// scales keep only the coefficients the output uses (see JpegCoefficientStore.h). A
+// progressive file whose coefficients at the scale asked for would not fit the budget is
+// decoded from its first scans too, and the copy is then smaller than box.
 // stop is asked between bands of rows and between scans (EDecodeAbandoned).
 QImage JpegDecodeThumbnail(
     const QByteArray& data, const QSize& box, TJpegHeader* header = nullptr, const TStopRequest& stop = {});
-// The same from a file open for reading (from its start), read only as far as the decode
-// needs: often a tenth of a progressive file. Read failures raise EFOpenError.
+// The same from a file open for reading (from its start), read in blocks as the decode needs
+// them. Read failures raise EFOpenError.
 QImage JpegDecodeThumbnail(
     QIODevice& file, const QSize& box, TJpegHeader* header = nullptr, const TStopRequest& stop = {});
 

@@ -43,8 +43,9 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box, const TStopR
         TJpegHeader header;
         result.Image = JpegDecodeThumbnail(file, box, &header, stop);
         result.Facts.Kind = kind;
-        result.Facts.Width = header.Width;
-        result.Facts.Height = header.Height;
+        result.Facts.Width = header.UprightSize().width();
+        result.Facts.Height = header.UprightSize().height();
+        result.Facts.Transposed = SwapsWidthAndHeight(header.Orientation);
         result.Facts.PixelFormat = TPixelFormat::pf24bit;
         result.Facts.MultipleScans = header.MultipleScans;
         result.Facts.Grayscale = header.Components == 1;

@@ -10,6 +10,7 @@ constexpr int CSIDL_PERSONAL = 5; // the XDG documents folder; absent folder = n
 constexpr int CSIDL_DESKTOPDIRECTORY = 16; // the desktop folder as a file-system folder
 constexpr int CSIDL_DRIVES = 17; // "Computer": the local volumes
 constexpr int CSIDL_NETWORK = 18; // "Network": the network volumes; none mounted = not located
+constexpr int CSIDL_PROFILE = 0x28; // the user's home folder
 
 // Enumeration flags (EnumObjects).
 constexpr std::uint32_t SHCONTF_FOLDERS = 0x20;

@@ -31,6 +31,7 @@ bool CanBind(const TShellObject& object)
     case TObjectKind::Network:
     case TObjectKind::Volume: return ObjectExists(object);
     case TObjectKind::Documents:
+    case TObjectKind::Home:
     case TObjectKind::Entry: return object.IsFolder() && IsDirectory(object.path);
     }
     return false;
@@ -142,6 +143,7 @@ std::unique_ptr<TEnumIdList> TShellFolder::EnumObjects(std::uint32_t flags) cons
             fixed = VolumeItems(NetworkVolumes());
         break;
     case TObjectKind::Documents:
+    case TObjectKind::Home:
     case TObjectKind::Volume:
     case TObjectKind::Entry:
         dir = OpenFolder(FSelf.path);
@@ -256,6 +258,10 @@ TIdListPtr SHGetSpecialFolderLocation(int csidl)
         if (!DocumentsFolderExists())
             return nullptr;
         return MakeIdList({VirtualItem(TShellItemKind::Documents, EncodeFileName(DocumentsFolderPath()))});
+    case CSIDL_PROFILE:
+        if (!HomeFolderExists())
+            return nullptr;
+        return MakeIdList({VirtualItem(TShellItemKind::Home, EncodeFileName(HomeFolderPath()))});
     case CSIDL_DRIVES: return MakeIdList({VirtualItem(TShellItemKind::Computer)});
     case CSIDL_NETWORK:
         if (NetworkVolumes().isEmpty())

@@ -93,13 +93,13 @@ private:
 std::unique_ptr<TShellFolder> SHGetDesktopFolder();
 
 // The absolute list of a special folder by number (CSIDL_*); nullptr when the shell cannot
-// locate it (the documents folder does not exist, no network volume is mounted, an unknown
-// number).
+// locate it (the documents or home folder does not exist, no network volume is mounted, an
+// unknown number).
 TIdListPtr SHGetSpecialFolderLocation(int csidl);
 
 // File-system path of an absolute list; empty for virtual folders and lists that are not valid.
 QString SHGetPathFromIDList(PCItemIdList absolute);
 
-// Tests: the path of a special folder (CSIDL_DESKTOP or CSIDL_PERSONAL) in place of the XDG
-// one; an empty path restores the XDG folder. Affects every thread.
+// Tests: the path of a special folder (CSIDL_DESKTOP, CSIDL_PERSONAL or CSIDL_PROFILE) in place
+// of the XDG one; an empty path restores the XDG folder. Affects every thread.
 void SetSpecialFolderFixture(int csidl, const QString& path);

@@ -124,6 +124,8 @@ QIcon TSystemImageList::MakeIcon(const QString& key) const
         return Themed(QStringLiteral("folder-open"), folder);
     if (key == u"documents")
         return Themed(QStringLiteral("folder-documents"), folder);
+    if (key == u"home")
+        return Themed(QStringLiteral("user-home"), folder);
     if (key == u"desktop")
         return Themed(QStringLiteral("user-desktop"), provider.icon(QAbstractFileIconProvider::Desktop));
     if (key == u"computer")

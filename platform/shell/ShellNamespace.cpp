@@ -110,9 +110,10 @@ std::optional<TShellObject> ResolveChild(const TShellObject& parent, const TShel
         return child;
     }
     case TShellItemKind::Documents:
+    case TShellItemKind::Home:
         if (parent.kind != TObjectKind::Desktop || !IsCleanAbsolute(item.data))
             return std::nullopt;
-        child.kind = TObjectKind::Documents;
+        child.kind = item.kind == TShellItemKind::Home ? TObjectKind::Home : TObjectKind::Documents;
         child.path = item.data;
         child.system = IsPseudoFileSystemPath(child.Path());
         return child;
@@ -218,7 +219,7 @@ std::optional<TShellItem> ReadItem(PCItemIdList list)
         return std::nullopt;
     const auto* p = reinterpret_cast<const unsigned char*>(list);
     if (p[2] < static_cast<unsigned char>(TShellItemKind::Entry)
-        || p[2] > static_cast<unsigned char>(TShellItemKind::Volume)
+        || p[2] > static_cast<unsigned char>(TShellItemKind::Home)
         || p[3] > static_cast<unsigned char>(TEntryType::Missing)
         || p[4] > static_cast<unsigned char>(TEntryType::Missing))
         return std::nullopt;
@@ -338,7 +339,8 @@ bool ObjectExists(const TShellObject& object)
     case TObjectKind::Desktop:
     case TObjectKind::Computer: return true;
     case TObjectKind::Network: return !NetworkVolumes().isEmpty();
-    case TObjectKind::Documents: return IsDirectory(object.path);
+    case TObjectKind::Documents:
+    case TObjectKind::Home: return IsDirectory(object.path);
     case TObjectKind::Volume:
         return FindVolume(object.networkVolume ? NetworkVolumes() : LocalVolumes(), object.Path()) != nullptr;
     case TObjectKind::Entry: {
@@ -366,6 +368,7 @@ std::uint32_t ObjectAttributes(const TShellObject& object, std::uint32_t request
         bits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR | SFGAO_HASSUBFOLDER;
         break;
     case TObjectKind::Documents:
+    case TObjectKind::Home:
         bits = SFGAO_FILESYSTEM | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
         if (wantsSubFolders && FolderHasSubFolder(object.path))
             bits |= SFGAO_HASSUBFOLDER;
@@ -407,6 +410,7 @@ QString ObjectDisplayName(const TShellObject& object, std::uint32_t flags)
     case TObjectKind::Desktop: return forParsing ? object.Path() : LocationDisplayName(QStandardPaths::DesktopLocation);
     case TObjectKind::Documents:
         return forParsing ? object.Path() : LocationDisplayName(QStandardPaths::DocumentsLocation);
+    case TObjectKind::Home: return forParsing ? object.Path() : LocationDisplayName(QStandardPaths::HomeLocation);
     case TObjectKind::Computer: return QStringLiteral("Computer");
     case TObjectKind::Network: return QStringLiteral("Network");
     case TObjectKind::Volume: {
@@ -428,6 +432,7 @@ QString ObjectIconKey(const TShellObject& object, bool open)
     switch (object.kind) {
     case TObjectKind::Desktop: return QStringLiteral("desktop");
     case TObjectKind::Documents: return QStringLiteral("documents");
+    case TObjectKind::Home: return QStringLiteral("home");
     case TObjectKind::Computer: return QStringLiteral("computer");
     case TObjectKind::Network: return QStringLiteral("network");
     case TObjectKind::Volume: return object.networkVolume ? QStringLiteral("network-volume") : QStringLiteral("drive");
@@ -449,7 +454,8 @@ QString ObjectTypeName(const TShellObject& object)
     case TObjectKind::Network: return QStringLiteral("System Folder");
     case TObjectKind::Volume:
         return object.networkVolume ? QStringLiteral("Network Drive") : QStringLiteral("Local Disk");
-    case TObjectKind::Documents: return QStringLiteral("Folder");
+    case TObjectKind::Documents:
+    case TObjectKind::Home: return QStringLiteral("Folder");
     case TObjectKind::Entry: break;
     }
     if (object.IsFolder())
@@ -503,6 +509,18 @@ QString DocumentsFolderPath()
 {
     const QString path = LocatedPath(CSIDL_PERSONAL, QStandardPaths::DocumentsLocation);
     return path.isEmpty() ? QString() : QDir::cleanPath(path);
+}
+
+QString HomeFolderPath()
+{
+    const QString path = LocatedPath(CSIDL_PROFILE, QStandardPaths::HomeLocation);
+    return path.isEmpty() ? QString() : QDir::cleanPath(path);
+}
+
+bool HomeFolderExists()
+{
+    const QString path = HomeFolderPath();
+    return !path.isEmpty() && IsDirectory(EncodeFileName(path));
 }
 
 bool DocumentsFolderExists()

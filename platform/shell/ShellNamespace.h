@@ -5,6 +5,7 @@
 // The namespace:
 //   Desktop (the empty list; the XDG desktop folder)
 //   +- Documents   item: the folder's path       (only while the XDG documents folder exists)
+//   +- Home        item: the folder's path       (not enumerated: only asked for by number)
 //   +- Computer    item: nothing                 children: the local volumes
 //   |  +- Volume   item: the mount point
 //   +- Network     item: nothing                 children: the network volumes (only while one
@@ -14,7 +15,8 @@
 //
 // Item data: one kind byte, the entry's own type, the type a link points at, then the kind's
 // bytes: an entry's name as the file system spells it (any bytes but '/' and NUL, so names that
-// are not UTF-8 still reach their file), a volume's mount point, the documents folder's path.
+// are not UTF-8 still reach their file), a volume's mount point, the documents or home folder's
+// path.
 // The types are what the enumeration saw, as the Windows shell keeps a file's attributes in its
 // item; the file information service looks at the disk afresh.
 
@@ -28,7 +30,14 @@
 #include <memory>
 #include <optional>
 
-enum class TShellItemKind : std::uint8_t { Entry = 1, Documents = 2, Computer = 3, Network = 4, Volume = 5 };
+enum class TShellItemKind : std::uint8_t {
+    Entry = 1,
+    Documents = 2,
+    Computer = 3,
+    Network = 4,
+    Volume = 5,
+    Home = 6,
+};
 
 enum class TEntryType : std::uint8_t {
     Unknown = 0,
@@ -67,7 +76,7 @@ std::optional<TShellItem> ReadItem(PCItemIdList list);
 // included), read straight from the list's bytes; nothing for any other item.
 std::optional<QString> ReadEntryName(PCItemIdList list);
 
-enum class TObjectKind { Desktop, Documents, Computer, Network, Volume, Entry };
+enum class TObjectKind { Desktop, Documents, Computer, Network, Volume, Entry, Home };
 
 // An object of the namespace, as a list resolves to it.
 struct TShellObject {
@@ -128,5 +137,7 @@ bool FolderHasSubFolder(const QByteArray& path);
 QString DesktopFolderPath();
 QString DocumentsFolderPath(); // the path whether or not the folder exists
 bool DocumentsFolderExists();
+QString HomeFolderPath(); // the user's home folder; empty when unknown
+bool HomeFolderExists();
 
 QByteArray JoinPath(const QByteArray& folder, const QByteArray& name);

@@ -273,6 +273,12 @@ public:
         return FSnapshot;
     }
 
+    QString Fixture()
+    {
+        std::lock_guard lock(FMutex);
+        return FFixture;
+    }
+
     void SetFixture(const QString& path, const QString& labelFolder)
     {
         std::lock_guard lock(FMutex);
@@ -360,6 +366,17 @@ const TMount* MountHolding(const TSnapshot& s, const QString& clean)
 void SetMountTableFixture(const QString& mountinfoPath, const QString& labelFolder)
 {
     MountCache().SetFixture(mountinfoPath, labelFolder);
+}
+
+QString MountTablePath()
+{
+    const QString fixture = MountCache().Fixture();
+    return fixture.isEmpty() ? kRealMountTable : fixture;
+}
+
+bool IsMountTableFixture()
+{
+    return !MountCache().Fixture().isEmpty();
 }
 
 QList<TVolume> MountedVolumes()

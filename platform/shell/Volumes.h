@@ -54,6 +54,9 @@ struct TVolume {
 // folder of links named by label, pointing at device paths; none when empty). An empty
 // mountinfoPath restores the real table. Meant for tests; affects every thread.
 void SetMountTableFixture(const QString& mountinfoPath, const QString& labelFolder = {});
+// The file the table is read from: the fixture when one is set, else the kernel's table.
+QString MountTablePath();
+bool IsMountTableFixture();
 
 // Every mount of the table, in mount-point order ("/" first); of several mounts on one mount
 // point the later one (the one on top) wins.

@@ -33,7 +33,7 @@ public:
     {
         calls << QStringLiteral("checkall %1 %2").arg(StateName(state)).arg(remember ? "remember" : "forget");
     }
-    void SaveFileChecks(const QString&) override { }
+    QStringList SaveFileChecks(const QString&) override { return {}; }
     void LoadFileChecks(const QString&) override { }
 
     TVelCheckFolder* checkFolder = nullptr;

@@ -76,14 +76,14 @@ protected:
     {
         QStringList names;
         for (const TFileRec* rec : list->FileList())
-            names << rec->Name;
+            names << rec->Name();
         return names;
     }
 
     const TFileRec* Rec(const QString& name) const
     {
         for (const TFileRec* rec : list->FileList())
-            if (rec->Name == name)
+            if (rec->Name() == name)
                 return rec;
         return nullptr;
     }

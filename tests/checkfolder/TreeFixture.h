@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class TreeFixture : public ShellSandbox {
@@ -38,14 +39,17 @@ protected:
         ShellSandbox::TearDown();
     }
 
-    // A new tree, filled; linked to a file list from the start when one is given.
-    void MakeTree(TCheckFilesLink* link = nullptr)
+    // A new tree, filled; linked to a file list from the start when one is given, and set up
+    // by configure before it is filled.
+    void MakeTree(TCheckFilesLink* link = nullptr, const std::function<void(TVelCheckFolder&)>& configure = {})
     {
         tester.reset();
         tree = std::make_unique<TVelCheckFolder>();
         tester = std::make_unique<QAbstractItemModelTester>(
             &tree->Items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         tree->SetLinkToCheckFiles(link);
+        if (configure)
+            configure(*tree);
         tree->HandleNeeded();
     }
 

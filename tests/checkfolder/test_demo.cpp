@@ -12,6 +12,7 @@
 #include "rtl/SysUtils.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
@@ -174,6 +175,24 @@ TEST_F(Demo, AFailedLoadReachesTheErrorReportAndLeavesTheStatusText)
     dialogs.queueFileName(SelectionDir + "/missing.vsl");
     EXPECT_THROW(form->mnuLoadCheckesFromDisk->trigger(), EInOutError);
     EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
+}
+
+TEST_F(Demo, NoKeyOrClickStartsRenamingAFolder)
+{
+    EXPECT_TRUE(tree->ReadOnly());
+    TTreeNode* drive = Node(disk);
+    ASSERT_TRUE(drive);
+    tree->SetSelected(drive);
+    ASSERT_EQ(tree->Selected(), drive);
+    tree->setFocus();
+    const QModelIndex index = tree->Items().IndexOf(drive);
+    EXPECT_FALSE(tree->Items().flags(index) & Qt::ItemIsEditable);
+    QTest::keyClick(tree, Qt::Key_F2);
+    EXPECT_EQ(tree->viewport()->findChild<QLineEdit*>(), nullptr);
+    // Whatever asks for an editor gets none.
+    tree->edit(index);
+    EXPECT_EQ(tree->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(drive->Text(), "disk");
 }
 
 } // namespace

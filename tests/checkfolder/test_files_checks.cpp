@@ -5,6 +5,7 @@
 #include "FileRec.h"
 #include "PrintQtValues.h"
 #include "ReadFilesThread.h"
+#include "SelectionFile.h"
 #include "TreeFixture.h"
 #include "VelCheckFiles12.h"
 
@@ -58,7 +59,7 @@ protected:
     {
         const TFileRecList& recs = list->FileList();
         for (std::size_t i = 0; i < recs.size(); ++i)
-            if (recs[i]->Name == name)
+            if (recs[i]->Name() == name)
                 return static_cast<int>(i);
         return -1;
     }
@@ -178,6 +179,26 @@ TEST_F(FilesChecks, SingleChecksSurviveAFolderChangeAndAreSaved)
     list->SaveFileChecks(fresh);
     EXPECT_TRUE(QFileInfo(fresh).isFile());
     EXPECT_EQ(QFileInfo(fresh).size(), 0);
+}
+
+TEST_F(FilesChecks, AFileWithALineBreakInItsNameIsLeftOutOfTheSaveAndNamed)
+{
+    const QString odd = box.write("disk/Odd/two\nlines.txt", "x");
+    const QString plain = box.write("disk/Odd/plain.txt", "x");
+    box.write("disk/Odd/unchecked.txt", "x"); // so the folder is only partly checked
+    Show(disk + "/Odd");
+    list->ToggleFileCheck(Row("two\nlines.txt"));
+    list->ToggleFileCheck(Row("plain.txt"));
+    const QString selection = box.file("odd.vsl");
+    tree->SaveChecksToDisk(selection);
+    EXPECT_EQ(tree->UnsavedFiles(), QStringList({odd}));
+    EXPECT_TRUE(tree->UnsavedFolders().isEmpty());
+    TStringList saved;
+    saved.LoadFromFile(selection);
+    EXPECT_EQ(saved.Lines(), QStringList({plain})); // nothing that reads back as other files
+    const QString text = UnsavedFoldersText(tree->UnsavedFolders(), tree->UnsavedFiles());
+    EXPECT_TRUE(text.startsWith("These checked files were not saved")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(disk + "/Odd/two" + QChar(0x240A) + "lines.txt")) << text.toStdString();
 }
 
 TEST_F(FilesChecks, ReadingTheCheckedFilesDropsThoseDeletedOnDisk)

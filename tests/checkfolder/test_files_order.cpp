@@ -34,8 +34,7 @@ struct TRecords {
     void Add(const QString& name, bool folder)
     {
         auto rec = std::make_unique<TFileRec>();
-        rec->Name = name;
-        rec->SortKey = NameSortKey(name);
+        rec->SetName(name);
         rec->IsFolder = folder;
         list.push_back(rec.get());
         owned.push_back(std::move(rec));
@@ -89,7 +88,8 @@ TEST(FilesOrder, MergingSortedRunsGivesTheOrderOfOneSort)
     };
     // What each place must hold: folders first, then the locale's order of the lower-case
     // names (names equal but for case may come in either order); all turned round descending.
-    const auto Place = [](const TFileRec& rec) { return std::make_pair(!rec.IsFolder.load(), ReferenceKey(rec.Name)); };
+    const auto Place
+        = [](const TFileRec& rec) { return std::make_pair(!rec.IsFolder.load(), ReferenceKey(rec.Name())); };
     std::vector<std::pair<bool, std::string>> order;
     for (const TFileRec* rec : records.list)
         order.push_back(Place(*rec));
@@ -115,17 +115,21 @@ TEST(FilesOrder, MergingSortedRunsGivesTheOrderOfOneSort)
                     keys.begin() + static_cast<std::ptrdiff_t>(bounds[b + 1]), less);
                 runs.emplace_back(keys.data() + bounds[b], bounds[b + 1] - bounds[b]);
             }
-            TFileRecList merged;
-            MergeSortedRuns(runs, less, merged);
+            // One part, and parts merged at once, split where keys repeat across runs too.
+            for (const std::size_t parts : {1, 3, 7}) {
+                TFileRecList merged;
+                MergeSortedRuns(runs, less, merged, parts);
 
-            SCOPED_TRACE(testing::Message() << (ascending ? "ascending" : "descending") << ", split " << s);
-            ASSERT_EQ(merged.size(), records.list.size());
-            for (std::size_t i = 0; i < merged.size(); ++i)
-                ASSERT_EQ(Place(*merged[i]), expected[i]) << i;
-            TFileRecList a = merged, b = records.list;
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            EXPECT_EQ(a, b) << "every record once";
+                SCOPED_TRACE(testing::Message()
+                    << (ascending ? "ascending" : "descending") << ", split " << s << ", parts " << parts);
+                ASSERT_EQ(merged.size(), records.list.size());
+                for (std::size_t i = 0; i < merged.size(); ++i)
+                    ASSERT_EQ(Place(*merged[i]), expected[i]) << i;
+                TFileRecList a = merged, b = records.list;
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
+                EXPECT_EQ(a, b) << "every record once";
+            }
         }
     }
     // Folders first ascending, last descending.

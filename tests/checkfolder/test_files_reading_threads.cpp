@@ -2,7 +2,9 @@
 // and locked entries, the key delay and deferred requests, stopping a worker that does not react,
 // and that many requests leave nothing behind. Runs under ThreadSanitizer too.
 
+#include "EntryPipeline.h"
 #include "FilesFixture.h"
+#include "shell/ShellNamespace.h"
 
 #include <QAbstractItemDelegate>
 
@@ -18,6 +20,8 @@
 #include "app/Screen.h"
 
 #include <sys/stat.h>
+
+#include <tuple>
 
 namespace {
 QSet<QString> AsSet(const QStringList& names)
@@ -353,4 +357,72 @@ TEST_F(FilesReading, ALargeFolderIsReadAndSortedOnSeveralThreadsInTheSameOrder)
         ASSERT_TRUE(WaitFor([&] { return list->ThreadDone(); }));
     }
     TVelCheckFiles::SetSortAscending(wasAscending);
+}
+
+TEST_F(FilesReading, ReReadingFillsThePreviousReadsMemoryAgainWhileTheViewIsAsked)
+{
+    // Two folders of several blocks each, with names and sizes of their own, read in turns: each
+    // read fills the blocks of the read before while the view asks for cells, and some reads are
+    // cut short by the next request, before or after their first screen. Whatever the previous
+    // read left in the memory must never show: every completed read lists exactly its folder,
+    // with its own sizes and identifier lists; and the records alive do not grow with the reads.
+    struct Folder {
+        QString path;
+        QStringList names; // in the list's order
+        qint64 size;
+    };
+    std::vector<Folder> folders;
+    for (const auto& [prefix, count, size] : {std::tuple {"a", 9000, 1}, std::tuple {"B", 6000, 2048}}) {
+        Folder folder {box.mkdir(QStringLiteral("disk/reuse_%1").arg(prefix)), {}, size};
+        const QByteArray content(static_cast<int>(size), 'x');
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("%1%2.txt").arg(prefix).arg(i, 5, 10, QLatin1Char('0'));
+            QFile f(folder.path + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            folder.names << name;
+        }
+        folders.push_back(folder);
+    }
+    const std::int64_t expectedKB[] = {1, 3};
+    // Asks the view for cells all over the list, as painting and scrolling do.
+    int asked = 0;
+    const int atStart = TFileRec::LiveCount();
+    int mostAlive = 0; // records alive at once, as seen between events
+    const auto askView = [&] {
+        mostAlive = std::max(mostAlive, TFileRec::LiveCount() - atStart);
+        const int rows = list->model()->rowCount();
+        for (int i = 0; i < 50 && rows > 0; ++i) {
+            const int row = (asked++ * 7919) % rows;
+            for (int column = 0; column < 3; ++column)
+                list->model()->index(row, column).data();
+        }
+    };
+    for (int round = 0; round < 12; ++round) {
+        const Folder& folder = folders[static_cast<std::size_t>(round % 2)];
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        list->ReadFolder(IdOf(folder.path), folder.path, true, csUnchecked);
+        if (round % 4 == 2)
+            continue; // cut short by the next request before its first screen
+        ASSERT_TRUE(WaitFor([&] {
+            askView();
+            return list->FilesReady() || list->ThreadDone();
+        }));
+        if (round % 4 == 3)
+            continue; // cut short while its details are filled in
+        ASSERT_TRUE(WaitFor([&] {
+            askView();
+            return list->ThreadDone();
+        }));
+        ASSERT_EQ(Names(), folder.names);
+        for (const TFileRec* rec : list->FileList()) {
+            ASSERT_EQ(rec->SizeKB.load(), expectedKB[round % 2]) << rec->Name().toStdString();
+            ASSERT_EQ(ReadEntryName(rec->ItemId), rec->Name());
+        }
+        EXPECT_EQ(list->model()->index(folder.names.size() - 1, 0).data().toString(), folder.names.last());
+        // The records live in blocks kept from read to read: never more than the larger folder
+        // needs, and one block of room to spare, also while a read replaces the one before.
+        mostAlive = std::max(mostAlive, TFileRec::LiveCount() - atStart);
+        EXPECT_LE(mostAlive, 9000 + static_cast<int>(TEntryPipeline::kBlockSize));
+    }
 }

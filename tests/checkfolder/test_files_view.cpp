@@ -26,8 +26,7 @@ TDateTime Date(int y, int m, int d, int h = 0, int n = 0, int s = 0)
 TFileRec* MakeRec(const QString& name, bool folder, std::int64_t kb, TDateTime date)
 {
     auto* rec = new TFileRec;
-    rec->Name = name;
-    rec->SortKey = NameSortKey(name);
+    rec->SetName(name);
     rec->IsFolder = folder;
     rec->SizeKB = kb;
     rec->Date = date;

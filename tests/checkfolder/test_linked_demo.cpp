@@ -55,7 +55,7 @@ protected:
     {
         QStringList out;
         for (const auto& rec : form->CheckFiles->FileList())
-            out << rec->Name;
+            out << rec->Name();
         return out;
     }
 
@@ -68,6 +68,7 @@ protected:
 TEST_F(LinkedDemo, AClickShowsTheFolderAndAFileCheckTravelsThroughTheSelectionFile)
 {
     ASSERT_EQ(form->CheckFiles->CheckFolder(), tree);
+    EXPECT_TRUE(tree->ReadOnly()); // captions are folder names: nothing here renames them
     ClickAt(P->DisplayRect(true).center());
     ASSERT_EQ(tree->Selected(), P);
     QTRY_VERIFY_WITH_TIMEOUT(form->CheckFiles->FilesReady() && form->CheckFiles->ThreadDone(), 10000);

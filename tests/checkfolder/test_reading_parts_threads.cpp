@@ -69,28 +69,20 @@ private:
     std::size_t FAt = 0;
 };
 
-std::unique_ptr<TFileRec> RecordOf(TIdListPtr item)
+// Makes an entry's record named as its list names it.
+bool RecordOf(TRecordDraft& draft)
 {
-    auto rec = std::make_unique<TFileRec>();
-    rec->Name = ReadEntryName(item.get()).value_or(QString());
-    rec->SortKey = NameSortKey(rec->Name);
-    rec->ItemId = std::move(item);
-    return rec;
+    draft.name = ReadEntryName(draft.item).value_or(QString());
+    draft.nameInItem = true;
+    return true;
 }
 
 QStringList NamesOf(const TFileRecList& list)
 {
     QStringList names;
     for (const TFileRec* rec : list)
-        names << rec->Name;
+        names << rec->Name();
     return names;
-}
-
-void Free(TFileRecList& list)
-{
-    for (TFileRec* rec : list)
-        delete rec;
-    list.clear();
 }
 
 class Pipeline : public testing::Test {
@@ -112,11 +104,10 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(TFileRec::LiveCount(), FRecordsAtStart) << "records left alive"; }
 
-    static std::unique_ptr<TFileRec> MakeUnlessSeventh(TIdListPtr item)
+    static bool MakeUnlessSeventh(TRecordDraft& draft)
     {
-        std::unique_ptr<TFileRec> rec = RecordOf(std::move(item));
-        const bool seventh = rec->Name.size() == 6 && rec->Name.mid(1).toInt() % 7 == 0;
-        return seventh ? nullptr : std::move(rec);
+        RecordOf(draft);
+        return !(draft.name.size() == 6 && draft.name.mid(1).toInt() % 7 == 0);
     }
 
     QStringList names;
@@ -137,9 +128,48 @@ TEST_F(Pipeline, MakesAndSortsTheRecordsOfEveryBlockInEitherOrder)
         const QStringList expected = ascending ? kept : QStringList(kept.rbegin(), kept.rend());
         EXPECT_EQ(NamesOf(list), expected);
         EXPECT_EQ(pipeline.Longest(), "f00001 the longest name");
-        EXPECT_FALSE(pipeline.TakeSpentKeys().empty());
-        Free(list);
+        for (const TFileRec* rec : list)
+            ASSERT_EQ(ReadEntryName(rec->ItemId), rec->Name()) << "each record's own list";
+        EXPECT_EQ(pipeline.TakeUsedBlocks().size(), 4u);
     }
+}
+
+TEST_F(Pipeline, BlocksOfAReadBeforeAreFilledAgainAndTheRestHandedBack)
+{
+    // A first read makes four blocks; reading again with them (and two more) as spares makes
+    // no record and no block of its own, and gives the same records as a fresh read.
+    FakeFolder first(names);
+    TEntryPipeline one(MakeUnlessSeventh, TSortKeyLess(0, true), [] { return false; });
+    TFileRecList list;
+    ASSERT_TRUE(one.Run([&](TShellItemView& v) { return first.Next(v); }, list));
+    TFileRecBlocks spare = one.TakeUsedBlocks();
+    spare.push_back(std::make_unique<TFileRecBlock>());
+    spare.push_back(std::make_unique<TFileRecBlock>());
+    QSet<const TFileRecBlock*> given;
+    for (const auto& block : spare)
+        given.insert(block.get());
+    const int live = TFileRec::LiveCount();
+
+    // Different names this time, so that what the blocks held before cannot pass for them.
+    QStringList renamed;
+    for (const QString& name : names)
+        renamed << "n" + name.mid(1);
+    FakeFolder again(renamed);
+    TEntryPipeline two(
+        RecordOf, TSortKeyLess(0, false), [] { return false; }, std::move(spare));
+    list.clear();
+    ASSERT_TRUE(two.Run([&](TShellItemView& v) { return again.Next(v); }, list));
+    renamed.sort();
+    EXPECT_EQ(NamesOf(list), QStringList(renamed.rbegin(), renamed.rend()));
+    EXPECT_EQ(TFileRec::LiveCount(), live) << "no record made anew";
+    const TFileRecBlocks used = two.TakeUsedBlocks();
+    const TFileRecBlocks left = two.TakeSpareBlocks();
+    EXPECT_EQ(used.size(), 4u);
+    EXPECT_EQ(left.size(), 2u);
+    for (const auto& block : used)
+        EXPECT_TRUE(given.contains(block.get()));
+    for (const auto& block : left)
+        EXPECT_TRUE(given.contains(block.get()));
 }
 
 TEST_F(Pipeline, AStopEndsTheReadingAndHandsBackEveryRecordMadeUnsorted)
@@ -161,7 +191,7 @@ TEST_F(Pipeline, AStopEndsTheReadingAndHandsBackEveryRecordMadeUnsorted)
     const QStringList made = NamesOf(list);
     EXPECT_EQ(QSet<QString>(made.begin(), made.end()).size(), made.size()) << "each record once";
     EXPECT_TRUE(pipeline.Longest().isEmpty());
-    Free(list); // TearDown: nothing else was left alive
+    // TearDown: the blocks went with the pipeline, and nothing else was left alive
 }
 
 TEST_F(Pipeline, AFailureOnAHelperIsRethrownAfterEveryRecordIsHandedBack)
@@ -170,17 +200,16 @@ TEST_F(Pipeline, AFailureOnAHelperIsRethrownAfterEveryRecordIsHandedBack)
         SCOPED_TRACE(bad.toStdString());
         FakeFolder folder(names);
         TEntryPipeline pipeline(
-            [&](TIdListPtr item) {
-                std::unique_ptr<TFileRec> rec = RecordOf(std::move(item));
-                if (rec->Name == bad)
+            [&](TRecordDraft& draft) {
+                RecordOf(draft);
+                if (draft.name == bad)
                     throw std::runtime_error("no record");
-                return rec;
+                return true;
             },
             TSortKeyLess(0, true), [] { return false; });
         TFileRecList list;
         EXPECT_THROW(pipeline.Run([&](TShellItemView& v) { return folder.Next(v); }, list), std::runtime_error);
         EXPECT_FALSE(list.empty());
-        Free(list);
     }
     // A failure of the reading itself, in the middle of the second block.
     FakeFolder folder(names);
@@ -195,7 +224,6 @@ TEST_F(Pipeline, AFailureOnAHelperIsRethrownAfterEveryRecordIsHandedBack)
                      list),
         std::runtime_error);
     EXPECT_EQ(list.size(), TEntryPipeline::kBlockSize) << "the first block's records, to be freed";
-    Free(list);
 }
 
 } // namespace

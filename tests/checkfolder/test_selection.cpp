@@ -28,13 +28,14 @@ public:
         calls << QStringLiteral("read %1 %2 %3").arg(path).arg(readNow ? "now" : "later").arg(state);
     }
     void CheckAllFiles(int, bool) override { }
-    void SaveFileChecks(const QString& fileName) override
+    QStringList SaveFileChecks(const QString& fileName) override
     {
         calls << "save " + fileName;
         QFile f(fileName);
-        ASSERT_TRUE(f.open(QIODevice::Append));
+        EXPECT_TRUE(f.open(QIODevice::Append));
         for (const QString& file : files)
             f.write((file + "\r\n").toLocal8Bit());
+        return {};
     }
     void LoadFileChecks(const QString& fileName) override
     {

@@ -4,12 +4,14 @@
 
 #include "FlatJpeg.h"
 #include "Manifest.h"
+#include "PhotoFixtures.h"
 
 #include "About.h"
 #include "Full.h"
 #include "GoodBye.h"
 #include "Help.h"
 #include "PrintQtValues.h"
+#include "pictures/JpegCodec.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -177,6 +179,23 @@ TEST(Actions, APhotoAbove100MegapixelsShowsWithItsOwnSize)
     f.mniDetailsClick();
     EXPECT_EQ(f.edtDWidth->text(), "12000");
     EXPECT_EQ(f.edtDHeight->text(), "9000");
+}
+
+TEST(Actions, APhotoTakenSidewaysShowsUprightAndItsDetailsKeepTheStoredSize)
+{
+    Sandbox box;
+    QImage stored(120, 80, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    box.write("phone.jpg", JpegWithMetadata(JpegEncode(stored, 90, false), ExifOrientationBlock(6, true), {}));
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    ASSERT_EQ(f.Cell(1)->Hint(), "phone.jpg");
+    select(f, 1);
+    EXPECT_EQ(f.Cell(1)->Picture().Width(), 80); // the fit rule sees the upright picture
+    EXPECT_EQ(f.Cell(1)->Picture().Height(), 120);
+    f.mniDetailsClick();
+    EXPECT_EQ(f.edtDWidth->text(), "120");
+    EXPECT_EQ(f.edtDHeight->text(), "80");
 }
 
 TEST(Actions, FullPixelsAboveTheBudgetCannotBeLoadedAndSayWhy)

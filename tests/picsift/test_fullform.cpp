@@ -263,4 +263,48 @@ TEST_F(Full, OneEntrySlideShowAndTheKeys)
     EXPECT_FALSE(full->isVisible());
 }
 
+// The read-ahead is a bounded queue: the neighbours of the picture shown are decoded one at a
+// time, the picture shown before is kept as a neighbour instead of decoded again, and closing the
+// window lets go of every copy.
+TEST_F(Full, ReadAheadDecodesOneNeighbourAtATimeAndClosingDropsEveryCopy)
+{
+    QStringList paths;
+    for (const char* name : {"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}) {
+        paths << box.file(name);
+        TFlatJpeg jpeg;
+        jpeg.Width = 3000;
+        jpeg.Height = 2000;
+        jpeg.Progressive = true; // the slowest kind to decode
+        WriteFlatJpeg(paths.back(), jpeg);
+    }
+    open(1);
+    full->CurrentIndex = 1;
+    full->CellNumber = 2;
+    full->FormActivate();
+    int most = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (full->ReadAheadPaths().size() < 2 || full->ReadAheadRunning() > 0) {
+        most = std::max(most, full->ReadAheadRunning());
+        ASSERT_LT(waited.elapsed(), 20000) << "the neighbours are never decoded";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(most, 1);
+    QStringList held = full->ReadAheadPaths();
+    held.sort();
+    EXPECT_EQ(held, QStringList({paths[0], paths[2]}));
+
+    full->StepImage(true); // to p3: p2 stays as its neighbour, p1 goes, p4 is decoded
+    EXPECT_EQ(full->FileName, "p3.jpg");
+    held = full->ReadAheadPaths();
+    held.sort();
+    EXPECT_EQ(held, QStringList({paths[1], paths[3]}));
+    EXPECT_LE(full->ReadAheadRunning(), 1); // p4 only: p2 was not decoded again
+
+    QTest::keyClick(full.get(), Qt::Key_Escape);
+    EXPECT_TRUE(full->ReadAheadPaths().isEmpty());
+    EXPECT_EQ(full->ReadAheadRunning(), 0);
+    EXPECT_TRUE(full->imgFull->Picture().Empty());
+}
+
 } // namespace

@@ -1,11 +1,14 @@
 // The JPEG picture: decoding against Qt's own JPEG reader, encoding with a quality and
 // progressive scans, keeping the source bytes at quality 100, thumbnails by DCT scaling and
 // from the first scans of progressive files, and the size limit.
+#include "Manifest.h"
 #include "PictureTestUtil.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "pictures/Bitmap.h"
 #include "pictures/JPEGImage.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/Picture.h"
 #include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 #include <cstdio>
@@ -198,7 +202,7 @@ TEST(Thumbnail, FailuresKeepTheirKindForTheGuiThread)
 
 // libjpeg's own decode of what a thumbnail of a progressive file shows (the first scans that
 // carry every DC coefficient, at 1/8), with libjpeg's own memory manager: the reference for
-// ours. nullopt when libjpeg refuses the file.
+// ours. nullopt when libjpeg refuses the file, up to its end.
 std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
 {
     struct Err : jpeg_error_mgr { };
@@ -239,6 +243,7 @@ std::optional<QImage> ReferenceFirstScansDecode(const QByteArray& jpeg)
             jpeg_read_scanlines(&info, &row, 1);
         }
         jpeg_finish_output(&info);
+        while (jpeg_consume_input(&info) != JPEG_REACHED_EOI) { }
         result = image;
     } catch (const std::runtime_error&) {
     }
@@ -422,6 +427,193 @@ TEST(Thumbnail, AFileReadAsNeededDecodesAsItsBytesInMemory)
     // The thumbnail loader goes through the file; its picture is the one from the bytes.
     const QString path = box.write(QStringLiteral("p.jpg"), skipped);
     EXPECT_TRUE(LoadThumbnail(path, QSize(107, 97)).Image == JpegDecodeThumbnail(progressive, QSize(107, 97)));
+}
+
+// libjpeg's own decode at n/8 (every scan, its own arrays, block smoothing as it chooses, no
+// fancy upsampling below full size, as ours): the reference for scaled decodes.
+QImage ReferenceScaledDecode(const QByteArray& jpeg, int n)
+{
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr err {};
+    info.err = jpeg_std_error(&err);
+    err.emit_message = [](j_common_ptr, int) {};
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()), jpeg.size());
+    jpeg_read_header(&info, TRUE);
+    const bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
+    info.out_color_space = gray ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+    info.scale_num = unsigned(n);
+    info.scale_denom = 8;
+    info.do_fancy_upsampling = n < 8 ? FALSE : TRUE;
+    jpeg_start_decompress(&info);
+    QImage image(
+        int(info.output_width), int(info.output_height), gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
+TEST(Thumbnail, ScaledDecodesOfMultiScanFilesAreExactlyLibjpegs)
+{
+    // Our store keeps only the coefficients each reduced inverse DCT reads (luma and chroma
+    // differ in a subsampled picture), and whether the others are zero, which refinement scans
+    // depend on. Progressive files with successive approximation, several samplings, restart
+    // markers, a grey one, one of sequential scans per component, and a cut one (whose output
+    // libjpeg smooths).
+    using S = jpeg_scan_info;
+    const std::vector<S> scanPerComponent = {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    const QImage source = MakeTestImage(333, 215);
+    const QByteArray progressive = EncodeProgressive(source, 2, 2, 0, {});
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+    } files[] = {
+        {"progressive 4:2:0", progressive},
+        {"progressive 4:2:2, restarts", EncodeProgressive(source, 2, 1, 1, {})},
+        {"progressive 4:4:4", EncodeProgressive(source, 1, 1, 0, {})},
+        {"progressive grey", JpegEncode(source.convertToFormat(QImage::Format_Grayscale8), 80, true)},
+        {"sequential, a scan per component", EncodeProgressive(source, 2, 2, 0, scanPerComponent)},
+        {"progressive cut after its first scans", progressive.left(progressive.size() * 2 / 3)},
+    };
+    for (const auto& f : files) {
+        const TJpegHeader h = JpegReadHeader(f.jpeg);
+        ASSERT_TRUE(h.MultipleScans) << f.name;
+        for (int n = h.Progressive ? 2 : 1; n < 8; ++n) { // progressive at 1/8: its first scans
+            SCOPED_TRACE(testing::Message() << f.name << " at " << n << "/8");
+            const QSize box((h.Width * n + 7) / 8, (h.Height * n + 7) / 8);
+            ASSERT_EQ(JpegThumbnailScale(h.Width, h.Height, box), n);
+            const QImage ours = JpegDecodeThumbnail(f.jpeg, box);
+            EXPECT_EQ(ours.size(), box);
+            EXPECT_TRUE(ours == ReferenceScaledDecode(f.jpeg, n));
+        }
+    }
+}
+
+// What a decode gives, as text: "shown", or the kind of failure and its message.
+std::string Verdict(const std::function<QImage()>& decode)
+{
+    try {
+        return decode().isNull() ? "empty" : "shown";
+    } catch (const EJPEG& e) {
+        return "EJPEG: " + e.Message().toStdString();
+    } catch (const EPictureTooLarge&) {
+        return "too large";
+    } catch (const EInvalidGraphic& e) {
+        return "EInvalidGraphic: " + e.Message().toStdString();
+    } catch (const std::exception& e) {
+        return std::string("other: ") + e.what();
+    }
+}
+
+// Every path through the decoder: full size, and copies at 1/8 (a progressive file's first
+// scans only), 3/8 and full size. nullopt when full size is only refused for its memory budget.
+std::optional<std::string> OneVerdict(const QByteArray& jpeg, const std::string& what)
+{
+    const std::string full = Verdict([&] { return JpegDecode(jpeg); });
+    if (full == "too large")
+        return std::nullopt;
+    int width = 0, height = 0;
+    try {
+        const TJpegHeader h = JpegReadHeader(jpeg);
+        width = h.Width;
+        height = h.Height;
+    } catch (const EInvalidGraphic&) {
+    }
+    const QSize boxes[] = {QSize(1, 1), QSize((width * 3 + 7) / 8, (height * 3 + 7) / 8), QSize(width, height)};
+    for (const QSize& box : boxes) {
+        const std::string copy = Verdict([&] { return JpegDecodeThumbnail(jpeg, box); });
+        EXPECT_EQ(copy, full) << what << ", copy for " << box.width() << "x" << box.height();
+    }
+    return full;
+}
+
+TEST(JpegVerdict, ABrokenMarkerAfterTheFirstScansIsRefusedByEveryPath)
+{
+    // A thumbnail of a progressive file reads its first scans only; a marker broken after them
+    // still refuses the file there, as full size refuses it.
+    Sandbox box;
+    const QByteArray whole = JpegEncode(MakeTestImage(1600, 1200), 85, true);
+    QList<int> scans;
+    for (int at = whole.indexOf(QByteArray("\xFF\xDA", 2)); at >= 0;
+         at = whole.indexOf(QByteArray("\xFF\xDA", 2), at + 2))
+        scans << at;
+    ASSERT_GE(scans.size(), 5); // the first carries every DC coefficient
+    const int tables = whole.indexOf(QByteArray("\xFF\xC4", 2), scans[2]); // before a later scan
+    ASSERT_GT(tables, scans[2]);
+    const struct {
+        const char* name;
+        int at;
+        QByteArray bytes;
+        const char* message;
+    } breaks[] = {
+        {"a scan header's length", scans[3] + 2, QByteArray("\x00\x01", 2), "Bogus marker length"},
+        {"a Huffman table's index", tables + 4, QByteArray("\x1F", 1), "Bogus DHT index 15"},
+    };
+    for (const auto& b : breaks) {
+        SCOPED_TRACE(b.name);
+        QByteArray jpeg = whole;
+        jpeg.replace(b.at, b.bytes.size(), b.bytes);
+        EXPECT_EQ(OneVerdict(jpeg, b.name), std::string("EJPEG: ") + b.message);
+        // Read from the file as a page reads it, and loaded as a picture.
+        const QString path = box.write("broken.jpg", jpeg);
+        EXPECT_EQ(
+            Verdict([&] { return LoadThumbnail(path, QSize(107, 97)).Image; }), std::string("EJPEG: ") + b.message);
+        TPicture picture;
+        EXPECT_THROW(picture.LoadFromFile(path), EInvalidGraphic);
+    }
+    EXPECT_EQ(OneVerdict(whole, "whole"), "shown");
+}
+
+TEST(JpegVerdict, EveryTestFileGetsOneVerdictFromEveryPath)
+{
+    int compared = 0;
+    for (const TManifestRow& r : ManifestRowsIn("jpeg/.*")) {
+        if (OneVerdict(ReadAll(r.path), r.name().toStdString()))
+            ++compared;
+    }
+    EXPECT_GE(compared, 100);
+}
+
+TEST(JpegVerdict, DamagedProgressiveFilesGetOneVerdict)
+{
+    // Bytes changed at random, most near markers, in progressive files with and without restart
+    // intervals and with the DC coefficients in one scan or one per component: whatever libjpeg
+    // makes of the damage, the first-scans copy and full size agree.
+    using S = jpeg_scan_info;
+    const std::vector<S> separateDc
+        = {{1, {0}, 0, 0, 0, 1}, {1, {1}, 0, 0, 0, 1}, {1, {2}, 0, 0, 0, 1}, {1, {0}, 1, 63, 0, 1},
+            {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}, {1, {0}, 0, 0, 1, 0}, {1, {0}, 1, 63, 1, 0}};
+    const QImage source = MakeTestImage(203, 157);
+    const QByteArray bases[] = {EncodeProgressive(source, 2, 2, 0, {}), EncodeProgressive(source, 2, 1, 1, {}),
+        EncodeProgressive(source, 1, 1, 2, separateDc)};
+    std::mt19937 random(20261217);
+    int refused = 0;
+    int shown = 0;
+    for (const QByteArray& base : bases) {
+        QList<int> markers;
+        for (int at = 0; at + 1 < base.size(); ++at)
+            if (uchar(base[at]) == 0xFF && uchar(base[at + 1]) != 0 && uchar(base[at + 1]) != 0xFF)
+                markers << at;
+        for (int trial = 0; trial < 150; ++trial) {
+            QByteArray jpeg = base;
+            for (int change = 1 + int(random() % 3); change > 0; --change) {
+                const int at = random() % 4 != 0 ? markers[int(random() % markers.size())] + 1 + int(random() % 6)
+                                                 : int(random() % base.size());
+                if (at < jpeg.size())
+                    jpeg[at] = char(random() % 256);
+            }
+            const std::optional<std::string> verdict
+                = OneVerdict(jpeg, testing::PrintToString(trial) + " of base " + std::to_string(&base - bases));
+            if (verdict)
+                ++(*verdict == "shown" ? shown : refused);
+        }
+    }
+    EXPECT_GT(refused, 50); // the damage reached the markers often
+    EXPECT_GT(shown, 50);
 }
 
 } // namespace

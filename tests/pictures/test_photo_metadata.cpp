@@ -1,9 +1,15 @@
 // The EXIF orientation and the ICC profile of a photo: the orientation read from hand-built
 // EXIF blocks in both byte orders and from broken ones, the eight turns checked by where the
-// stored corners land, and a Display P3 colour shown as its sRGB equivalent.
+// stored corners land, a Display P3 colour shown as its sRGB equivalent, and all of it through
+// the full decode, the thumbnail and a re-encoded save.
 #include "PhotoFixtures.h"
+#include "PictureTestUtil.h"
 #include "PrintQtValues.h"
+#include "Sandbox.h"
+#include "pictures/JPEGImage.h"
+#include "pictures/JpegCodec.h"
 #include "pictures/PhotoMetadata.h"
+#include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +107,84 @@ TEST(PhotoMetadata, ConvertsAWideGamutColourToSRgbAndPassesOverWhatItCannotRead)
     QImage gray(2, 2, QImage::Format_Grayscale8);
     gray.fill(100);
     EXPECT_EQ(ConvertToSRgb(gray, profile).pixelColor(0, 0).red(), 100);
+}
+
+// Stored 64 x 32 in four quarters of their own colour, so any turn or mirror shows.
+QByteArray QuartersJpeg()
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 32, 16, QColor(220, 30, 30));
+    p.fillRect(32, 0, 32, 16, QColor(30, 200, 30));
+    p.fillRect(0, 16, 32, 16, QColor(30, 30, 220));
+    p.fillRect(32, 16, 32, 16, QColor(240, 240, 240));
+    p.end();
+    return JpegEncode(image, 95, false);
+}
+
+TEST(PhotoMetadata, EveryPathShowsThePhotoUprightAndTheDetailsKeepTheStoredSize)
+{
+    const QByteArray plain = QuartersJpeg();
+    const QImage stored = JpegDecode(plain);
+    Sandbox box;
+    for (int value = 1; value <= 8; ++value) {
+        SCOPED_TRACE(value);
+        const auto orientation = TExifOrientation(value);
+        const QImage upright = ApplyOrientation(stored, orientation);
+        const QByteArray photo = JpegWithMetadata(plain, ExifOrientationBlock(value, value % 2), {});
+
+        TJpegHeader header;
+        const QImage full = JpegDecode(photo, {}, &header);
+        EXPECT_EQ(QSize(header.Width, header.Height), QSize(64, 32)); // the file's own size
+        EXPECT_LT(MeanDifference(full, upright), 1.0);
+
+        TJPEGImage picture;
+        picture.LoadFromData(photo);
+        EXPECT_EQ(QSize(picture.Width(), picture.Height()), upright.size());
+        EXPECT_EQ(picture.Facts().Transposed, value >= 5);
+        EXPECT_LT(MeanDifference(picture.ToImage(), upright), 1.0);
+
+        // The thumbnail covers a box of the upright picture's shape at the smallest scale.
+        const QString file = box.write(QStringLiteral("p%1.jpg").arg(value), photo);
+        const QSize cell = upright.size() / 4;
+        const TThumbnail thumb = LoadThumbnail(file, cell);
+        EXPECT_EQ(QSize(thumb.Facts.Width, thumb.Facts.Height), upright.size());
+        EXPECT_EQ(thumb.Image.size(), cell);
+        EXPECT_LT(
+            MeanDifference(thumb.Image, upright.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 12.0);
+
+        // Re-encoded pixels are written upright and carry no orientation of their own.
+        const QByteArray saved = JpegEncode(picture.ToImage(), 90, false);
+        const TJpegHeader savedHeader = JpegReadHeader(saved);
+        EXPECT_EQ(int(savedHeader.Orientation), 1);
+        EXPECT_EQ(QSize(savedHeader.Width, savedHeader.Height), upright.size());
+    }
+}
+
+TEST(PhotoMetadata, AProfileTaggedPhotoShowsInSRgbAndABrokenBlockIsPassedOver)
+{
+    QImage p3(32, 32, QImage::Format_RGB32);
+    p3.fill(qRgb(234, 51, 35)); // sRGB's pure red in Display P3
+    const QByteArray plain = JpegEncode(p3, 100, false);
+    const QByteArray tagged = JpegWithMetadata(plain, {}, QColorSpace(QColorSpace::DisplayP3).iccProfile());
+    Sandbox box;
+    const QString file = box.write(QStringLiteral("p3.jpg"), tagged);
+    for (const QImage& shown : {JpegDecode(tagged), LoadThumbnail(file, QSize(8, 8)).Image}) {
+        const QColor c = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        EXPECT_NEAR(c.red(), 255, 3);
+        EXPECT_NEAR(c.green(), 0, 3);
+        EXPECT_NEAR(c.blue(), 0, 3);
+    }
+
+    // An EXIF directory pointing outside its block, a profile that is not one: shown as stored.
+    QByteArray outside = ExifOrientationBlock(6, true);
+    outside[6 + 4] = char(0x7F);
+    const QByteArray broken = JpegWithMetadata(plain, outside, QByteArray(300, 'x'));
+    TJpegHeader header;
+    const QImage shown = JpegDecode(broken, {}, &header);
+    EXPECT_EQ(int(header.Orientation), 1);
+    EXPECT_EQ(shown.size(), QSize(32, 32));
+    EXPECT_EQ(shown.pixelColor(16, 16).red(), JpegDecode(plain).pixelColor(16, 16).red());
 }
 
 } // namespace

@@ -287,6 +287,48 @@ TEST(Volumes, RealTableHasTheSystemDriveAndHoldsTheTemporaryFolder)
     EXPECT_EQ(MountPoints(LocalVolumes()), MountPoints(local));
 }
 
+TEST(Volumes, ATableCutOffOrOddAnywhereKeepsTheLinesThatParse)
+{
+    // What a read racing a mount can see: lines cut short (even inside an escape), bytes that
+    // are no text, fields missing, a mount point longer than any path.
+    const QByteArray longPoint = "/mnt/" + QByteArray(300000, 'a');
+    const QByteArray table = "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                             "35 27 8:17 / /media/user/My\\040Stick rw - vfat /dev/sdb1 rw\r\n"
+                             "36 27 8:18 / "
+        + longPoint
+        + " rw - ext4 /dev/sdc1 rw\n"
+          "- - - - - - -\n"
+          "1 2 3 4 5 6 -\n"
+          "\xff\xfe\x01 \x80\n"
+          "38 27 8:20 / relative rw - ext4 /dev/sdd1 rw\n"
+          "39 27 8:21 / /mnt/nul\\000name rw - ext4 /dev/sde1 rw\n"
+          "37 27 8:19 / /mnt/esc\\04 rw - ext4 /dev/sdf1 rw\n"
+          "40 27 8:22 / /mnt/cut rw - ext";
+    Sandbox box;
+    MountFixture fixture(box, table);
+    const QStringList mounted = MountPoints(MountedVolumes());
+    EXPECT_EQ(mounted.size(), 5) << mounted.join(", ").toStdString();
+    EXPECT_TRUE(mounted.contains("/media/user/My Stick"));
+    EXPECT_TRUE(mounted.contains(QString::fromLatin1(longPoint)));
+    EXPECT_TRUE(mounted.contains("/mnt/esc\\04")); // an escape cut short stays as it was
+    EXPECT_FALSE(mounted.contains("/mnt/cut"));
+    const TVolume* stick = Find(LocalVolumes(), "/media/user/My Stick");
+    ASSERT_TRUE(stick);
+    EXPECT_EQ(stick->displayName, "My Stick");
+
+    // The table cut at every byte of its short lines: the system drive is always there, and a
+    // line cut before its source never counts.
+    const qsizetype longAt = table.indexOf(longPoint);
+    for (qsizetype cut = 0; cut < table.size(); cut += cut < longAt || cut > longAt + longPoint.size() ? 1 : 4099) {
+        box.write("mountinfo.fixture", table.left(cut));
+        SetMountTableFixture(fixture.path()); // read again even where size and time agree
+        const QList<TVolume> local = LocalVolumes();
+        ASSERT_FALSE(local.isEmpty()) << cut;
+        EXPECT_EQ(local.at(0).mountPoint, "/") << cut;
+        EXPECT_FALSE(MountPoints(MountedVolumes()).contains("/mnt/cut")) << cut;
+    }
+}
+
 TEST(Volumes, ManyThreadsReadTheTableAtOnce)
 {
     Sandbox box;

@@ -60,14 +60,23 @@ protected:
     // The table: "/", the volume "disk", the share when withNetwork, and extra lines.
     void MountTable(bool withNetwork, const QByteArray& extra = {})
     {
+        FMounts.reset();
+        FMounts = std::make_unique<MountFixture>(box, MountTableText(withNetwork) + extra);
+    }
+    // The lines MountTable starts with.
+    QByteArray MountTableText(bool withNetwork) const
+    {
         QByteArray table = "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
                            "40 27 8:33 / "
             + MountEscaped(disk) + " rw - ext4 /dev/sdz1 rw\n";
         if (withNetwork)
             table += "41 27 0:90 / " + MountEscaped(share) + " rw - nfs4 nas:/export rw\n";
-        table += extra;
-        FMounts.reset();
-        FMounts = std::make_unique<MountFixture>(box, table);
+        return table;
+    }
+    // Writes the table file anew in place, as a mount or an unmount changes the kernel's.
+    void RewriteMountTable(const QByteArray& table) const
+    {
+        box.write(FMounts->path().mid(box.path().size() + 1), table);
     }
 
     // The folder at a path, bound from the Desktop through its absolute list.

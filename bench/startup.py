@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Start-up of the programs against the least Qt Widgets window, as whole processes.
+
+    bench/startup.py [--rounds N] [--build DIR] [--offscreen] [--tsv] PHOTOS
+
+PHOTOS   a folder of photos (photos/ of the corpus that ../shared/bench/make_corpus.sh makes);
+         picsift is started in it, and in an empty folder
+--build  the build folder (default: build beside this folder)
+--offscreen  Qt's offscreen platform instead of an Xvfb server started for the run
+
+Each turn starts every program once, in the same order, so all see the same load and file
+cache. A program's time is its whole process, from the start to its exit at the mark that
+SUITE_BENCH_EXIT names: "first-paint" (the first paint of a window) or "page-filled" (picsift:
+every cell of the first page painted with its picture). The floor is bench/floor_window, which
+shows an empty window of picsift's size and exits at its first paint.
+Prints medians and ratios to the floor, and the load average; --tsv prints table rows
+(work, ours ms, reference ms, ratio) for bench/report.sh.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start_xvfb():
+    for display in range(120, 160):
+        if os.path.exists(f"/tmp/.X11-unix/X{display}") or os.path.exists(f"/tmp/.X{display}-lock"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
+                return server, f":{display}"
+            if server.poll() is not None:
+                break
+            time.sleep(0.05)
+        server.kill()
+    sys.exit("cannot start Xvfb")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("photos")
+    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build"))
+    parser.add_argument("--offscreen", action="store_true")
+    parser.add_argument("--tsv", action="store_true")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    photos = os.path.abspath(args.photos)
+    binaries = {
+        "floor": f"{build}/bench/floor_window",
+        "picsift": f"{build}/picsift/picsift",
+        "TestVelCheckFolder": f"{build}/checkfolder/demo/TestVelCheckFolder",
+        "msgdemo": f"{build}/msgtable/msgdemo",
+    }
+    for path in binaries.values():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"no {path}: build first")
+
+    env = dict(os.environ)
+    env.pop("SUITE_BENCH_EXIT", None)
+    server = None
+    if args.offscreen:
+        env["QT_QPA_PLATFORM"] = "offscreen"
+    else:
+        server, env["DISPLAY"] = start_xvfb()
+        env["QT_QPA_PLATFORM"] = "xcb"
+    runtime = tempfile.mkdtemp()
+    os.chmod(runtime, 0o700)
+    env.setdefault("XDG_RUNTIME_DIR", runtime)
+    empty = tempfile.mkdtemp()
+    # (name, program, folder, mark)
+    works = [
+        ("floor window", "floor", empty, None),
+        ("picsift window, photos", "picsift", photos, "first-paint"),
+        ("picsift nine pictures", "picsift", photos, "page-filled"),
+        ("picsift window, empty folder", "picsift", empty, "first-paint"),
+        ("TestVelCheckFolder window", "TestVelCheckFolder", empty, "first-paint"),
+        ("msgdemo window", "msgdemo", empty, "first-paint"),
+    ]
+    times = {w[0]: [] for w in works}
+    try:
+        for _ in range(args.rounds):
+            for name, program, folder, mark in works:
+                run_env = dict(env)
+                if mark:
+                    run_env["SUITE_BENCH_EXIT"] = mark
+                start = time.perf_counter()
+                done = subprocess.run([binaries[program]], cwd=folder, env=run_env, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+                elapsed = (time.perf_counter() - start) * 1000
+                if done.returncode != 0:
+                    sys.exit(f"{name}: exit status {done.returncode}")
+                times[name].append(elapsed)
+    finally:
+        if server:
+            server.kill()
+        shutil.rmtree(empty, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
+    load = open("/proc/loadavg").read().split()[0]
+    floor = statistics.median(times["floor window"])
+    platform = "offscreen" if args.offscreen else "Xvfb"
+    if not args.tsv:
+        print(f"{args.rounds} rounds on {platform}, load average {load}; medians of whole processes")
+        print(f"{'work':34} {'median ms':>10} {'ratio to floor':>15}")
+    for name, *_ in works:
+        median = statistics.median(times[name])
+        if args.tsv:
+            if name != "floor window":
+                print(f"start-up: {name} ({platform})\t{median:.1f}\t{floor:.1f}\t{median / floor:.2f}")
+        else:
+            print(f"{name:34} {median:10.1f} {median / floor:15.2f}")
+
+
+if __name__ == "__main__":
+    main()
