@@ -2,8 +2,9 @@
 # Builds everything and runs every test through CTest.
 #   scripts/test.sh               the normal build (build/)
 #   scripts/test.sh --sanitize    also an AddressSanitizer + UndefinedBehaviorSanitizer build
-#                                 (build-asan/) running the whole suite, and a ThreadSanitizer
-#                                 build (build-tsan/) running the tests labelled "threads"
+#                                 (build-asan/) running the whole suite, a ThreadSanitizer
+#                                 build (build-tsan/) running the tests labelled "threads", and
+#                                 the fuzz targets (scripts/fuzz.sh: build-fuzz/, 30 s each)
 # Installs the packages that building (scripts/deps.txt) and testing (scripts/test-deps.txt)
 # need. Fails first when a C++ file drifts from .clang-format. Starts CUPS with a cups-pdf queue
 # (scripts/cups.sh) for the tests that print. After the build, installs it into a temporary
@@ -70,4 +71,7 @@ if ((SANITIZE)); then
         echo "== threaded tests under ThreadSanitizer"
         (cd "$ROOT/build-tsan" && ctest --output-on-failure -j "$JOBS" --timeout 900 -L threads)
     fi
+
+    echo "== fuzz targets (build-fuzz/): saved regression inputs, then 30 s of fuzzing each"
+    bash "$ROOT/scripts/fuzz.sh" --budget 30
 fi

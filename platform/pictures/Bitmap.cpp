@@ -30,17 +30,18 @@ void TBitmap::LoadFromData(const QByteArray& data)
     if ((header.Compression == 1 || header.Compression == 2) && image.format() == QImage::Format_Indexed8) {
         // Pixels the run-length data skips are left to chance by Qt's reader; they take the
         // first colour of the palette, as on a freshly made bitmap.
-        const auto spans = RleDrawnSpans(data, header);
+        std::vector<TRleSpan> spans = RleDrawnSpans(data, header);
+        std::sort(spans.begin(), spans.end(),
+            [](const TRleSpan& a, const TRleSpan& b) { return a.Row != b.Row ? a.Row < b.Row : a.First < b.First; });
         const bool topDown = header.Height < 0;
-        for (int y = 0; y < image.height() && y < int(spans.size()); ++y) {
+        size_t next = 0;
+        for (int y = 0; y < image.height(); ++y) {
             uchar* line = image.scanLine(topDown ? y : image.height() - 1 - y);
             int x = 0;
-            std::vector<std::pair<int, int>> drawn = spans[size_t(y)];
-            std::sort(drawn.begin(), drawn.end());
-            for (const auto& [from, to] : drawn) {
-                if (from > x)
-                    std::fill(line + x, line + from, uchar(0));
-                x = std::max(x, to);
+            for (; next < spans.size() && spans[next].Row == y; ++next) {
+                if (spans[next].First > x)
+                    std::fill(line + x, line + spans[next].First, uchar(0));
+                x = std::max(x, spans[next].Last);
             }
             if (x < image.width())
                 std::fill(line + x, line + image.width(), uchar(0));

@@ -201,19 +201,18 @@ void CheckRle(const QByteArray& data, uint32_t offBits, int64_t width, int64_t h
 
 } // namespace
 
-std::vector<std::vector<std::pair<int, int>>> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& f)
+std::vector<TRleSpan> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& f)
 {
     const int64_t width = f.Width;
     const int64_t height = std::abs(int64_t(f.Height));
-    std::vector<std::vector<std::pair<int, int>>> rows(size_t(std::max<int64_t>(height, 0)));
+    std::vector<TRleSpan> spans;
     const auto* d = reinterpret_cast<const uint8_t*>(data.constData());
     const int64_t size = data.size();
     const bool rle4 = f.Compression == 2;
     int64_t pos = f.OffBits, x = 0, y = 0;
     auto draw = [&](int64_t from, int64_t to) {
         if (y >= 0 && y < height && from < to)
-            rows[size_t(y)].push_back(
-                {int(std::clamp<int64_t>(from, 0, width)), int(std::clamp<int64_t>(to, 0, width))});
+            spans.push_back({int(y), int(std::clamp<int64_t>(from, 0, width)), int(std::clamp<int64_t>(to, 0, width))});
     };
     while (pos + 1 < size && y < height) {
         const int n = d[pos], c = d[pos + 1];
@@ -241,7 +240,7 @@ std::vector<std::vector<std::pair<int, int>>> RleDrawnSpans(const QByteArray& da
             pos += (bytes + 1) & ~int64_t(1);
         }
     }
-    return rows;
+    return spans;
 }
 
 void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& f)
@@ -253,8 +252,19 @@ void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& f)
         Invalid("the pixel data lies past the end of the file");
     if (f.Planes != 1)
         Invalid("more than one colour plane");
+    if (f.HeaderSize == 12) {
+        // The OS/2 core header's sizes are unsigned 16-bit numbers, which Qt's reader takes as
+        // signed: above 32767 it would show another picture than the header describes.
+        if (f.Width > 0x7FFF || f.Height > 0x7FFF)
+            Invalid("a core header's size above 32767");
+        // Its pixels are never compressed; Qt leaves the rows a cut file lacks as leftover memory.
+        const int64_t rowBytes = (int64_t(f.Width) * f.BitCount + 31) / 32 * 4;
+        if (rowBytes * f.Height > fileSize - f.OffBits)
+            Invalid("the file ends before the last row of pixels");
+        return;
+    }
     if (f.HeaderSize < 40)
-        return; // the OS/2 core headers carry nothing more to check
+        return; // the 16- to 36-byte OS/2 headers carry nothing more to check
     if (f.BitCount <= 8 && f.BitCount > 0 && f.ClrUsed > (1u << f.BitCount))
         Invalid("more palette entries than the bit count allows");
     if (f.XPelsPerMeter < 0 || f.YPelsPerMeter < 0

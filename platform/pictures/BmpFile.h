@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 // The Windows bitmap file format: the facts of a file's header, the pixel layout each pixel
 // format stands for, and our writer. Qt reads bitmaps; it writes only some depths, so every
@@ -50,11 +49,20 @@ TBmpHeaderFacts ReadBmpHeaderFacts(const QByteArray& data);
 // row (Qt would show uninitialised memory for the rest).
 void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& facts);
 
-// For a run-length compressed bitmap (BI_RLE8, BI_RLE4): the pixels its data draws, as spans
-// [first, last) per row counted from the bottom row, as the file stores them. Pixels a stream
-// skips (with a move, or an end of line before the row's end) are drawn by no one; Qt's reader
-// leaves them uninitialised, so the caller sets them itself. Call after CheckBmpStructure.
-std::vector<std::vector<std::pair<int, int>>> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& facts);
+// Pixels [First, Last) of row Row, counted from the bottom row as the file stores them.
+struct TRleSpan {
+    int Row = 0;
+    int First = 0;
+    int Last = 0;
+};
+
+// For a run-length compressed bitmap (BI_RLE8, BI_RLE4): the pixels its data draws, in the
+// order it draws them (row by row upwards, left to right within a row). Pixels a stream skips
+// (with a move, or an end of line before the row's end) are drawn by no one; Qt's reader leaves
+// them uninitialised, so the caller sets them itself. Call after CheckBmpStructure. The list
+// grows with the data, never with the picture's height: a few bytes of moves can cross
+// millions of rows.
+std::vector<TRleSpan> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& facts);
 
 // The pixel format the class library gives a bitmap with this header: 1, 4, 8 and 24 bit by
 // their bit count; 16 bit is 15-bit (5-5-5) unless its masks say 5-6-5; 32 bit with BI_RGB

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <cmath>
+
 #include <unistd.h>
 
 int BitsPerPixel(TPixelFormat format)
@@ -27,15 +29,15 @@ void CheckPictureSize(int64_t width, int64_t height, int bytesPerPixel)
 {
     if (width <= 0 || height <= 0)
         throw EInvalidGraphic(QStringLiteral("The picture has no pixels (%1 x %2)").arg(width).arg(height));
-    // Both sides are below 2^32 for every header field, so the product cannot overflow.
-    const int64_t bytes = width * height * bytesPerPixel;
-    if (bytes > MaxPictureBytes)
-        throw EPictureTooLarge(QStringLiteral("The picture of %1 x %2 pixels needs %3 MB, more than the %4 MB "
-                                              "a picture may take.")
-                                   .arg(width)
-                                   .arg(height)
-                                   .arg((bytes + (1 << 20) - 1) >> 20)
-                                   .arg(MaxPictureBytes >> 20));
+    // Compared by division: two sides of 31 bits at 4 bytes a pixel overflow 64 bits.
+    if (width > MaxPictureBytes / bytesPerPixel / height)
+        throw EPictureTooLarge(
+            QStringLiteral("The picture of %1 x %2 pixels needs %3 MB, more than the %4 MB "
+                           "a picture may take.")
+                .arg(width)
+                .arg(height)
+                .arg(std::ceil(double(width) * double(height) * bytesPerPixel / (1 << 20)), 0, 'f', 0)
+                .arg(MaxPictureBytes >> 20));
 }
 
 void OpenPictureFile(QFile& file, QIODevice::OpenMode extraMode)

@@ -17,6 +17,8 @@ constexpr int EntryBytes = 16;
 // One image of an icon file as its directory and its own header describe it.
 struct IconEntry {
     int index = 0; // in the directory
+    uint32_t offset = 0; // of its data in the file
+    uint32_t size = 0;
     int width = 0; // from the image's own header: directories are often wrong
     int height = 0;
     bool png = false;
@@ -79,10 +81,28 @@ std::vector<IconEntry> ReadDirectory(const QByteArray& data)
             throw EInvalidGraphic(NotValid(QStringLiteral("image %1 lies outside the file").arg(i)));
         if (std::optional<IconEntry> entry = ReadEntryHeader(d + offset, size)) {
             entry->index = i;
+            entry->offset = offset;
+            entry->size = size;
             entries.push_back(*entry);
         }
     }
     return entries;
+}
+
+// Refuses a PNG image with a chunk longer than the image's data: libpng allocates a chunk's
+// claimed length before reading it, so a few bytes claiming 2 GB would cost 2 GB (Qt's reader
+// sets no limit on chunks). The picture budget covers only the pixels.
+void CheckPngChunks(const uchar* png, uint32_t size, int index)
+{
+    uint32_t pos = 8; // the signature
+    while (size - pos >= 12) {
+        const uint32_t length = qFromBigEndian<uint32_t>(png + pos);
+        if (length > size - pos - 12)
+            throw EInvalidGraphic(NotValid(QStringLiteral("a chunk of image %1 runs past its end").arg(index)));
+        if (std::equal(png + pos + 4, png + pos + 8, reinterpret_cast<const uchar*>("IEND")))
+            return;
+        pos += 12 + length;
+    }
 }
 
 // The file as Qt's reader should see it: the one entry to decode alone in the directory (so
@@ -130,6 +150,8 @@ void TIcon::LoadFromData(const QByteArray& data)
     } catch (const EPictureTooLarge& e) {
         throw EInvalidGraphic(NotValid(e.Message()));
     }
+    if (best->png)
+        CheckPngChunks(reinterpret_cast<const uchar*>(data.constData()) + best->offset, best->size, best->index);
     QString reason;
     const QImage image = ReadQtImage(WithOnlyEntry(data, *best), "ico", &reason);
     if (image.isNull())

@@ -280,6 +280,107 @@ TEST(Bitmap, CutRunLengthDataIsRefusedNotFilledWithLeftoverMemory)
     EXPECT_NO_THROW(complete.LoadFromFile(TestDataDir() + "/bmp/questionable/pal8rletrns.bmp"));
 }
 
+// An 8-bit run-length bitmap with a two-colour palette (black, white) over the stream.
+QByteArray Rle8Bitmap(int width, int height, const QByteArray& stream)
+{
+    const int offBits = 14 + 40 + 8;
+    QByteArray d(offBits, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    auto* h = reinterpret_cast<uchar*>(d.data());
+    qToLittleEndian<uint32_t>(uint32_t(offBits + stream.size()), h + 2);
+    qToLittleEndian<uint32_t>(uint32_t(offBits), h + 10);
+    qToLittleEndian<uint32_t>(40, h + 14);
+    qToLittleEndian<int32_t>(width, h + 18);
+    qToLittleEndian<int32_t>(height, h + 22);
+    qToLittleEndian<uint16_t>(1, h + 26);
+    qToLittleEndian<uint16_t>(8, h + 28);
+    qToLittleEndian<uint32_t>(1, h + 30); // BI_RLE8
+    qToLittleEndian<uint32_t>(uint32_t(stream.size()), h + 34);
+    qToLittleEndian<uint32_t>(2, h + 46);
+    h[58] = h[59] = h[60] = 0xFF; // the second colour is white
+    return d + stream;
+}
+
+// Moves straight up by dy rows (at most 255 each), as a stream skips rows it does not draw.
+QByteArray MoveUp(int dy)
+{
+    QByteArray s;
+    for (; dy > 0; dy -= 255)
+        s += QByteArray("\0\2\0", 3) + char(std::min(dy, 255));
+    return s;
+}
+
+TEST(Bitmap, RunLengthMovesAcrossManyRowsCostTheDataNotTheRows)
+{
+    // Two white pixels on the bottom row, then a move to the top: the rows between are drawn by
+    // no one and stay in the first colour.
+    const QByteArray stream = QByteArray("\2\1", 2) + MoveUp(599) + QByteArray("\1\1\0\1", 4);
+    const QByteArray data = Rle8Bitmap(3, 600, stream);
+    TBitmap bitmap;
+    bitmap.LoadFromData(data);
+    const QImage image = bitmap.Image();
+    ASSERT_EQ(image.size(), QSize(3, 600));
+    EXPECT_EQ(image.pixel(0, 599), qRgb(255, 255, 255)); // the bottom row, as the file stores it first
+    EXPECT_EQ(image.pixel(1, 599), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(2, 599), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0)); // the move kept its column: skipped, then drawn
+    EXPECT_EQ(image.pixel(2, 0), qRgb(255, 255, 255));
+    for (int y = 1; y < 599; y += 37)
+        EXPECT_EQ(image.pixel(1, y), qRgb(0, 0, 0)) << y;
+
+    // A few kilobytes of moves cross a million rows: what is kept is the spans drawn, not a list
+    // per row (which took 24 bytes a row, 288 MB for a 1 x 12,000,000 picture of 190 KB).
+    const QByteArray tall = Rle8Bitmap(1, 1000000, QByteArray("\1\1", 2) + MoveUp(999999) + QByteArray("\0\1", 2));
+    const TBmpHeaderFacts facts = ReadBmpHeaderFacts(tall);
+    ASSERT_NO_THROW(CheckBmpStructure(tall, facts));
+    const std::vector<TRleSpan> spans = RleDrawnSpans(tall, facts);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].Row, 0);
+    EXPECT_EQ(spans[0].First, 0);
+    EXPECT_EQ(spans[0].Last, 1);
+}
+
+// An OS/2 bitmap (12-byte core header) of 1 bit a pixel: width x height, with `rows` rows of
+// pixels (4 bytes each) after a black-and-white palette.
+QByteArray CoreBitmap(uint16_t width, uint16_t height, int rows)
+{
+    QByteArray d(14 + 12 + 6, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    auto* h = reinterpret_cast<uchar*>(d.data());
+    qToLittleEndian<uint32_t>(uint32_t(d.size()), h + 10);
+    qToLittleEndian<uint32_t>(12, h + 14);
+    qToLittleEndian<uint16_t>(width, h + 18);
+    qToLittleEndian<uint16_t>(height, h + 20);
+    qToLittleEndian<uint16_t>(1, h + 22);
+    qToLittleEndian<uint16_t>(1, h + 24);
+    h[29] = h[30] = h[31] = 0xFF;
+    d += QByteArray(4 * rows, '\x55');
+    qToLittleEndian<uint32_t>(uint32_t(d.size()), d.data() + 2);
+    return d;
+}
+
+TEST(Bitmap, ACoreHeaderIsHeldToItsFileAsTheLongerOnesAre)
+{
+    TBitmap whole;
+    whole.LoadFromData(CoreBitmap(8, 100, 100));
+    EXPECT_EQ(QSize(whole.Width(), whole.Height()), QSize(8, 100));
+    const struct {
+        const char* what;
+        QByteArray data;
+    } refused[] = {
+        {"rows cut off (Qt would show leftover memory)", CoreBitmap(8, 100, 2)},
+        {"a height Qt reads as negative", CoreBitmap(2, 63225, 1)},
+        {"a width Qt reads as negative", CoreBitmap(40000, 1, 1300)},
+    };
+    for (const auto& r : refused) {
+        TBitmap bitmap;
+        EXPECT_THROW(bitmap.LoadFromData(r.data), EInvalidGraphic) << r.what;
+        EXPECT_TRUE(bitmap.Empty()) << r.what;
+    }
+}
+
 TEST(Bitmap, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding)
 {
     QByteArray data = EncodeBmp(MakeTestImage(4, 4), TPixelFormat::pf24bit);

@@ -170,6 +170,27 @@ TEST(Icon, AnImageClaimingTooManyPixelsIsRefusedAsInvalid)
     EXPECT_THROW(graphic.LoadFromData(MakeIcon({{BitmapEntry(16, 16)}, {huge}})), EInvalidGraphic);
 }
 
+TEST(Icon, AChunkLongerThanItsImageIsRefusedBeforeDecoding)
+{
+    // A text chunk inserted after the header claims 512 MB or 2 GB; the image holds a few bytes.
+    for (const uint32_t claimed : {512u * 1024 * 1024, 0x7FFFFFFFu}) {
+        SCOPED_TRACE(claimed);
+        QByteArray png = Png(MakeTestImage(16, 16));
+        QByteArray chunk(12, 'x');
+        qToBigEndian(claimed, reinterpret_cast<uchar*>(chunk.data()));
+        chunk.replace(4, 4, "zTXt");
+        png.insert(8 + 25, chunk); // after the signature and IHDR
+        TIcon graphic;
+        try {
+            graphic.LoadFromData(MakeIcon({{png}}));
+            ADD_FAILURE() << "loaded as " << graphic.Width() << " x " << graphic.Height();
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_EQ(e.Message(), "Icon image is not valid (a chunk of image 0 runs past its end)");
+        }
+        EXPECT_TRUE(graphic.Empty());
+    }
+}
+
 TEST(Icon, ManyLargeImagesShowTheLargestOnce)
 {
     // Eight 2000 x 2000 PNGs of a few kilobytes each: only the one shown is decoded.

@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -149,6 +150,39 @@ TEST(Picture, AThumbnailPictureKeepsTheNaturalSizeAndLoadsFullSizeWhenAsked)
     QFile a(path), b(box.file("again.jpg"));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST(Picture, TheBudgetHoldsForSidesOfAnySize)
+{
+    const struct {
+        int64_t width, height;
+        int bytesPerPixel;
+        bool fits;
+    } cases[] = {
+        {11585, 11585, 4, true}, // 536,848,900 bytes
+        {11586, 11586, 4, false}, // 536,941,584 bytes
+        {MaxPictureBytes / 4, 1, 4, true},
+        {MaxPictureBytes / 4 + 1, 1, 4, false},
+        {MaxPictureBytes, 1, 1, true},
+        {0x6E6E6E6E, 0x6E6E6E6E, 4, false}, // the product overflows 64 bits
+        {0x7FFFFFFF, 0x7FFFFFFF, 4, false},
+        {0xFFFFFFFFLL, 0xFFFFFFFFLL, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        if (c.fits)
+            EXPECT_NO_THROW(CheckPictureSize(c.width, c.height, c.bytesPerPixel));
+        else
+            EXPECT_THROW(CheckPictureSize(c.width, c.height, c.bytesPerPixel), EPictureTooLarge);
+    }
+    EXPECT_THROW(CheckPictureSize(0, 5), EInvalidGraphic);
+    try {
+        CheckPictureSize(20000, 20000);
+        ADD_FAILURE();
+    } catch (const EPictureTooLarge& e) {
+        EXPECT_EQ(
+            e.Message(), "The picture of 20000 x 20000 pixels needs 1526 MB, more than the 512 MB a picture may take.");
+    }
 }
 
 TEST(Picture, ChangesAreAnnounced)

@@ -1,0 +1,40000 @@
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+object A: T
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
