@@ -58,14 +58,14 @@ mapfile -t FILES < <(find "$PHOTOS" -maxdepth 1 -type f \( -iname '*.jpg' -o -in
                      LC_ALL=C sort -f | head -n 25)
 [ "${#FILES[@]}" -eq 25 ] || { echo "need 25 JPEG files in $PHOTOS" >&2; exit 1; }
 PATHS=("${FILES[@]/#/$PHOTOS/}")
-mkdir "$TMP/vips"
+mkdir "$TMP/vipsout"
 for _ in $(seq "$ROUNDS"); do
     "$B/page_bench" --runs 3 "$PHOTOS" --benchmark_format=console > "$TMP/page_out" 2> /dev/null
     sed -n 's/^page_bench: cold-ish page: \([0-9.]*\) ms$/\1/p' "$TMP/page_out" >> "$TMP/page_first"
     awk '/page25.*_median/ { print $2 }' "$TMP/page_out" >> "$TMP/page_later"
-    rm -f "$TMP"/vips/*
+    rm -f "$TMP"/vipsout/*
     t0=$(now_ms)
-    (cd "$PHOTOS" && vipsthumbnail --size 107x97 -o "$TMP/vips/%s.jpg" "${FILES[@]}")
+    (cd "$PHOTOS" && vipsthumbnail --size 107x97 -o "$TMP/vipsout/%s.jpg" "${FILES[@]}")
     t1=$(now_ms)
     awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f\n", b - a }' >> "$TMP/vips"
     ref dc "${PATHS[@]}" >> "$TMP/dc"

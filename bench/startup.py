@@ -85,7 +85,9 @@ def main():
     ]
     times = {w[0]: [] for w in works}
     try:
-        for _ in range(args.rounds):
+        # A first turn that is not counted: the first clients of a fresh X server pay for its
+        # font and extension set-up, which would land on whichever program ran first.
+        for turn in range(args.rounds + 1):
             for name, program, folder, mark in works:
                 run_env = dict(env)
                 if mark:
@@ -96,7 +98,8 @@ def main():
                 elapsed = (time.perf_counter() - start) * 1000
                 if done.returncode != 0:
                     sys.exit(f"{name}: exit status {done.returncode}")
-                times[name].append(elapsed)
+                if turn > 0:
+                    times[name].append(elapsed)
     finally:
         if server:
             server.kill()
