@@ -286,7 +286,9 @@ void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& f)
     }
     if (f.Compression == BI_RGB || f.Compression == BI_BITFIELDS || f.Compression == BI_ALPHABITFIELDS) {
         const int64_t rowBytes = (width * f.BitCount + 31) / 32 * 4;
-        if (rowBytes * height > fileSize - f.OffBits)
+        const int64_t available = fileSize - f.OffBits;
+        // By division: a row of 2^44 bytes times 2^31 rows is past any 64-bit product.
+        if (available < 0 || (height > 0 && rowBytes > available / height))
             Invalid("the file ends before the last row of pixels");
     }
     if ((f.Compression == 1 && f.BitCount == 8) || (f.Compression == 2 && f.BitCount == 4))
