@@ -182,7 +182,7 @@ TEST_F(Keys, ACellTellsScreenReadersItsFileAndCanBePressed)
     ASSERT_TRUE(actions);
     EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
-    // The description follows the file the cell shows.
+    // The accessible description follows the file the cell shows.
     f->Cell(2)->SetShowHint(false);
     EXPECT_EQ(cell->text(QAccessible::Description), "b.jpg");
     f->ClearCells();
