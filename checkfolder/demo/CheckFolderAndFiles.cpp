@@ -2,6 +2,7 @@
 #include "rtl/FileNames.h"
 
 #include "SelectionFile.h"
+#include "UnsavedChecks.h"
 #include "VelCheckFiles12.h"
 #include "VelCheckFolder12.h"
 #include "app/Dialogs.h"
@@ -76,10 +77,7 @@ void TCheckFolderAndFilesForm::mnuSaveCheckesClick()
     if (!SaveDialog1.Execute())
         return;
     CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
-    // Their checks would be gone after the next load, unnoticed.
-    if (!CheckFolder->UnsavedFolders().isEmpty() || !CheckFolder->UnsavedFiles().isEmpty())
-        Dialogs().MessageBox(UnsavedFoldersText(CheckFolder->UnsavedFolders(), CheckFolder->UnsavedFiles()),
-            QStringLiteral("Warning"), TMsgDlgType::mtWarning);
+    WarnOfUnsavedChecks(*CheckFolder);
 }
 
 void TCheckFolderAndFilesForm::mnuLoadCheckesFromDiskClick()

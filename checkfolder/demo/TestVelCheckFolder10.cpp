@@ -2,6 +2,7 @@
 #include "rtl/FileNames.h"
 
 #include "SelectionFile.h"
+#include "UnsavedChecks.h"
 #include "VelCheckFolder12.h"
 #include "app/Dialogs.h"
 #include "app/Screen.h"
@@ -182,10 +183,7 @@ void TForm1::mnuSaveCheckesClick()
     if (!SaveDialog1.Execute())
         return;
     CheckFolder->SaveChecksToDisk(SaveDialog1.FileName);
-    // Their checks would be gone after the next load, unnoticed.
-    if (!CheckFolder->UnsavedFolders().isEmpty() || !CheckFolder->UnsavedFiles().isEmpty())
-        Dialogs().MessageBox(UnsavedFoldersText(CheckFolder->UnsavedFolders(), CheckFolder->UnsavedFiles()),
-            QStringLiteral("Warning"), TMsgDlgType::mtWarning);
+    WarnOfUnsavedChecks(*CheckFolder);
 }
 
 void TForm1::mnuLoadCheckesFromDiskClick()
