@@ -39,6 +39,20 @@ struct TFileRec {
     std::atomic<bool> IsFolder {false};
     std::atomic<bool> IsLink {false};
 
+private:
+    // Where the name's bytes are: the key follows them, or they are an entry's own, after the
+    // header of its list (byte count, kind, type, target). These lie beside the flags, in bytes
+    // the next pointer would leave as padding: a record is 48 bytes, and a list of a million
+    // records holds a million of them.
+    enum : std::uint8_t { kNoText, kOwnText, kNameInBlock, kNameInItem };
+    // A name is at most 255 bytes on the file systems we read; the sizes stop at 65,535 bytes
+    // (a longer key is cut, which only coarsens the order of such names among themselves).
+    std::uint16_t FKeySize = 0;
+    std::uint16_t FNameSize = 0;
+    std::uint8_t FText = kNoText;
+    const char* FKey = nullptr; // in the record's block, or its own block of name and key
+
+public:
     // The text of the first column. It is kept as the file system's bytes (for an entry, the
     // bytes of its identifier list) and made into text when asked for: a million names cost
     // their bytes and no block of their own.
@@ -63,18 +77,9 @@ private:
     friend class TFileRecBlock;
     void FreeOwnText();
 
-    // Where the name's bytes are: the key follows them, or they are an entry's own, after the
-    // header of its list (byte count, kind, type, target).
-    enum : std::uint8_t { kNoText, kOwnText, kNameInBlock, kNameInItem };
     static constexpr int kItemHeader = 5;
-
-    const char* FKey = nullptr; // in the record's block, or its own block of name and key
-    // A name is at most 255 bytes on the file systems we read; the sizes stop at 65,535 bytes
-    // (a longer key is cut, which only coarsens the order of such names among themselves).
-    std::uint16_t FKeySize = 0;
-    std::uint16_t FNameSize = 0;
-    std::uint8_t FText = kNoText;
 };
+static_assert(sizeof(void*) != 8 || sizeof(TFileRec) == 48, "a record's fields pack into 48 bytes");
 
 using TFileRecList = std::vector<TFileRec*>;
 
