@@ -23,6 +23,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 
@@ -92,12 +93,18 @@ def main():
                 run_env = dict(env)
                 if mark:
                     run_env["SUITE_BENCH_EXIT"] = mark
+                # A blocking wait: with a time-out, Python polls the child with sleeps of up
+                # to 50 ms, which would round every figure up to the next poll.
                 start = time.perf_counter()
-                done = subprocess.run([binaries[program]], cwd=folder, env=run_env, stdin=subprocess.DEVNULL,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+                child = subprocess.Popen([binaries[program]], cwd=folder, env=run_env, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                watchdog = threading.Timer(60, child.kill)
+                watchdog.start()
+                status = child.wait()
                 elapsed = (time.perf_counter() - start) * 1000
-                if done.returncode != 0:
-                    sys.exit(f"{name}: exit status {done.returncode}")
+                watchdog.cancel()
+                if status != 0:
+                    sys.exit(f"{name}: exit status {status}")
                 if turn > 0:
                     times[name].append(elapsed)
     finally:
