@@ -1,14 +1,39 @@
 #include "PageSchedule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
 QString earlyKey(const QString& path, const QSize& box)
 {
     return QString::number(box.width()) + u'x' + QString::number(box.height()) + u'/' + path;
+}
+
+// The early decodes' own threads: fewer than the processors, and each at a lower priority, so
+// the window being built meanwhile is never kept waiting for a processor by its own pictures.
+QThreadPool& earlyPool()
+{
+    static QThreadPool pool;
+    static const bool sized = (pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 2)), true);
+    Q_UNUSED(sized);
+    return pool;
+}
+
+void lowerThisThreadsPriority()
+{
+    thread_local const bool lowered = (setpriority(PRIO_PROCESS, 0, 10), true); // this thread's, on Linux
+    Q_UNUSED(lowered);
 }
 
 } // namespace
@@ -20,8 +45,16 @@ TEarlyDecodes::TEarlyDecodes()
 
 void TEarlyDecodes::Start(const QStringList& paths, const QSize& box)
 {
+    // The largest files first: they take longest, and the page waits for its slowest picture.
+    std::vector<std::pair<qint64, QString>> bySize;
     for (const QString& path : paths)
-        Add(path, box, QtConcurrent::run([batch = FBatch, path, box] { return batch->Load(path, box); }));
+        bySize.emplace_back(QFileInfo(path).size(), path);
+    std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [size, path] : bySize)
+        Add(path, box, QtConcurrent::run(&earlyPool(), [batch = FBatch, path, box] {
+            lowerThisThreadsPriority();
+            return batch->Load(path, box);
+        }));
 }
 
 void TEarlyDecodes::Add(const QString& path, const QSize& box, QFuture<TThumbnailResult> decode)

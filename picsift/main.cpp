@@ -4,14 +4,28 @@
 #include "Viewmain.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
+#include <clocale>
+
 int main(int argc, char** argv)
 {
+    // Started plainly (no argument), the program opens its current folder: the first page's
+    // pictures start decoding on the pool now, while Qt connects to the display and the window
+    // is built, for a screen of one device pixel per pixel, the common case. The allocator is
+    // set up first, as the threads start here, and the locale as Qt will set it.
+    std::shared_ptr<TEarlyDecodes> early;
+    constexpr qreal kGuessedPixelRatio = 1;
+    if (argc == 1) {
+        TuneAllocator();
+        std::setlocale(LC_ALL, "");
+        early = TViewForm::StartFirstPageDecodes(CurrentFolder(), kGuessedPixelRatio);
+    }
     TApplication app(argc, argv);
     TCommandLine commandLine(QStringLiteral("Browse the pictures of a folder a page at a time."));
     commandLine.AddPositional(QStringLiteral("FOLDER|FILE"),
@@ -19,10 +33,14 @@ int main(int argc, char** argv)
         QStringLiteral("[FOLDER|FILE]"));
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;
-    // The first page's pictures decode on the pool while the window is being built.
+    // Another screen: those decodes are of the wrong size, and the page's start now.
     const qreal pixelRatio
         = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
-    auto early = TViewForm::StartFirstPageDecodes(CurrentFolder(), pixelRatio);
+    if (!early || pixelRatio != kGuessedPixelRatio) {
+        if (early)
+            early->Batch()->Cancel();
+        early = TViewForm::StartFirstPageDecodes(CurrentFolder(), pixelRatio);
+    }
     app.SetTitle(QStringLiteral("Lumenfind?"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "picsift"));
     TViewForm form(nullptr, {std::move(early), true});
