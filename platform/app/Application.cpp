@@ -70,6 +70,8 @@ TApplication::TApplication(int& argc, char** argv)
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
     if (qgetenv("SUITE_BENCH_EXIT") == "first-paint")
         installEventFilter(new TFirstPaintExit(this));
+    // Now, while there is no widget yet: installed later, every widget is polished again.
+    InstallHintStyle();
 }
 
 TApplication* TApplication::Instance()
