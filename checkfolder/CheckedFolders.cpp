@@ -3,17 +3,29 @@
 #include "FolderChecks.h"
 #include "SelectionFile.h"
 #include "folders/FileSearch.h"
+#include "shell/SystemFolders.h"
+
+#include <utility>
 
 bool AddSubFoldersOnDisk(const QString& path, QStringList& lines, TFolderWalkControl* control)
 {
     TFileSearch walk;
     // Links are never followed and system folders never entered (the walk's own rules); every
     // other folder is, hidden ones included, except excluded ones: those are never checked, and
-    // nor is anything below them. The walk asks about exactly the folders it may enter, so the
-    // one look at a folder (its cache tag is on disk) decides both its line and the descent.
-    walk.EnterFolder = [&lines, control](const QString& folder, const TWalkEntry& entry) {
+    // nor is anything below them. Excluded by its path, a folder is not entered at all; a folder
+    // is a tagged cache only if its listing, read in any case, shows a CACHEDIR.TAG file, and
+    // only then is the tag opened. A folder's line is added once it is read (the topmost
+    // folder's is the caller's), also when it cannot be read.
+    walk.EnterFolder = [](const QString& folder, const TWalkEntry& entry) {
         const QString path = folder + entry.Name;
-        if (IsExcludedFolderBelowKept(path))
+        return !IsExcludedFolderPath(path) && !IsTrashFolder(path);
+    };
+    bool topmost = true;
+    walk.OnFolderRead = [&lines, control, &topmost](const QString& folder, const TFolderContents& contents) {
+        const QString path = folder.endsWith(u'/') && folder.size() > 1 ? folder.chopped(1) : folder;
+        if (std::exchange(topmost, false))
+            return true;
+        if (contents.HoldsFile("CACHEDIR.TAG") && HoldsCacheDirTag(path))
             return false;
         lines << SelectionLine(path);
         if (control)

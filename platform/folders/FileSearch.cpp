@@ -59,6 +59,12 @@ struct TFolderListing {
     std::vector<TItem> Items;
 };
 
+bool TFolderContents::HoldsFile(std::string_view name) const
+{
+    return std::any_of(FListing.Items.begin(), FListing.Items.end(),
+        [name](const TFolderListing::TItem& item) { return item.Kind == TEntryKind::ekFile && item.Name == name; });
+}
+
 namespace {
 
 void ListFolder(const char* path, TFolderListing& out)
@@ -303,6 +309,7 @@ bool TFileSearch::Walk(const QString& startFolder)
     FChain.clear();
     if (IsPseudoFileSystemPath(start))
         return true; // a system folder is never walked, not even when asked to start there
+    FPseudoMountPoints = PseudoMountPointPaths();
     return WalkFolder();
 }
 
@@ -312,6 +319,8 @@ bool TFileSearch::WalkFolder()
     std::vector<QByteArray> subFolders;
     TFolderListing listing;
     ReadFolder(listing);
+    if (OnFolderRead && !OnFolderRead(folder, TFolderContents(listing)))
+        return true;
     if (listing.Opened) {
         if (listing.Identified) {
             const std::pair<unsigned long long, unsigned long long> id {listing.Device, listing.Inode};
@@ -331,9 +340,11 @@ bool TFileSearch::WalkFolder()
             entry.IsFile = item.Kind == TEntryKind::ekFile;
             entry.IsSystem = item.Kind == TEntryKind::ekSystem;
             if (entry.IsFolder && !entry.IsSymlink) {
+                // Below a folder the walk entered, only a pseudo file system's own mount point
+                // is one.
                 const qsizetype keep = FPath.size();
                 FPath.append(name);
-                entry.IsSystem = IsPseudoFileSystemPath(DecodeFileName(FPath));
+                entry.IsSystem = FPseudoMountPoints.contains(FPath);
                 FPath.truncate(keep);
             }
             if (OnEntry)

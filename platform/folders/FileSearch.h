@@ -24,11 +24,13 @@
 // Walk, the callbacks and WhileWaiting run on the calling thread.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,20 @@ struct TWalkEntry {
 class TFolderReadWorker;
 struct TFolderListing;
 
+// What a folder holds, as its listing shows it: asking costs no further look at the disk.
+class TFolderContents {
+public:
+    explicit TFolderContents(const TFolderListing& listing)
+        : FListing(listing)
+    {
+    }
+    // A regular file of that name, or a symbolic link to one.
+    bool HoldsFile(std::string_view name) const;
+
+private:
+    const TFolderListing& FListing;
+};
+
 class TFileSearch {
 public:
     TFileSearch();
@@ -58,10 +74,15 @@ public:
     // Chooses among the sub-folders that may be entered at all (not links, not system ones);
     // asked once for each of them, right after its OnEntry.
     using TEnterFilter = std::function<bool(const QString& folder, const TWalkEntry& entry)>;
+    // Called with each folder as soon as it is read, before any of its entries is reported (a
+    // folder that cannot be read holds nothing); false passes over its entries and everything
+    // below it, and the walk goes on with the next folder.
+    using TOnFolderRead = std::function<bool(const QString& folder, const TFolderContents& contents)>;
     // Called while a folder's reading is awaited; false stops waiting for that folder, which
     // is then passed over (the walk goes on unless OnFolderDone stops it).
     using TWhileWaiting = std::function<bool()>;
 
+    TOnFolderRead OnFolderRead;
     TOnEntry OnEntry;
     TOnFolderDone OnFolderDone;
     // Unset: every sub-folder that is not hidden is entered.
@@ -88,6 +109,7 @@ private:
     void ReadFolder(TFolderListing& listing);
 
     QByteArray FPath; // the folder being walked, ending in "/"
+    QSet<QByteArray> FPseudoMountPoints; // of the volume table when the walk started
     std::vector<std::pair<unsigned long long, unsigned long long>> FChain; // device, inode
     std::chrono::milliseconds FTimeout {0}; // 0: folders are read on the calling thread
     TWhileWaiting FWhileWaiting;

@@ -499,6 +499,16 @@ QHash<QString, TMountPointKind> MountPointsInside(const QString& folder)
     return inside;
 }
 
+QSet<QByteArray> PseudoMountPointPaths()
+{
+    QSet<QByteArray> paths {"/proc", "/sys", "/dev"};
+    const auto snapshot = MountCache().Get();
+    for (const TMount& m : snapshot->mounts)
+        if (m.pseudo)
+            paths.insert(EncodeFileName(m.volume.mountPoint));
+    return paths;
+}
+
 int CompareDrives(const QString& a, const QString& b)
 {
     const QString ca = a.startsWith(u'/') ? QDir::cleanPath(a) : a;

@@ -98,6 +98,10 @@ struct TMountPointKind {
 // whole folder, where IsPseudoMountPoint and IsNetworkMountPoint take one per entry.
 QHash<QString, TMountPointKind> MountPointsInside(const QString& folder);
 
+// The pseudo file systems' mount points, and /proc, /sys and /dev, as the file system spells
+// them: a walk that starts outside all of them meets one only as a sub-folder at such a path.
+QSet<QByteArray> PseudoMountPointPaths();
+
 // Mount-point order of two paths: <0, 0, >0.
 int CompareDrives(const QString& a, const QString& b);
 
