@@ -166,8 +166,5 @@ void DropLinesBelow(QStringList& lines, const QString& path)
 
 void SortPaths(QStringList& paths)
 {
-    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
-        const int byName = AnsiCompareText(a, b);
-        return (byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive)) < 0;
-    });
+    SortAnsiText(paths);
 }

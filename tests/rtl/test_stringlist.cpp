@@ -4,7 +4,11 @@
 #include "rtl/SysUtils.h"
 
 #include <QFile>
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -109,3 +113,30 @@ TEST(TStringList, SavesAndLoadsFiles)
 }
 
 } // namespace
+
+TEST(TStringList, SortingByKeysGivesTheOrderOfComparingInTurn)
+{
+    // Cases, accents, punctuation, digits, a character beyond 16 bits and prefixes, in the C
+    // locale and in two others: each thread's collator takes the default locale of its start.
+    const QStringList texts = {"/p/b", "/p/B", "/p/a-b", "/p/ab", "/p/Ab", "/p/é", "/p/E", "/p/f", "/p/10", "/p/9",
+        "/p/", "/p", "/P/ä", "/p/a b", "/p/\U0001F600", "/p/\u00DF", "/p/ss", "/p/SS", "/p/b/c", "/p/b c", "/p/Zeta",
+        "/p/zeta", "/p/_x", "/p/.x", "/p/\u0130", "/p/i"};
+    for (const QLocale& locale :
+        {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        std::thread([&] {
+            QStringList expected = texts;
+            std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+                const int byName = AnsiCompareText(a, b);
+                return (byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive)) < 0;
+            });
+            QStringList reversed(texts.rbegin(), texts.rend());
+            for (QStringList sorted : {texts, reversed}) {
+                SortAnsiText(sorted);
+                EXPECT_EQ(sorted, expected);
+            }
+        }).join();
+    }
+    QLocale::setDefault(QLocale::system());
+}
