@@ -8,13 +8,46 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
 
+#include <sys/mman.h>
+
 namespace {
 constexpr int kItemHeader = 5; // byte count, kind, type, target
+
+// A merged run's keys, in pages of their own that go back to the system as soon as the run is
+// merged on: a read makes and drops runs of every size, which the allocator's pools would
+// otherwise keep from one read to the next.
+class TMappedKeys {
+public:
+    explicit TMappedKeys(std::size_t count)
+        : FCount(count)
+        , FBytes(std::max<std::size_t>(count * sizeof(TSortKey), 1))
+    {
+        void* pages = ::mmap(nullptr, FBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED)
+            throw std::bad_alloc();
+        FKeys = static_cast<TSortKey*>(pages);
+    }
+    ~TMappedKeys() { ::munmap(FKeys, FBytes); }
+    TMappedKeys(const TMappedKeys&) = delete;
+    TMappedKeys& operator=(const TMappedKeys&) = delete;
+
+    TSortKey* begin() { return FKeys; }
+    std::span<const TSortKey> Keys() const { return {FKeys, FCount}; }
+
+private:
+    std::size_t FCount;
+    std::size_t FBytes;
+    TSortKey* FKeys = nullptr;
+};
+
 } // namespace
 
 TEntryPipeline::TEntryPipeline(TMakeRecord makeRecord, TSortKeyLess less, TStopped stopped, TFileRecBlocks spare)
@@ -92,6 +125,39 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     std::size_t taken = 0; // blocks handed to a thread
     bool finished = false; // no more blocks will come
     std::exception_ptr failure;
+    // Sorted runs waiting for a partner of their size: runs[l] spans 2^l blocks (about). A thread
+    // that has sorted a block merges it with the waiting run of its size, and the result with
+    // the next, as a binary counter carries, while the folder is still being read: when the
+    // reading ends only a few long runs are left to merge, instead of one per block.
+    struct TRun {
+        std::span<const TSortKey> keys;
+        std::shared_ptr<TMappedKeys> owned; // none: a block's own keys
+        TFileRecBlock* block = nullptr; // the block whose keys these are, if any
+    };
+    std::vector<std::optional<TRun>> waiting; // guarded by the mutex
+    auto carry = [&](TRun run) {
+        for (std::size_t level = 0;; ++level) {
+            std::optional<TRun> partner;
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (waiting.size() <= level)
+                    waiting.resize(level + 1);
+                if (!waiting[level]) {
+                    waiting[level] = std::move(run);
+                    return;
+                }
+                partner = std::move(waiting[level]);
+                waiting[level].reset();
+            }
+            auto merged = std::make_shared<TMappedKeys>(partner->keys.size() + run.keys.size());
+            std::merge(
+                partner->keys.begin(), partner->keys.end(), run.keys.begin(), run.keys.end(), merged->begin(), FLess);
+            for (TRun* used : {&*partner, &run})
+                if (used->block)
+                    used->block->ReleaseKeys();
+            run = TRun {merged->Keys(), std::move(merged), nullptr};
+        }
+    };
     auto consume = [&] {
         for (;;) {
             TBlock* block = nullptr;
@@ -104,6 +170,8 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
             }
             try {
                 Process(*block);
+                if (!FStopped())
+                    carry(TRun {std::span<const TSortKey>(block->store->Keys()), nullptr, block->store});
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(mutex);
                 if (!failure)
@@ -164,11 +232,12 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
         return false;
     }
     std::vector<std::span<const TSortKey>> runs;
-    for (TBlock& block : blocks) {
-        runs.emplace_back(block.store->Keys());
+    for (const std::optional<TRun>& run : waiting)
+        if (run)
+            runs.push_back(run->keys);
+    for (TBlock& block : blocks)
         if (block.longest.size() > FLongest.size())
             FLongest = block.longest;
-    }
     MergeSortedRuns(runs, FLess, list);
     return true;
 }
