@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
+#include "rtl/SysUtils.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,6 +34,19 @@ int main(int argc, char** argv)
         QStringLiteral("[FOLDER|FILE]"));
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;
+    // A folder named on the command line is where the window opens, as it would open in the
+    // current folder: its first page is the one decoded early and shown first, not the current
+    // folder's. A picture's folder is entered too; its line is then opened once the window is
+    // up. Anything else stays for OpenPath to report.
+    bool openPath = !commandLine.Positional().isEmpty();
+    if (openPath) {
+        const TPathArgument target = CheckPathArgument(commandLine.First());
+        if (target.Kind == TPathArgumentKind::pakFolder)
+            openPath = !SetCurrentFolder(target.Path);
+        else if (target.Kind == TPathArgumentKind::pakFile
+            && TViewForm::IsImageExt(LowerCase(ExtractFileExt(target.Path))))
+            SetCurrentFolder(ExtractFilePath(target.Path));
+    }
     // Another screen: those decodes are of the wrong size, and the page's start now.
     const qreal pixelRatio
         = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
@@ -49,7 +63,7 @@ int main(int argc, char** argv)
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
     // Once the window is up, so a message about the path stands over it.
-    if (!commandLine.Positional().isEmpty())
+    if (openPath)
         QTimer::singleShot(0, &form, [&form, path = commandLine.First()] { form.OpenPath(path); });
     return app.exec();
 }

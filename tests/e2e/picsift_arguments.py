@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """picsift started as a launcher starts it, with a path: a picture opens its folder with the page
-starting at it; a path that is not there gives an error box, then the folder it was started in.
+starting at it, a folder opens without the folder it was started in being read, and a path that
+is not there gives an error box, then the folder it was started in.
 
     tests/e2e/picsift_arguments.py --picsift PATH [--artifacts DIR]
 """
@@ -39,6 +40,18 @@ def test(desktop, args):
     wait_until(lambda: counters(win) == ("4", "4"), 15, "Total Image Files 4 and Last 4 in the pictures' folder")
     hints = [win.find(f"Picture {n}").description for n in (1, 2, 3)]
     check(hints == ["c.jpg", "d.jpg", ""], f"the page starts with {hints}, expected c.jpg, d.jpg")
+    app.process.terminate()
+    app.process.wait(timeout=10)
+
+    # A folder, started from one that holds a broken picture: the window opens in the folder
+    # named, and the folder it was started in is never read (its picture would give a box).
+    (elsewhere / "broken.jpg").write_bytes(b"\xff\xd8\xff\xe0 not a picture")
+    app = desktop.launch([args.picsift, pictures], cwd=elsewhere, name="picsift-folder")
+    win = app.window("Lumenfind", timeout=20)
+    wait_until(lambda: counters(win)[0] == "4", 15, "Total Image Files 4 in the folder named")
+    hints = [win.find(f"Picture {n}").description for n in (1, 2, 3, 4)]
+    check(hints == NAMES, f"the page shows {hints}, expected {NAMES}")
+    app.expect_no_window("Error", 1.5)
     app.process.terminate()
     app.process.wait(timeout=10)
 
