@@ -3,6 +3,7 @@
 #include "FolderChecks.h"
 #include "SelectionFile.h"
 #include "folders/FileSearch.h"
+#include "rtl/SysUtils.h"
 #include "shell/SystemFolders.h"
 
 #include <utility>
@@ -17,14 +18,13 @@ bool AddSubFoldersOnDisk(const QString& path, QStringList& lines, TFolderWalkCon
     // only then is the tag opened. A folder's line is added once it is read (the topmost
     // folder's is the caller's), also when it cannot be read.
     walk.EnterFolder = [](const QString& folder, const TWalkEntry& entry) {
-        const QString path = folder + entry.Name;
-        return !IsExcludedFolderPath(path) && !IsTrashFolder(path);
+        return !IsExcludedFolderBelowKeptByPath(folder + entry.Name);
     };
     bool topmost = true;
     walk.OnFolderRead = [&lines, control, &topmost](const QString& folder, const TFolderContents& contents) {
-        const QString path = folder.endsWith(u'/') && folder.size() > 1 ? folder.chopped(1) : folder;
         if (std::exchange(topmost, false))
             return true;
+        const QString path = ExcludeTrailingPathDelimiter(folder);
         if (contents.HoldsFile("CACHEDIR.TAG") && HoldsCacheDirTag(path))
             return false;
         lines << SelectionLine(path);

@@ -56,10 +56,15 @@ bool IsExcludedFolder(const QString& path)
         || IsInTaggedCacheFolder(path);
 }
 
+bool IsExcludedFolderBelowKeptByPath(const QString& path)
+{
+    return IsExcludedFolderPath(path) || IsTrashFolder(path);
+}
+
 bool IsExcludedFolderBelowKept(const QString& path)
 {
     // The cheap tests first: the tag costs a look at the disk.
-    return IsExcludedFolderPath(path) || IsTrashFolder(path) || HoldsCacheDirTag(path);
+    return IsExcludedFolderBelowKeptByPath(path) || HoldsCacheDirTag(path);
 }
 
 int InitialFolderState(std::uint32_t attributes, const QString& path, int parentState, int twinState)

@@ -40,6 +40,8 @@ bool IsExcludedFolder(const QString& path);
 // or a tree that goes down from a folder it has already judged): by name, the trash, or the tag
 // in the folder itself. The caller knows about system folders from its own listing.
 bool IsExcludedFolderBelowKept(const QString& path);
+// The same rule without the tag: what the path alone tells (no look at the disk).
+bool IsExcludedFolderBelowKeptByPath(const QString& path);
 
 // The first state of a node just added: no box outside the file system; excluded when its
 // parent is, when it is a system folder (the attributes' system bit) or by
