@@ -17,32 +17,31 @@ QString cannotOpen(const QString& path, const QString& why)
 
 } // namespace
 
+QString TViewForm::FolderToOpen(const TPathArgument& target)
+{
+    if (target.Kind == TPathArgumentKind::pakFolder)
+        return target.Path;
+    if (target.Kind != TPathArgumentKind::pakFile || !IsImageExt(LowerCase(ExtractFileExt(target.Path))))
+        return QString();
+    // The folder that holds the name as given: a link to a picture opens among its own
+    // neighbours, not the target's.
+    return ExcludeTrailingPathDelimiter(ExtractFilePath(target.Path));
+}
+
 bool TViewForm::OpenPath(const QString& path)
 {
     const TPathArgument target = CheckPathArgument(path);
-    const QString notPicture = QStringLiteral("it is neither a folder nor a picture (JPEG, bitmap or icon).");
-    QString folder;
-    QString name;
-    switch (target.Kind) {
-    case TPathArgumentKind::pakMissing:
-    case TPathArgumentKind::pakUnreadable:
+    if (target.Kind == TPathArgumentKind::pakMissing || target.Kind == TPathArgumentKind::pakUnreadable) {
         ShowError(cannotOpen(target.Path.isEmpty() ? path : target.Path, target.Reason));
         return false;
-    case TPathArgumentKind::pakOther: ShowError(cannotOpen(target.Path, notPicture)); return false;
-    case TPathArgumentKind::pakFolder: folder = target.Path; break;
-    case TPathArgumentKind::pakFile:
-        if (!IsImageExt(LowerCase(ExtractFileExt(target.Path)))) {
-            ShowError(cannotOpen(target.Path, notPicture));
-            return false;
-        }
-        // The folder that holds the name as given: a link to a picture opens among its own
-        // neighbours, not the target's.
-        folder = ExtractFilePath(target.Path);
-        if (folder.size() > 1)
-            folder.chop(1);
-        name = ExtractFileName(target.Path);
-        break;
     }
+    const QString folder = FolderToOpen(target);
+    if (folder.isEmpty()) {
+        ShowError(
+            cannotOpen(target.Path, QStringLiteral("it is neither a folder nor a picture (JPEG, bitmap or icon).")));
+        return false;
+    }
+    const QString name = target.Kind == TPathArgumentKind::pakFile ? ExtractFileName(target.Path) : QString();
 
     // As a choice in the folder list: the process's current folder, the drive box and the file
     // list follow, and the change event loads the catalogue.

@@ -89,6 +89,8 @@ struct TViewStart {
     bool FillWhenShown = false;
 };
 
+struct TPathArgument;
+
 class TViewForm : public QWidget {
     Q_OBJECT
 public:
@@ -178,6 +180,9 @@ public:
     // on the line does. A path that is missing, cannot be read, or is neither a folder nor a
     // picture gives an error box naming it and why, and changes nothing; false then.
     bool OpenPath(const QString& path);
+    // The folder OpenPath opens for a path it was given: the folder itself, or a picture's
+    // folder; empty for anything else.
+    static QString FolderToOpen(const TPathArgument& target);
 
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;

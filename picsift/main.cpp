@@ -6,7 +6,6 @@
 #include "app/CommandLine.h"
 #include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
-#include "rtl/SysUtils.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,11 +40,10 @@ int main(int argc, char** argv)
     bool openPath = !commandLine.Positional().isEmpty();
     if (openPath) {
         const TPathArgument target = CheckPathArgument(commandLine.First());
-        if (target.Kind == TPathArgumentKind::pakFolder)
-            openPath = !SetCurrentFolder(target.Path);
-        else if (target.Kind == TPathArgumentKind::pakFile
-            && TViewForm::IsImageExt(LowerCase(ExtractFileExt(target.Path))))
-            SetCurrentFolder(ExtractFilePath(target.Path));
+        const QString folder = TViewForm::FolderToOpen(target);
+        const bool entered = !folder.isEmpty() && SetCurrentFolder(folder);
+        // A folder is open once entered; a picture still has its line to open.
+        openPath = !entered || target.Kind == TPathArgumentKind::pakFile;
     }
     // Another screen: those decodes are of the wrong size, and the page's start now.
     const qreal pixelRatio
