@@ -5,6 +5,7 @@
 
 #include "CheckFolderAndFiles.h"
 #include "DemoFixture.h"
+#include "OffscreenScreen.h"
 #include "PrintQtValues.h"
 
 #include <QScreen>
@@ -12,17 +13,6 @@
 #include <QTest>
 
 namespace {
-
-// A place for a failure message.
-std::string Place(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-QRect Available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
 
 void ExpectFitted(QWidget& w, const QSize& designed)
 {

@@ -5,6 +5,7 @@
 #include "ViewFixture.h"
 
 #include "About.h"
+#include "OffscreenScreen.h"
 #include "PageMath.h"
 #include "PrintQtValues.h"
 #include "folders/DirectoryListBox.h"
@@ -19,17 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A place for a failure message.
-std::string Place(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-QRect Available()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
 
 void ExpectOnScreen(const QWidget& w)
 {

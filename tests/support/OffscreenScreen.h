@@ -4,7 +4,13 @@
 // application starts: call UseOffscreenScreen from a namespace-scope initializer.
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QString>
 #include <QTemporaryFile>
+
+#include <string>
 
 // width and height in device pixels; scale as QT_SCALE_FACTOR takes it ("1.5"), or nullptr.
 inline bool UseOffscreenScreen(int width, int height, const char* scale = nullptr)
@@ -20,4 +26,16 @@ inline bool UseOffscreenScreen(int width, int height, const char* scale = nullpt
     if (scale)
         qputenv("QT_SCALE_FACTOR", scale);
     return true;
+}
+
+// The screen's area for windows, once the application runs.
+inline QRect Available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A place for a failure message.
+inline std::string Place(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
