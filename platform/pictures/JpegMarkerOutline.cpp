@@ -108,19 +108,27 @@ private:
     qint64 FLength = 0;
 };
 
+// The byte after the next 0xFF and its fill bytes (0 for a stuffed zero); -1 at the end of the
+// file.
+int ByteAfterFF(TReader& in)
+{
+    if (!in.SkipPastFF())
+        return -1;
+    int c;
+    do
+        c = in.Get();
+    while (c == 0xFF);
+    return c;
+}
+
 // libjpeg's next_marker: skips anything up to a 0xFF, fill bytes and stuffed zeros; -1 at the
 // end of the file.
 int NextMarker(TReader& in)
 {
     for (;;) {
-        if (!in.SkipPastFF())
-            return -1;
-        int c;
-        do
-            c = in.Get();
-        while (c == 0xFF);
+        const int c = ByteAfterFF(in);
         if (c != 0)
-            return c;
+            return c < 0 ? -1 : c;
     }
 }
 
@@ -129,12 +137,7 @@ int NextMarker(TReader& in)
 int SkipScanData(TReader& in, bool restarts)
 {
     for (;;) {
-        if (!in.SkipPastFF())
-            return -1;
-        int c;
-        do
-            c = in.Get();
-        while (c == 0xFF);
+        const int c = ByteAfterFF(in);
         if (c < 0)
             return -1;
         // Restart markers and TEM never end a scan's data for good: libjpeg resynchronises on
