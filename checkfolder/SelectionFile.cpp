@@ -2,6 +2,7 @@
 
 #include "CheckStates.h"
 #include "rtl/FileNames.h"
+#include "rtl/FolderNames.h"
 #include "rtl/SysUtils.h"
 #include "shell/Volumes.h"
 
@@ -166,5 +167,5 @@ void DropLinesBelow(QStringList& lines, const QString& path)
 
 void SortPaths(QStringList& paths)
 {
-    SortAnsiText(paths);
+    SortNamesIgnoringCase(paths);
 }

@@ -400,69 +400,19 @@ QString LowerCase(const QString& s)
     return r;
 }
 
-namespace {
-
-QCollator& textCollator()
+int AnsiCompareText(const QString& a, const QString& b)
 {
     static thread_local QCollator collator = [] {
         QCollator c;
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    return collator;
-}
-
-} // namespace
-
-int AnsiCompareText(const QString& a, const QString& b)
-{
-    const int r = textCollator().compare(a, b);
+    const int r = collator.compare(a, b);
     if (r != 0)
         return r;
     // The collator may call distinct strings equal (ignoring punctuation); fall back so the
     // order is total.
     return QString::compare(a, b, Qt::CaseInsensitive);
-}
-
-void SortAnsiText(QStringList& texts)
-{
-    const qsizetype n = texts.size();
-    if (n < 2)
-        return;
-    // The collator's first say comes from a key per text. In the C locale the collator compares
-    // the case-folded texts code unit by code unit (its own keys there would not ignore case),
-    // so the folded text is the key; elsewhere its keys order as it compares.
-    QCollator& collator = textCollator();
-    const bool c = collator.locale().language() == QLocale::C;
-    std::vector<QCollatorSortKey> keys;
-    std::vector<QString> folded;
-    if (c) {
-        folded.reserve(static_cast<std::size_t>(n));
-        for (const QString& text : texts)
-            folded.push_back(text.toCaseFolded());
-    } else {
-        keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& text : texts)
-            keys.push_back(collator.sortKey(text));
-    }
-    std::vector<qsizetype> order(static_cast<std::size_t>(n));
-    for (qsizetype i = 0; i < n; ++i)
-        order[static_cast<std::size_t>(i)] = i;
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const auto ua = static_cast<std::size_t>(a);
-        const auto ub = static_cast<std::size_t>(b);
-        int r = c ? QString::compare(folded[ua], folded[ub], Qt::CaseSensitive) : keys[ua].compare(keys[ub]);
-        if (r == 0)
-            r = QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
-        if (r == 0)
-            r = QString::compare(texts[a], texts[b], Qt::CaseSensitive);
-        return r < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(n);
-    for (const qsizetype i : order)
-        sorted.push_back(std::move(texts[i]));
-    texts.swap(sorted);
 }
 
 QString IntToStr(int64_t value)

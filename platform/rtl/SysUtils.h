@@ -149,10 +149,6 @@ QString LowerCase(const QString& s);
 
 // Compares case-insensitively (by the locale's rules), <0, 0, >0.
 int AnsiCompareText(const QString& a, const QString& b);
-// Sorts texts in AnsiCompareText's order, texts it calls equal case-sensitively. Each text's
-// collation key is made once, so a long list sorts in a fraction of the time that comparing
-// the texts pair by pair takes.
-void SortAnsiText(QStringList& texts);
 
 QString IntToStr(int64_t value);
 // Raises EConvertError "'<s>' is not a valid integer value" for anything but an optional sign

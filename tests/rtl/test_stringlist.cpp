@@ -1,5 +1,6 @@
 #include "PrintQtValues.h"
 #include "Sandbox.h"
+#include "rtl/FolderNames.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
 
@@ -133,7 +134,7 @@ TEST(TStringList, SortingByKeysGivesTheOrderOfComparingInTurn)
             });
             QStringList reversed(texts.rbegin(), texts.rend());
             for (QStringList sorted : {texts, reversed}) {
-                SortAnsiText(sorted);
+                SortNamesIgnoringCase(sorted);
                 EXPECT_EQ(sorted, expected);
             }
         }).join();
