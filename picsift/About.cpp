@@ -3,6 +3,7 @@
 #include "Fonts.h"
 
 #include "Glyphs.h"
+#include "app/CommandLine.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -95,7 +96,7 @@ TAboutForm::TAboutForm(QWidget* parent)
     red.setColor(QPalette::WindowText, kNameColour);
     lblName->setPalette(red);
     lblName->setGeometry(64, 16, 200, 20);
-    lblVersion = new QLabel(QStringLiteral("Version 1.10"), this);
+    lblVersion = new QLabel(QStringLiteral("Version ") + SuiteVersion(), this); // as --version says
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setFont(ArialFont(13));
     lblVersion->setGeometry(64, 40, 200, 17);

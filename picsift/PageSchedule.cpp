@@ -43,18 +43,40 @@ TEarlyDecodes::TEarlyDecodes()
 {
 }
 
+bool TEarlyDecodes::SafeBeforeApplication(const QString& path)
+{
+    return GraphicKindForFile(path) == TGraphicKind::gkJPEG;
+}
+
 void TEarlyDecodes::Start(const QStringList& paths, const QSize& box)
 {
+    const bool applicationExists = QCoreApplication::instance() != nullptr;
     // The largest files first: they take longest, and the page waits for its slowest picture.
     std::vector<std::pair<qint64, QString>> bySize;
-    for (const QString& path : paths)
+    for (const QString& path : paths) {
+        if (FDecodes.contains(earlyKey(path, box)))
+            continue;
+        if (!applicationExists && !SafeBeforeApplication(path)) {
+            FWaiting << path;
+            FWaitingBox = box;
+            continue;
+        }
         bySize.emplace_back(QFileInfo(path).size(), path);
+    }
     std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [size, path] : bySize)
         Add(path, box, QtConcurrent::run(&earlyPool(), [batch = FBatch, path, box] {
             lowerThisThreadsPriority();
             return batch->Load(path, box);
         }));
+}
+
+void TEarlyDecodes::StartWaiting()
+{
+    Q_ASSERT(QCoreApplication::instance());
+    const QStringList waiting = std::exchange(FWaiting, {});
+    if (!waiting.isEmpty())
+        Start(waiting, FWaitingBox);
 }
 
 void TEarlyDecodes::Add(const QString& path, const QSize& box, QFuture<TThumbnailResult> decode)

@@ -21,11 +21,21 @@
 // Decodes started before the window that will show them exists: the program's first page is
 // read and decoded while the window is being built. They are keyed by path and box, so a page
 // that turns out different (another folder, another cell size) simply starts its own.
+//
+// Before the application object exists, only JPEG files start: their decode is libjpeg's and
+// our own code, which touches no painter, font or image plugin. Bitmaps and icons go through
+// Qt's image readers and smooth scaling, which use the toolkit's plugins, fonts and painters
+// and may not run while the application object is being built; they wait for StartWaiting.
 class TEarlyDecodes {
 public:
     TEarlyDecodes();
-    // Starts a decode of each path to box on the thread pool.
+    // Starts a decode of each path to box on the thread pool; before the application object
+    // exists, of the JPEG files only, the others kept for StartWaiting.
     void Start(const QStringList& paths, const QSize& box);
+    // Once the application object exists: starts the decodes Start kept back.
+    void StartWaiting();
+    // Decodes kept back by Start.
+    int Waiting() const { return static_cast<int>(FWaiting.size()); }
     // A decode of path to box under way elsewhere (the tests decide when theirs end).
     void Add(const QString& path, const QSize& box, QFuture<TThumbnailResult> decode);
     // The decode of path to box, taken out (each is handed out once); an invalid future for none.
@@ -33,9 +43,14 @@ public:
     int Count() const { return static_cast<int>(FDecodes.size()); }
     std::shared_ptr<TDecodeBatch> Batch() const { return FBatch; }
 
+    // Whether a picture of this file name may decode before the application object exists.
+    static bool SafeBeforeApplication(const QString& path);
+
 private:
     std::shared_ptr<TDecodeBatch> FBatch;
     QHash<QString, QFuture<TThumbnailResult>> FDecodes;
+    QStringList FWaiting;
+    QSize FWaitingBox;
 };
 
 class TPageSchedule {

@@ -1,5 +1,5 @@
 // picsift: an image browser. Starts in the process's current folder, or in the folder (or at the
-// picture) named on the command line.
+// picture) named on the command line; of several paths, at the first.
 #include "BenchExit.h"
 #include "Viewmain.h"
 #include "app/Application.h"
@@ -15,43 +15,49 @@
 
 int main(int argc, char** argv)
 {
-    // Started plainly (no argument), the program opens its current folder: the first page's
-    // pictures start decoding on the pool now, while Qt connects to the display and the window
-    // is built, for a screen of one device pixel per pixel, the common case. The allocator is
-    // set up first, as the threads start here, and the locale as Qt will set it.
-    std::shared_ptr<TEarlyDecodes> early;
-    constexpr qreal kGuessedPixelRatio = 1;
-    if (argc == 1) {
-        TuneAllocator();
-        std::setlocale(LC_ALL, "");
-        early = TViewForm::StartFirstPageDecodes(CurrentFolder(), kGuessedPixelRatio);
-    }
-    TApplication app(argc, argv);
+    // The command line before anything else: --help, --version and a mistake answer without a
+    // display. A launcher hands over every file chosen; the window opens at the first.
     TCommandLine commandLine(QStringLiteral("Browse the pictures of a folder a page at a time."));
     commandLine.AddPositional(QStringLiteral("FOLDER|FILE"),
         QStringLiteral("A folder to open, or a picture (JPEG, bitmap, icon) to open its folder at."),
-        QStringLiteral("[FOLDER|FILE]"));
+        QStringLiteral("[FOLDER|FILE...]"));
+    commandLine.TakeMore();
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;
-    // A folder named on the command line is where the window opens, as it would open in the
-    // current folder: its first page is the one decoded early and shown first, not the current
-    // folder's. A picture's folder is entered too; its line is then opened once the window is
-    // up. Anything else stays for OpenPath to report.
+    // The allocator is set up first, as the threads start here, and the locale as Qt will set it.
+    TuneAllocator();
+    std::setlocale(LC_ALL, "");
+
+    // A path is taken from the folder the program was started in, before that changes. A folder
+    // named is where the window opens, as it would open in the current folder: its first page
+    // is the one decoded early and shown first. A picture's folder is entered too; its line is
+    // then opened once the window is up. Anything else stays for OpenPath to report, and the
+    // window opens in the current folder.
     bool openPath = !commandLine.Positional().isEmpty();
+    QString pathToOpen;
     if (openPath) {
         const TPathArgument target = CheckPathArgument(commandLine.First());
+        pathToOpen = target.Path.isEmpty() ? commandLine.First() : target.Path;
         const QString folder = TViewForm::FolderToOpen(target);
         const bool entered = !folder.isEmpty() && SetCurrentFolder(folder);
         // A folder is open once entered; a picture still has its line to open.
         openPath = !entered || target.Kind == TPathArgumentKind::pakFile;
     }
+
+    // The first page's pictures start decoding on the pool now, while Qt connects to the display
+    // and the window is built, for a screen of one device pixel per pixel, the common case.
+    // Until the application object exists only the JPEG files among them decode.
+    constexpr qreal kGuessedPixelRatio = 1;
+    std::shared_ptr<TEarlyDecodes> early = TViewForm::StartFirstPageDecodes(CurrentFolder(), kGuessedPixelRatio);
+    TApplication app(argc, argv);
     // Another screen: those decodes are of the wrong size, and the page's start now.
     const qreal pixelRatio
         = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
-    if (!early || pixelRatio != kGuessedPixelRatio) {
-        if (early)
-            early->Batch()->Cancel();
+    if (pixelRatio != kGuessedPixelRatio) {
+        early->Batch()->Cancel();
         early = TViewForm::StartFirstPageDecodes(CurrentFolder(), pixelRatio);
+    } else {
+        early->StartWaiting();
     }
     app.SetTitle(QStringLiteral("Lumenfind?"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "picsift"));
@@ -62,6 +68,6 @@ int main(int argc, char** argv)
     form.show();
     // Once the window is up, so a message about the path stands over it.
     if (openPath)
-        QTimer::singleShot(0, &form, [&form, path = commandLine.First()] { form.OpenPath(path); });
+        QTimer::singleShot(0, &form, [&form, pathToOpen] { form.OpenPath(pathToOpen); });
     return app.exec();
 }

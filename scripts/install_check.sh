@@ -42,7 +42,12 @@ for launcher in "${launchers[@]}"; do
         [[ "$(identify -format '%wx%h' "$png")" == "${size}x${size}" ]] || fail "$png is not ${size}x${size}"
     done
 done
-grep -q '^Exec=picsift %f$' "$PREFIX"/share/applications/*.picsift.desktop || fail "picsift's launcher does not pass a file"
+# Every file chosen goes to one process (%F), and picsift does not claim folders: that would
+# make it the default program for every folder, in place of the file manager.
+grep -q '^Exec=picsift %F$' "$PREFIX"/share/applications/*.picsift.desktop || fail "picsift's launcher does not pass the files"
+if grep -q 'inode/directory' "$PREFIX"/share/applications/*.desktop; then
+    fail "a launcher claims folders (inode/directory)"
+fi
 metainfo=("$PREFIX"/share/metainfo/*.metainfo.xml)
 ((${#metainfo[@]} == 1)) || fail "expected picsift's metainfo alone, found ${#metainfo[@]}"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "the metainfo does not validate"

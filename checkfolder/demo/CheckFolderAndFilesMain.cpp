@@ -9,17 +9,17 @@
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
     TCommandLine commandLine(QStringLiteral("The checkable folder tree with a linked checkable file list."));
     commandLine.AddPositional(QStringLiteral("FOLDER"), QStringLiteral("A folder to open and select in the tree."));
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;
+    TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("CheckFolderAndFiles"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "CheckFolderAndFiles"));
     TCheckFolderAndFilesForm form;
     form.show();
     if (!commandLine.Positional().isEmpty())
         QTimer::singleShot(
-            0, &form, [&form, path = commandLine.First()] { ShowFolderArgument(*form.CheckFolder, path); });
+            0, &form, [&form, path = commandLine.FirstPath()] { ShowFolderArgument(*form.CheckFolder, path); });
     return app.exec();
 }

@@ -10,17 +10,17 @@
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
     TCommandLine commandLine(QStringLiteral("Pick folders in a tree of check boxes and save them as a selection."));
     commandLine.AddPositional(QStringLiteral("FOLDER"), QStringLiteral("A folder to open and select in the tree."));
     if (const auto status = commandLine.Parse(argc, argv))
         return *status;
+    TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("TestVelCheckFolder"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "TestVelCheckFolder"));
     TForm1 form;
     form.show();
     if (!commandLine.Positional().isEmpty())
         QTimer::singleShot(
-            0, &form, [&form, path = commandLine.First()] { ShowFolderArgument(*form.CheckFolder, path); });
+            0, &form, [&form, path = commandLine.FirstPath()] { ShowFolderArgument(*form.CheckFolder, path); });
     return app.exec();
 }

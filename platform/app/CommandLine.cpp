@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,29 @@
 #endif
 
 namespace {
+
+// The options QGuiApplication and its X11 and Wayland platforms take from the command line,
+// those followed by a value apart from the switches; either may be written with one dash or two.
+const QLatin1StringView kToolkitValueOptions[]
+    = {QLatin1StringView("platform"), QLatin1StringView("platformpluginpath"), QLatin1StringView("platformtheme"),
+        QLatin1StringView("plugin"), QLatin1StringView("qwindowgeometry"), QLatin1StringView("geometry"),
+        QLatin1StringView("qwindowtitle"), QLatin1StringView("title"), QLatin1StringView("qwindowicon"),
+        QLatin1StringView("icon"), QLatin1StringView("display"), QLatin1StringView("name"), QLatin1StringView("style"),
+        QLatin1StringView("stylesheet"), QLatin1StringView("session")};
+const QLatin1StringView kToolkitSwitches[]
+    = {QLatin1StringView("reverse"), QLatin1StringView("nograb"), QLatin1StringView("dograb"),
+        QLatin1StringView("sync"), QLatin1StringView("widgetcount"), QLatin1StringView("testability")};
+
+// What --help-all adds to --help.
+const char kToolkitHelp[] = "\nToolkit options (Qt):\n"
+                            "  -platform <name>          The windowing platform (xcb, wayland, offscreen).\n"
+                            "  -display <display>        The X display to use.\n"
+                            "  -style <style>            The widget style.\n"
+                            "  -stylesheet <file>        A style sheet to apply.\n"
+                            "  -qwindowgeometry <geom>   The main window's geometry (WxH+X+Y).\n"
+                            "  -qwindowtitle <title>     The main window's title.\n"
+                            "  -qwindowicon <file>       The main window's icon.\n"
+                            "  -reverse                  Lay windows out right to left.\n";
 
 void write(FILE* stream, const QString& text)
 {
@@ -75,6 +100,7 @@ std::optional<int> TCommandLine::Parse(const QStringList& arguments)
 {
     FProgramName = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
     FPositional.clear();
+    FFirstPath.clear();
     QCoreApplication::setApplicationVersion(SuiteVersion());
 
     QCommandLineParser parser;
@@ -85,11 +111,11 @@ std::optional<int> TCommandLine::Parse(const QStringList& arguments)
         parser.addPositionalArgument(p.Name, p.Description, p.Syntax);
 
     QString error;
+    const qsizetype most = FTakeMore ? std::numeric_limits<qsizetype>::max() : qsizetype(FPositionalSpecs.size());
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (parser.isSet(QStringLiteral("help-all"))) {
-        // Only the parser knows the toolkit's own options; it writes them and ends the program.
-        parser.process(arguments);
+        write(stdout, HelpText() + QLatin1String(kToolkitHelp));
         return 0;
     } else if (parser.isSet(help)) {
         write(stdout, HelpText());
@@ -97,7 +123,7 @@ std::optional<int> TCommandLine::Parse(const QStringList& arguments)
     } else if (parser.isSet(version)) {
         write(stdout, VersionText());
         return 0;
-    } else if (parser.positionalArguments().size() > static_cast<qsizetype>(FPositionalSpecs.size())) {
+    } else if (parser.positionalArguments().size() > most) {
         const QString extra = parser.positionalArguments().value(static_cast<qsizetype>(FPositionalSpecs.size()));
         error = QStringLiteral("Unexpected argument '%1'.").arg(DisplayFileName(extra));
     }
@@ -106,6 +132,7 @@ std::optional<int> TCommandLine::Parse(const QStringList& arguments)
         return 2;
     }
     FPositional = parser.positionalArguments();
+    FFirstPath = ExpandFileName(First());
     return std::nullopt;
 }
 
@@ -114,7 +141,41 @@ std::optional<int> TCommandLine::Parse(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << DecodeFileName(argv[i]);
-    return Parse(arguments);
+    return Parse(WithoutToolkitOptions(arguments));
+}
+
+QStringList TCommandLine::WithoutToolkitOptions(const QStringList& arguments)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0) {
+            result << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            result << arguments.mid(i); // what follows is the program's, whatever it looks like
+            break;
+        }
+        QStringView name(argument);
+        if (!name.startsWith(u'-') || name.size() < 2) {
+            result << argument;
+            continue;
+        }
+        name = name.sliced(name.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const QStringView bare = equals < 0 ? name : name.first(equals);
+        const auto is = [bare](QLatin1StringView option) { return bare == option; };
+        if (std::any_of(std::begin(kToolkitValueOptions), std::end(kToolkitValueOptions), is)) {
+            if (equals < 0)
+                ++i; // its value is the next argument
+            continue;
+        }
+        if (equals < 0 && std::any_of(std::begin(kToolkitSwitches), std::end(kToolkitSwitches), is))
+            continue;
+        result << argument;
+    }
+    return result;
 }
 
 TPathArgument CheckPathArgument(const QString& path)

@@ -3,8 +3,10 @@
 // program's own positional arguments, and a usage message with exit status 2 for anything it
 // does not know (an unknown option, one argument too many). The version is the project's.
 //
-// Arguments are taken from argv as bytes (through DecodeFileName), after the toolkit has taken
-// its own options (-platform, -display, ...), so a path argument that is not valid UTF-8 still
+// Parse runs before the application object exists, so --help, --version and a mistake answer
+// without a display. The toolkit's own options (-platform, -display, -style, ...) are left for
+// the application object to take and are not the program's arguments. Arguments are taken from
+// argv as bytes (through DecodeFileName), so a path argument that is not valid UTF-8 still
 // names its file.
 
 #include <QString>
@@ -21,18 +23,30 @@ public:
     // An optional positional argument, as --help lists it ("FOLDER", "A folder to show").
     // syntax is what the usage line shows ("[FOLDER]"); empty takes "[name]".
     void AddPositional(const QString& name, const QString& description, const QString& syntax = {});
+    // Further arguments after the last positional one are taken too (a launcher hands over
+    // every file chosen); Positional() holds them all, and First() is the one the program uses.
+    void TakeMore() { FTakeMore = true; }
 
     // Reads arguments (the program's name first). Returns an exit status when the program is
     // to end at once, after the text is written: 0 after --help (to stdout) or --version
     // (stdout), 2 after an unknown option or too many arguments (the reason and the usage to
     // stderr). Returns nothing when the program goes on; Positional() then holds what was given.
+    // Needs no application object.
     std::optional<int> Parse(const QStringList& arguments);
-    // The same for argc/argv as the application object left them.
+    // The same for the program's own argc/argv, the toolkit's options left out.
     std::optional<int> Parse(int argc, char** argv);
+
+    // The arguments without the toolkit's own options and their values (the program's name
+    // stays first).
+    static QStringList WithoutToolkitOptions(const QStringList& arguments);
 
     QStringList Positional() const { return FPositional; }
     // The first positional argument, or an empty string.
     QString First() const { return FPositional.value(0); }
+    // The first positional argument as a path taken from the folder the program was started
+    // in (absolute, cleaned), so it still names the same file once the program changes its
+    // current folder; empty when none was given.
+    QString FirstPath() const { return FFirstPath; }
 
     // The --help text and the --version text, as written.
     QString HelpText() const;
@@ -47,10 +61,12 @@ private:
     QString FDescription;
     std::vector<TPositional> FPositionalSpecs;
     QStringList FPositional;
+    QString FFirstPath;
     QString FProgramName;
+    bool FTakeMore = false;
 };
 
-// The project's version ("1.0"), as the build gives it.
+// The project's version ("1.10"), as the build gives it.
 QString SuiteVersion();
 
 // What a path given on the command line names, asked of the file system (links followed).

@@ -486,10 +486,18 @@ class Desktop:
             os.close(fd)
         return data.decode().strip()
 
-    def launch(self, argv, cwd=None, name=None):
-        """Starts a program on this desktop; its output goes to <artifacts>/<name>.log."""
+    def launch(self, argv, cwd=None, name=None, env=None):
+        """Starts a program on this desktop; its output goes to <artifacts>/<name>.log. env holds
+        changes to the desktop's environment for this program: a value of None removes the
+        variable."""
         name = name or Path(argv[0]).name
-        p = self._spawn([str(a) for a in argv], self.env, name, cwd=cwd, stdout=subprocess.DEVNULL)
+        program_env = dict(self.env)
+        for key, value in (env or {}).items():
+            if value is None:
+                program_env.pop(key, None)
+            else:
+                program_env[key] = value
+        p = self._spawn([str(a) for a in argv], program_env, name, cwd=cwd, stdout=subprocess.DEVNULL)
         app = App(self, p, name)
         self.apps.append(app)
         return app

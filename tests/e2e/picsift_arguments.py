@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """picsift started as a launcher starts it, with a path: a picture opens its folder with the page
-starting at it, a folder opens without the folder it was started in being read, and a path that
+starting at it (a relative path taken from the folder picsift was started in; of several, the
+first), a folder opens without the folder it was started in being read, and a path that
 is not there gives an error box, then the folder it was started in.
 
     tests/e2e/picsift_arguments.py --picsift PATH [--artifacts DIR]
@@ -40,6 +41,19 @@ def test(desktop, args):
     wait_until(lambda: counters(win) == ("4", "4"), 15, "Total Image Files 4 and Last 4 in the pictures' folder")
     hints = [win.find(f"Picture {n}").description for n in (1, 2, 3)]
     check(hints == ["c.jpg", "d.jpg", ""], f"the page starts with {hints}, expected c.jpg, d.jpg")
+    app.process.terminate()
+    app.process.wait(timeout=10)
+
+    # Two pictures as a file manager hands them over, by paths relative to the folder picsift
+    # is started in: one window, at the first of them, with no error box.
+    app = desktop.launch([args.picsift, Path("pictures") / "b.jpg", Path("pictures") / "d.jpg"], cwd=root,
+                         name="picsift-relative")
+    win = app.window("Lumenfind", timeout=20)
+    wait_until(lambda: counters(win) == ("4", "4"), 15, "Total Image Files 4 and Last 4 in the pictures' folder")
+    hints = [win.find(f"Picture {n}").description for n in (1, 2, 3)]
+    check(hints == ["b.jpg", "c.jpg", "d.jpg"], f"the page starts with {hints}, expected b.jpg, c.jpg, d.jpg")
+    app.expect_no_window("Error", 1.5)
+    check(len(app.windows()) == 1, f"picsift shows {len(app.windows())} windows, expected one")
     app.process.terminate()
     app.process.wait(timeout=10)
 
