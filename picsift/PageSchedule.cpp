@@ -64,8 +64,8 @@ void TEarlyDecodes::Start(const QStringList& paths, const QSize& box)
         bySize.emplace_back(QFileInfo(path).size(), path);
     }
     std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [size, path] : bySize)
-        Add(path, box, QtConcurrent::run(&earlyPool(), [batch = FBatch, path, box] {
+    for (const auto& entry : bySize)
+        Add(entry.second, box, QtConcurrent::run(&earlyPool(), [batch = FBatch, path = entry.second, box] {
             lowerThisThreadsPriority();
             return batch->Load(path, box);
         }));

@@ -31,7 +31,7 @@ void TViewForm::BuildPictureMenu()
 {
     pumPicture = new QMenu(this);
     pumPicture->setObjectName(QStringLiteral("pumPicture"));
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, int tag) {
+    auto item = [](QMenu* menu, const char* name, const QString& caption, int tag) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setProperty("Tag", tag);

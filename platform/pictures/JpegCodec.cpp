@@ -2,6 +2,8 @@
 
 #include "pictures/JpegCoefficientStore.h"
 #include "pictures/JpegMarkerOutline.h"
+#include "pictures/Shrink.h"
+#include "pictures/Thumbnail.h"
 
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
@@ -299,15 +301,32 @@ public:
         }
     }
 
+    // A thumbnail's decode: the rows are shrunk as they come to what box needs (ThumbnailSize),
+    // so the picture at the decoder's scale never lies whole in memory.
+    void ShrinkTo(const QSize& box) { FShrinkBox = box; }
+
     // Reads every output row of the current pass into a new image.
     QImage ReadRows()
     {
         const int width = int(FInfo.output_width);
         const int height = int(FInfo.output_height);
         const bool gray = FInfo.out_color_space == JCS_GRAYSCALE;
-        QImage image(width, height, gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-        if (image.isNull())
+        const QImage::Format format = gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+        const QSize target
+            = FShrinkBox.isValid() ? ThumbnailSize(QSize(width, height), FShrinkBox) : QSize(width, height);
+        std::optional<TImageShrinker> shrinker;
+        QImage image;
+        if (target != QSize(width, height))
+            shrinker.emplace(QSize(width, height), target, format);
+        else
+            image = QImage(width, height, format);
+        if (shrinker ? !shrinker->Valid() : image.isNull())
             throw EJPEG(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels").arg(width).arg(height));
+        // Rows go straight into the image, or through a band of them into the shrinker.
+        const size_t stride = size_t(width) * (gray ? 1 : 4);
+        std::vector<JSAMPLE> band(shrinker ? stride * 8 : 0);
+        const auto rowAt
+            = [&](int y, int inBand) { return shrinker ? band.data() + stride * size_t(inBand) : image.scanLine(y); };
         if (FInfo.out_color_space == JCS_CMYK) {
             std::vector<JSAMPLE> cmyk(size_t(width) * 4);
             JSAMPROW row = cmyk.data();
@@ -316,7 +335,7 @@ public:
             while (FInfo.output_scanline < FInfo.output_height) {
                 const int y = int(FInfo.output_scanline);
                 jpeg_read_scanlines(&FInfo, &row, 1);
-                auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+                auto* out = reinterpret_cast<QRgb*>(rowAt(y, 0));
                 for (int x = 0; x < width; ++x) {
                     int c = cmyk[size_t(x) * 4], m = cmyk[size_t(x) * 4 + 1], yy = cmyk[size_t(x) * 4 + 2],
                         k = cmyk[size_t(x) * 4 + 3];
@@ -328,6 +347,8 @@ public:
                     }
                     out[x] = qRgb(c * k / 255, m * k / 255, yy * k / 255);
                 }
+                if (shrinker)
+                    shrinker->AddRow(band.data());
             }
         } else {
             JSAMPROW rows[8];
@@ -335,11 +356,14 @@ public:
                 const int first = int(FInfo.output_scanline);
                 const int count = std::min<int>(8, height - first);
                 for (int i = 0; i < count; ++i)
-                    rows[i] = image.scanLine(first + i);
-                jpeg_read_scanlines(&FInfo, rows, JDIMENSION(count));
+                    rows[i] = rowAt(first + i, i);
+                const int read = int(jpeg_read_scanlines(&FInfo, rows, JDIMENSION(count)));
+                if (shrinker)
+                    for (int i = 0; i < read; ++i)
+                        shrinker->AddRow(rows[i]);
             }
         }
-        return image;
+        return shrinker ? shrinker->Image() : image;
     }
 
 private:
@@ -369,9 +393,13 @@ private:
     // code of a sequential scan, or of the first DC scan of a progressive file. Data shorter
     // than that cannot hold the picture: the file is cut off, or it is a large header over
     // almost nothing, which would cost the time and memory of the picture it claims.
-    // Arithmetic coding has no such floor (a flat picture of any size takes a few hundred
-    // bytes); such a file must at least be whole, ending in its EOI marker, which a cut-off
-    // file lacks. (The marker cannot hide in coded data: a 0xFF byte there is followed by 0.)
+    // Arithmetic coding packs much more tightly (a flat picture of any size takes little), but
+    // not without bound: each block still takes at least one coded decision, and the cheapest
+    // decision of the coder (probability estimate 1/65536 against an interval of at least half
+    // of 65536) costs more than 1/45426 of a bit, so 65536 decisions a bit is a floor no
+    // encoder can beat. Such a file must also be whole, ending in its EOI marker, which a
+    // cut-off file lacks. (The marker cannot hide in coded data: a 0xFF byte there is followed
+    // by 0.)
     void CheckDataCanHoldPicture(const JpegInput& input)
     {
         if (int64_t(FInfo.image_width) * FInfo.image_height <= DataCheckPixels)
@@ -379,17 +407,19 @@ private:
         const QString tooShort = QStringLiteral("The JPEG file is too short for a picture of %1 x %2 pixels")
                                      .arg(FInfo.image_width)
                                      .arg(FInfo.image_height);
-        if (FInfo.arith_code) {
-            if (!InputTail(input, 4096).contains(QByteArrayLiteral("\xFF\xD9")))
-                throw EJPEG(tooShort);
-            return;
-        }
         int64_t remaining = int64_t(FInfo.src->bytes_in_buffer);
         if (input.device)
             remaining += std::max<int64_t>(0, input.device->size() - input.device->pos());
         int64_t blocks = 0;
         for (int c = 0; c < FInfo.num_components; ++c)
             blocks += int64_t(FInfo.comp_info[c].width_in_blocks) * FInfo.comp_info[c].height_in_blocks;
+        if (FInfo.arith_code) {
+            constexpr int64_t DecisionsPerBit = 65536;
+            if (remaining * 8 * DecisionsPerBit < blocks
+                || !InputTail(input, 4096).contains(QByteArrayLiteral("\xFF\xD9")))
+                throw EJPEG(tooShort);
+            return;
+        }
         if (remaining * 8 < blocks)
             throw EJPEG(tooShort);
     }
@@ -414,6 +444,7 @@ private:
     ProgressMonitor FMonitor;
     DeviceSource FSource;
     TCoefficientStore FStore;
+    QSize FShrinkBox; // invalid: rows are kept as decoded
 };
 
 // True once every component has at least the first bits of its DC coefficients.
@@ -483,9 +514,10 @@ void CheckScanCount(const jpeg_decompress_struct& info)
 
 // A progressive file at 1/8: the image of the first scans that carry every component's DC
 // coefficients, which is all a 1/8-scale image uses of most files.
-QImage DecodeFirstScans(const JpegInput& input, TArrays arrays, const TStopRequest* stop)
+QImage DecodeFirstScans(const JpegInput& input, const QSize& box, TArrays arrays, const TStopRequest* stop)
 {
     Decompressor d(nullptr, stop);
+    d.ShrinkTo(box);
     d.ReadHeader(input);
     jpeg_decompress_struct& info = d.info();
     d.SetOutputColorSpace();
@@ -575,16 +607,16 @@ void CheckWholeFile(const JpegInput& input, const TStopRequest* stop)
 }
 
 // A progressive file at 1/8 from its first scans, refused where the rest of it is broken.
-QImage DecodeDcScans(const JpegInput& input, const TStopRequest* stop)
+QImage DecodeDcScans(const JpegInput& input, const QSize& box, const TStopRequest* stop)
 {
     QImage image;
     try {
-        image = DecodeFirstScans(input, TArrays::DcOnly, stop);
+        image = DecodeFirstScans(input, box, TArrays::DcOnly, stop);
     } catch (const ECoefficientStoreGivesUp&) {
         try {
-            image = DecodeFirstScans(input, TArrays::OutputUses, stop); // AC coefficients arrived early; rare
+            image = DecodeFirstScans(input, box, TArrays::OutputUses, stop); // AC coefficients arrived early; rare
         } catch (const ECoefficientStoreGivesUp&) {
-            image = DecodeFirstScans(input, TArrays::Libjpeg, stop); // a decode the store does not know
+            image = DecodeFirstScans(input, box, TArrays::Libjpeg, stop); // a decode the store does not know
         }
     }
     CheckWholeFile(input, stop);
@@ -597,6 +629,7 @@ QImage DecodeStoredThumbnail(
     // The box is turned with the picture, so the copy covers it once shown upright.
     const QSize storedBox = SwapsWidthAndHeight(h.Orientation) ? box.transposed() : box;
     const int scale = JpegThumbnailScale(h.Width, h.Height, storedBox);
+    d.ShrinkTo(storedBox);
     if (!h.MultipleScans)
         return DecodeScaled(d, h, scale, TArrays::None);
     // A progressive picture too large for its coefficients at the scale asked for still shows
@@ -605,13 +638,14 @@ QImage DecodeStoredThumbnail(
     d.info().scale_denom = 8;
     const TArrays arrays = d.ArraysForScale();
     if (h.Progressive && (scale == 1 || d.ArrayBytes(arrays) > MaxDecoderMemory))
-        return DecodeDcScans(input, stop);
+        return DecodeDcScans(input, storedBox, stop);
     try {
         return DecodeScaled(d, h, scale, arrays);
     } catch (const ECoefficientStoreGivesUp&) {
     }
     Decompressor again(nullptr, stop);
     again.ReadHeader(input);
+    again.ShrinkTo(storedBox);
     return DecodeScaled(again, h, scale, TArrays::Libjpeg);
 }
 

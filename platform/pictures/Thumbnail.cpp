@@ -4,6 +4,7 @@
 #include "pictures/Bitmap.h"
 #include "pictures/Icon.h"
 #include "pictures/JpegCodec.h"
+#include "pictures/Shrink.h"
 
 #include <QFileInfo>
 
@@ -13,9 +14,7 @@ QSize ThumbnailSize(const QSize& size, const QSize& box)
 {
     if (box.width() <= 0 || box.height() <= 0 || size.width() < box.width() || size.height() < box.height())
         return size;
-    const double scale = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
-    return QSize(std::max(box.width(), int(std::ceil(size.width() * scale))),
-        std::max(box.height(), int(std::ceil(size.height() * scale))));
+    return box;
 }
 
 namespace {
@@ -25,7 +24,7 @@ QImage ScaledForDisplay(const QImage& image, const QSize& box)
     const QSize target = ThumbnailSize(image.size(), box);
     if (target == image.size())
         return image;
-    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ShrinkImage(image, target);
 }
 
 } // namespace

@@ -3,15 +3,17 @@
 // reporting the picture's own size and facts. A page of large photos then needs neither
 // seconds nor gigabytes: full-size decoding is left to where full size is shown or written.
 //
-// The copy covers the box in both directions when the picture does (so drawing it stretched
-// into the box loses nothing), and is the full-size picture when the picture is smaller than
-// the box in either direction (it is then drawn at natural size). JPEG files decode scaled by
-// libjpeg (n/8 of their size), progressive ones at 1/8 from their first scans only; bitmaps
-// and icons decode at full size and are scaled down smoothly.
+// The copy is never larger than the box: a picture larger than the box in both directions
+// becomes a copy of the box's size (each pixel the average of what it covers), which loses
+// nothing wherever the box shows it, stretched into the box or fitted inside it. A picture
+// smaller than the box in either direction is kept at its full size (it is then drawn at
+// natural size). JPEG files decode scaled by libjpeg (n/8 of their size), progressive ones at
+// 1/8 from their first scans only, and their rows are shrunk as they are decoded; bitmaps and
+// icons decode at full size and are shrunk after.
 //
-// Threads: every function here is thread-safe and touches no widget and no QPixmap, so a page
-// can decode its files on a thread pool and hand the results to the GUI thread. Work that is no
-// longer wanted is given up through a TDecodeBatch.
+// Threads: every function here is thread-safe and touches no widget, no QPixmap and no
+// painter, so a page can decode its files on a thread pool and hand the results to the GUI
+// thread. Work that is no longer wanted is given up through a TDecodeBatch.
 
 #include "pictures/Graphics.h"
 
@@ -73,7 +75,6 @@ private:
     std::atomic<int> FAbandoned {0};
 };
 
-// The size of the display copy of a picture of natural size `size` in box: the smallest that
-// covers the box keeping the proportions, or `size` itself when the picture is smaller than
-// the box in either direction (or the box is empty).
+// The size of the display copy of a picture of natural size `size` in box: the box, or `size`
+// itself when the picture is smaller than the box in either direction (or the box is empty).
 QSize ThumbnailSize(const QSize& size, const QSize& box);

@@ -178,14 +178,19 @@ TEST(Thumbnail, ScalesLargeJpegsAndReportsTheirNaturalSize)
         EXPECT_EQ(t.Facts.Width, 1600);
         EXPECT_EQ(t.Facts.Height, 1200);
         EXPECT_EQ(t.Facts.MultipleScans, progressive);
-        EXPECT_EQ(t.Image.size(), QSize(200, 150)); // 1/8 covers the cell
+        // Decoded at 1/8 (200 x 150, which covers the cell), then shrunk to the cell: never
+        // larger than the cell it is shown in.
+        EXPECT_EQ(t.Image.size(), QSize(107, 97));
         // Colour and layout survive (the first scans of a progressive file carry all colour).
         EXPECT_LT(
-            MeanDifference(t.Image, source.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
+            MeanDifference(t.Image, source.scaled(107, 97, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
         // A cell the picture does not cover gets it at full size.
         EXPECT_EQ(LoadThumbnail(path, QSize(1601, 10)).Image.size(), QSize(1600, 1200));
-        // A single-picture page of 572 x 519 needs 1/2 here.
-        EXPECT_EQ(LoadThumbnail(path, QSize(572, 519)).Image.size(), QSize(800, 600));
+        // A single-picture page of 572 x 519: decoded at 1/2, shrunk to the page.
+        const TThumbnail page = LoadThumbnail(path, QSize(572, 519));
+        EXPECT_EQ(page.Image.size(), QSize(572, 519));
+        EXPECT_LT(
+            MeanDifference(page.Image, source.scaled(572, 519, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
     }
 }
 
@@ -295,7 +300,8 @@ void ExpectThumbnailAsReference(const QByteArray& jpeg)
     const std::optional<QImage> reference = ReferenceFirstScansDecode(jpeg);
     std::optional<QImage> ours;
     try {
-        ours = JpegDecodeThumbnail(jpeg, QSize(1, 1)); // any picture covers this box at 1/8
+        // A box of the 1/8 size: decoded at 1/8 and not shrunk further.
+        ours = JpegDecodeThumbnail(jpeg, reference ? reference->size() : QSize(1, 1));
     } catch (const EJPEG&) {
     }
     ASSERT_EQ(ours.has_value(), reference.has_value());

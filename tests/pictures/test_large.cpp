@@ -54,8 +54,8 @@ TEST(LargePictures, ShowScaledAtAnySizeWithTheirOwnSize)
         EXPECT_EQ(t.Facts.Width, c.jpeg.Width);
         EXPECT_EQ(t.Facts.Height, c.jpeg.Height);
         EXPECT_EQ(t.Facts.MultipleScans, c.jpeg.Progressive);
-        // 1/8 of the picture covers a cell.
-        EXPECT_EQ(t.Image.size(), QSize((c.jpeg.Width + 7) / 8, (c.jpeg.Height + 7) / 8));
+        // Decoded at 1/8, which covers the cell, and shrunk to the cell as it decodes.
+        EXPECT_EQ(t.Image.size(), QSize(183, 165));
         const QColor seen = t.Image.pixelColor(t.Image.width() / 2, t.Image.height() / 2);
         const QColor wanted = c.jpeg.Gray
             ? QColor(qGray(c.jpeg.Colour.rgb()), qGray(c.jpeg.Colour.rgb()), qGray(c.jpeg.Colour.rgb()))
@@ -75,7 +75,7 @@ TEST(LargePictures, FullSizeAboveTheBudgetIsTooLargeNotInvalid)
     TJPEGImage jpeg;
     jpeg.LoadFromFile(path);
     EXPECT_EQ(jpeg.Width(), 12000);
-    EXPECT_EQ(LoadThumbnail(path, QSize(1024, 768)).Image.size(), QSize(1500, 1500));
+    EXPECT_EQ(LoadThumbnail(path, QSize(1024, 768)).Image.size(), QSize(1024, 768));
     // Its 576 MB of pixels are not, refused before they are allocated.
     try {
         jpeg.ToImage();
@@ -99,20 +99,29 @@ TEST(LargePictures, AHeaderOverAlmostNoDataIsRefusedBeforeDecoding)
     const QByteArray whole = ReadAll(box.file("whole.jpg"));
     const QByteArray arith = ReadAll(box.file("arith.jpg"));
     ASSERT_LT(arith.size(), 4096); // arithmetic coding stores a flat picture in almost nothing
-    // A small progressive file whose frame header is made to claim 30000 x 30000 pixels.
-    QByteArray claiming = JpegEncode(MakeTestImage(64, 64), 90, true);
-    const int sof = claiming.indexOf("\xFF\xC2");
-    ASSERT_GT(sof, 0);
-    for (int at : {sof + 5, sof + 7}) {
-        claiming[at] = char(30000 >> 8);
-        claiming[at + 1] = char(30000 & 0xFF);
-    }
+    // Small files whose frame header is made to claim more pixels: progressive, and
+    // arithmetic-coded (a few hundred bytes that would decode for minutes to an 8125 x 8125
+    // copy at 1/8, were they taken at their word).
+    const auto claim = [](QByteArray jpeg, const char* frame, int side) {
+        const int sof = int(jpeg.indexOf(frame));
+        EXPECT_GT(sof, 0);
+        for (int at : {sof + 5, sof + 7}) {
+            jpeg[at] = char(side >> 8);
+            jpeg[at + 1] = char(side & 0xFF);
+        }
+        return jpeg;
+    };
+    const QByteArray claiming = claim(JpegEncode(MakeTestImage(64, 64), 90, true), "\xFF\xC2", 30000);
+    WriteFlatJpeg(box.file("small-arith.jpg"), {64, 64, QColor(10, 200, 30), false, false, true});
+    const QByteArray arithClaiming = claim(ReadAll(box.file("small-arith.jpg")), "\xFF\xC9", 65000);
+    ASSERT_LT(arithClaiming.size(), 1024);
     const struct {
         const char* name;
         QByteArray data;
     } bombs[] = {
         {"a photo's header over its first 20 KB", whole.left(20 * 1024)},
         {"a progressive header claiming 900 MP", claiming},
+        {"an arithmetic-coded header claiming 65000 x 65000", arithClaiming},
         {"an arithmetic-coded file cut before its end", arith.left(arith.size() - 2)},
     };
     for (const auto& bomb : bombs) {
@@ -128,7 +137,7 @@ TEST(LargePictures, AHeaderOverAlmostNoDataIsRefusedBeforeDecoding)
     // The same files whole are pictures.
     for (const QString& name : {QStringLiteral("whole.jpg"), QStringLiteral("arith.jpg")}) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(LoadThumbnail(box.file(name), QSize(183, 165)).Image.size(), QSize(1500, 1125));
+        EXPECT_EQ(LoadThumbnail(box.file(name), QSize(183, 165)).Image.size(), QSize(183, 165));
     }
 }
 

@@ -132,7 +132,7 @@ TEST(Picture, AThumbnailPictureKeepsTheNaturalSizeAndLoadsFullSizeWhenAsked)
     EXPECT_EQ(picture.Width(), 800);
     EXPECT_EQ(picture.Height(), 600);
     EXPECT_TRUE(picture.Facts().MultipleScans);
-    EXPECT_EQ(picture.DisplayImage().size(), QSize(100, 75));
+    EXPECT_EQ(picture.DisplayImage().size(), QSize(90, 70)); // never larger than its box
     EXPECT_EQ(picture.LoadedGraphic(), nullptr); // nothing full-size yet
 
     TPicture copy; // as the full-screen view copies a cell
