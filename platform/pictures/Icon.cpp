@@ -91,13 +91,15 @@ std::vector<IconEntry> ReadDirectory(const QByteArray& data)
 
 // Refuses a PNG image with a chunk longer than the image's data: libpng allocates a chunk's
 // claimed length before reading it, so a few bytes claiming 2 GB would cost 2 GB (Qt's reader
-// sets no limit on chunks). The picture budget covers only the pixels.
+// sets no limit on chunks). The picture budget covers only the pixels. Every chunk whose
+// length can be read is checked, the last one too when fewer bytes than its header and
+// checksum are left.
 void CheckPngChunks(const uchar* png, uint32_t size, int index)
 {
     uint32_t pos = 8; // the signature
-    while (size - pos >= 12) {
+    while (pos < size && size - pos >= 4) {
         const uint32_t length = qFromBigEndian<uint32_t>(png + pos);
-        if (length > size - pos - 12)
+        if (size - pos < 12 || length > size - pos - 12)
             throw EInvalidGraphic(NotValid(QStringLiteral("a chunk of image %1 runs past its end").arg(index)));
         if (std::equal(png + pos + 4, png + pos + 8, reinterpret_cast<const uchar*>("IEND")))
             return;

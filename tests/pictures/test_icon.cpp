@@ -172,22 +172,29 @@ TEST(Icon, AnImageClaimingTooManyPixelsIsRefusedAsInvalid)
 
 TEST(Icon, AChunkLongerThanItsImageIsRefusedBeforeDecoding)
 {
-    // A text chunk inserted after the header claims 512 MB or 2 GB; the image holds a few bytes.
+    // A text chunk claims 512 MB or 2 GB; the image holds a few bytes. It stands after the
+    // header, or it is the image's last bytes, its length and type with no room for its data
+    // or checksum (the end chunk cut away).
     for (const uint32_t claimed : {512u * 1024 * 1024, 0x7FFFFFFFu}) {
-        SCOPED_TRACE(claimed);
-        QByteArray png = Png(MakeTestImage(16, 16));
-        QByteArray chunk(12, 'x');
-        qToBigEndian(claimed, reinterpret_cast<uchar*>(chunk.data()));
-        chunk.replace(4, 4, "zTXt");
-        png.insert(8 + 25, chunk); // after the signature and IHDR
-        TIcon graphic;
-        try {
-            graphic.LoadFromData(MakeIcon({{png}}));
-            ADD_FAILURE() << "loaded as " << graphic.Width() << " x " << graphic.Height();
-        } catch (const EInvalidGraphic& e) {
-            EXPECT_EQ(e.Message(), "Icon image is not valid (a chunk of image 0 runs past its end)");
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(testing::Message() << claimed << (last ? " last" : " after the header"));
+            QByteArray png = Png(MakeTestImage(16, 16));
+            QByteArray chunk(last ? 8 : 12, 'x');
+            qToBigEndian(claimed, reinterpret_cast<uchar*>(chunk.data()));
+            chunk.replace(4, 4, "zTXt");
+            if (last)
+                png = png.chopped(12) + chunk; // in place of IEND
+            else
+                png.insert(8 + 25, chunk); // after the signature and IHDR
+            TIcon graphic;
+            try {
+                graphic.LoadFromData(MakeIcon({{png}}));
+                ADD_FAILURE() << "loaded as " << graphic.Width() << " x " << graphic.Height();
+            } catch (const EInvalidGraphic& e) {
+                EXPECT_EQ(e.Message(), "Icon image is not valid (a chunk of image 0 runs past its end)");
+            }
+            EXPECT_TRUE(graphic.Empty());
         }
-        EXPECT_TRUE(graphic.Empty());
     }
 }
 
