@@ -34,28 +34,35 @@ void TBitmap::LoadFromData(const QByteArray& data)
         std::sort(spans.begin(), spans.end(),
             [](const TRleSpan& a, const TRleSpan& b) { return a.Row != b.Row ? a.Row < b.Row : a.First < b.First; });
         const bool topDown = header.Height < 0;
+        const int width = image.width();
+        const int height = image.height();
+        const qsizetype stride = image.bytesPerLine();
+        uchar* bits = image.bits(); // once: scanLine() would ask whether to detach on every row
         size_t next = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            uchar* line = image.scanLine(topDown ? y : image.height() - 1 - y);
+        for (int y = 0; y < height; ++y) {
+            uchar* line = bits + stride * (topDown ? y : height - 1 - y);
             int x = 0;
             for (; next < spans.size() && spans[next].Row == y; ++next) {
                 if (spans[next].First > x)
                     std::fill(line + x, line + spans[next].First, uchar(0));
                 x = std::max(x, spans[next].Last);
             }
-            if (x < image.width())
-                std::fill(line + x, line + image.width(), uchar(0));
+            if (x < width)
+                std::fill(line + x, line + width, uchar(0));
         }
     }
     if (image.format() == QImage::Format_Indexed8) {
         // Qt keeps indices past the palette as they are; drawing them would be guesswork.
         const int colors = int(image.colorCount());
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar* line = image.constScanLine(y);
-            for (int x = 0; x < image.width(); ++x)
-                if (line[x] >= colors)
-                    throw EInvalidGraphic(
-                        QStringLiteral("Bitmap image is not valid (a colour index lies outside the palette)"));
+        const int width = image.width();
+        const int height = image.height();
+        const qsizetype stride = image.bytesPerLine();
+        const uchar* bits = image.constBits();
+        for (int y = 0; y < height; ++y) {
+            const uchar* line = bits + stride * y;
+            if (std::any_of(line, line + width, [colors](uchar index) { return index >= colors; }))
+                throw EInvalidGraphic(
+                    QStringLiteral("Bitmap image is not valid (a colour index lies outside the palette)"));
         }
     }
     FPixelFormat = header.PixelFormat;
