@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ with clang (build-fuzz/, AddressSanitizer + UBSan + libFuzzer)
+# Builds the whole tree with clang (build-fuzz/, AddressSanitizer + UBSan + libFuzzer), the fuzz targets of fuzz/ among it,
 # and runs each: first its saved regression inputs once, then fuzzing for a budget, from the
 # corpus of earlier runs, its own seeds, the regression inputs and the matching public test files.
 #   scripts/fuzz.sh [--budget SECONDS] [--no-build] [TARGET...]   (default: 30 s, every target)
@@ -43,7 +43,9 @@ if ((BUILD_FIRST)); then
     echo "== build of the fuzz targets (build-fuzz/, clang)"
     CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DSUITE_FUZZ=ON -DBUILD_TESTING=OFF -DSUITE_WERROR=$WERROR >/dev/null
-    cmake --build "$BUILD" --target fuzz --parallel "$(nproc)"
+    # Every target, not only the fuzz targets: the programs are built with clang here too, so
+    # what gcc accepts and clang refuses is found in CI.
+    cmake --build "$BUILD" --parallel "$(nproc)"
 fi
 
 export QT_QPA_PLATFORM=offscreen
