@@ -302,6 +302,15 @@ TReplacingFile::TReplacingFile(const QString& target)
     const bool targetExists = ::stat(FTargetBytes.constData(), &current) == 0;
     if (targetExists && S_ISDIR(current.st_mode))
         Fail(EISDIR);
+    // Renaming over a device, a FIFO or a socket would put a file where the system keeps
+    // something else (a device node gone); writing into one is not saving a file either.
+    if (targetExists && !S_ISREG(current.st_mode)) {
+        const char* kind = S_ISCHR(current.st_mode) || S_ISBLK(current.st_mode) ? "a device"
+            : S_ISFIFO(current.st_mode)                                         ? "a FIFO"
+            : S_ISSOCK(current.st_mode)                                         ? "a socket"
+                                                                                : "a special file";
+        Fail(0, QStringLiteral("It is %1, not a regular file.").arg(QLatin1String(kind)));
+    }
 
     FTempBytes = FTargetBytes + ".XXXXXX";
     FFd = ::mkostemp(FTempBytes.data(), O_CLOEXEC);
@@ -330,6 +339,11 @@ TReplacingFile::~TReplacingFile()
 
 void TReplacingFile::Fail(int error)
 {
+    Fail(error, SystemErrorText(error));
+}
+
+void TReplacingFile::Fail(int error, const QString& reason)
+{
     if (FFd >= 0) {
         ::close(FFd);
         FFd = -1;
@@ -338,7 +352,7 @@ void TReplacingFile::Fail(int error)
         ::unlink(FTempBytes.constData());
     FTempBytes.clear();
     throw EFileWriteError(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(DisplayFileName(FTarget), SystemErrorText(error)), error);
+        QStringLiteral("Cannot create file \"%1\". %2").arg(DisplayFileName(FTarget), reason), error, reason);
 }
 
 void TReplacingFile::Write(const char* data, qsizetype size)

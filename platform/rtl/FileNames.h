@@ -59,15 +59,19 @@ bool OpenRegularFile(QFile& file, const QString& path, QString* reason = nullptr
 // A write that failed: the message names the file; Error() is the system's errno.
 class EFileWriteError : public EInOutError {
 public:
-    EFileWriteError(QString message, int error)
+    EFileWriteError(QString message, int error, QString reason)
         : EInOutError(std::move(message))
         , FError(error)
+        , FReason(std::move(reason))
     {
     }
+    // The system's error number (0 where the refusal is ours), and why, in words.
     int Error() const { return FError; }
+    QString Reason() const { return FReason; }
 
 private:
     int FError;
+    QString FReason;
 };
 
 // Writes a file so that a failure never harms what was there: the bytes go to a new file beside
@@ -94,6 +98,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int error);
+    [[noreturn]] void Fail(int error, const QString& reason);
 
     QString FTarget;
     QByteArray FTargetBytes; // the file actually replaced (a link's target)

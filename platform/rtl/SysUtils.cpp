@@ -603,7 +603,7 @@ bool CopyFileReplacing(const QString& source, const QString& target, QString* re
     } catch (const EFileWriteError& e) {
         ::close(in);
         if (reason)
-            *reason = SystemErrorText(e.Error());
+            *reason = e.Reason();
         return false;
     }
 }

@@ -12,9 +12,15 @@
 
 #include <QFile>
 
+#include <QDir>
+
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -217,6 +223,60 @@ TEST(FileNames, AFullDiskKeepsTheOldFile)
     EXPECT_FALSE(CopyFileReplacing(box.write("p.jpg", QByteArray(5000, 'p')), target, &reason));
     EXPECT_EQ(reason, "No space left on device");
     EXPECT_EQ(ReadBytes(EncodeFileName(target)), "one line\r\n");
+}
+
+TEST(FileNames, OnlyRegularFilesAreReplacedEvenThroughALink)
+{
+    // A device node (made where the test may: as root), a FIFO and a socket, each named
+    // directly and through a link. Every writer refuses them and leaves them as they were.
+    Sandbox box;
+    struct Node {
+        QString name;
+        mode_t type;
+    };
+    std::vector<Node> nodes;
+    const QByteArray device = EncodeFileName(box.file("null"));
+    if (::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        nodes.push_back({"null", S_IFCHR});
+    ASSERT_EQ(::mkfifo(EncodeFileName(box.file("fifo")).constData(), 0666), 0);
+    nodes.push_back({"fifo", S_IFIFO});
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = EncodeFileName(box.file("socket"));
+    ASSERT_LT(size_t(socketPath.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    nodes.push_back({"socket", S_IFSOCK});
+
+    const QString source = box.write("p.bmp", QByteArray(5000, 'p'));
+    for (const Node& node : nodes) {
+        const QString link = box.file(node.name + ".bmp");
+        ASSERT_EQ(::symlink(EncodeFileName(node.name).constData(), EncodeFileName(link).constData()), 0);
+        for (const QString& target : {box.file(node.name), link}) {
+            SCOPED_TRACE(target.toStdString());
+            try {
+                WriteFileReplacing(target, "new\r\n");
+                ADD_FAILURE() << "written";
+            } catch (const EFileWriteError& e) {
+                EXPECT_TRUE(e.Message().endsWith("not a regular file.")) << e.Message().toStdString();
+            }
+            TStringList lines;
+            lines.Add("a line");
+            EXPECT_THROW(lines.SaveToFile(target), EInOutError);
+            QString reason;
+            EXPECT_FALSE(CopyFileReplacing(source, target, &reason));
+            EXPECT_TRUE(reason.endsWith("not a regular file.")) << reason.toStdString();
+            struct stat st { };
+            ASSERT_EQ(::lstat(EncodeFileName(box.file(node.name)).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, node.type);
+        }
+    }
+    ::close(sock);
+    // Nothing was left beside them: no half-made file.
+    EXPECT_EQ(QDir(box.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(),
+        qsizetype(1 + 2 * nodes.size()));
 }
 
 } // namespace
