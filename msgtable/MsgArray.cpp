@@ -176,7 +176,7 @@ void TMsgArray::SetAllAgainFlags(bool value)
     for (int i = 0; i < FMessagesArray->Count(); ++i) {
         const TMsgLine message = ParseMsgLine(FMessagesArray->Strings(i));
         if (message.CheckVisible())
-            WriteStoredSkip(message.ID, true);
+            WriteStoredAnswer(message.ID, UpperCase(Trim(message.Answer)));
     }
 }
 
@@ -186,23 +186,29 @@ void TMsgArray::SetStoreKey(const QString& group)
     ApplyStore();
 }
 
-bool TMsgArray::StoredSkip(const QString& id) const
+QString TMsgArray::StoredAnswer(const QString& id) const
 {
     if (FStoreKey.isEmpty() || id.isEmpty())
-        return false;
+        return QString();
     QSettings settings;
     settings.beginGroup(FStoreKey);
-    return settings.value(storeKeyOf(id)).toBool();
+    // Only a button name is an answer. Anything else (an entry that did not say which button
+    // the user pressed) is not taken for one: the message is asked again, and the answer then
+    // given is stored.
+    const QString answer = UpperCase(Trim(settings.value(storeKeyOf(id)).toString()));
+    if (ButtonIndex(answer) == biUnknown)
+        return QString();
+    return answer;
 }
 
-void TMsgArray::WriteStoredSkip(const QString& id, bool skip) const
+void TMsgArray::WriteStoredAnswer(const QString& id, const QString& answer) const
 {
     if (FStoreKey.isEmpty() || id.isEmpty())
         return;
     QSettings settings;
     settings.beginGroup(FStoreKey);
-    if (skip)
-        settings.setValue(storeKeyOf(id), true);
+    if (!answer.isEmpty())
+        settings.setValue(storeKeyOf(id), answer);
     else
         settings.remove(storeKeyOf(id));
 }
@@ -213,8 +219,13 @@ void TMsgArray::ApplyStore()
         return;
     for (int i = 0; i < FMessagesArray->Count(); ++i) {
         const TMsgLine message = ParseMsgLine(FMessagesArray->Strings(i));
-        if (message.CheckVisible() && !message.CheckTicked() && StoredSkip(message.ID))
+        if (!message.CheckVisible() || message.CheckTicked())
+            continue;
+        const QString stored = StoredAnswer(message.ID);
+        if (!stored.isEmpty()) {
+            StoreAnswer(i, stored);
             StoreAgainFlag(i, true);
+        }
     }
 }
 
@@ -292,9 +303,14 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
         message.Text = Format(message.Text, args);
     // A table loaded after the store was set, or a line added since, learns the stored answer
     // here.
-    if (message.CheckVisible() && !message.CheckTicked() && StoredSkip(message.ID)) {
-        StoreAgainFlag(index, true);
-        message.Flag = kFlagSkip;
+    if (message.CheckVisible() && !message.CheckTicked()) {
+        const QString stored = StoredAnswer(message.ID);
+        if (!stored.isEmpty()) {
+            StoreAnswer(index, stored);
+            StoreAgainFlag(index, true);
+            message.Flag = kFlagSkip;
+            message.Answer = stored;
+        }
     }
     if (message.Flag == kFlagSkip && !forceShow)
         return ButtonModalResult(ButtonIndex(message.Answer));
@@ -316,9 +332,17 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     dialog.Build(message, content);
 
     const int result = Dialogs().ExecModal(dialog);
-    if (result != mrNone && message.CheckVisible()) {
-        StoreAgainFlag(index, dialog.AgainChecked());
-        WriteStoredSkip(message.ID, dialog.AgainChecked());
+    // Cancel, the close box and Escape take back the whole question, the box with it: the
+    // message is asked again as before. Any other button is the user's answer; with the box
+    // ticked it is the one returned from then on without asking. A result no button of the
+    // table gives (mrNone: the dialog did not close by a button) is no answer either.
+    const QString answer = MsgButtonNameOfResult(result);
+    if (!answer.isEmpty() && result != mrCancel && message.CheckVisible()) {
+        const bool ticked = dialog.AgainChecked();
+        if (ticked)
+            StoreAnswer(index, answer);
+        StoreAgainFlag(index, ticked);
+        WriteStoredAnswer(message.ID, ticked ? answer : QString());
     }
     return result;
 }
@@ -339,6 +363,26 @@ QString TMsgArray::DefaultTitle(TMsgKindIndex kind) const
     case kiNumber: break;
     }
     return QString();
+}
+
+// Field 7 of the line; the columns do not hold it, so they are left as they are.
+void TMsgArray::StoreAnswer(int index, const QString& answer)
+{
+    QStringList fields = splitFields(FMessagesArray->Strings(index));
+    QString line;
+    for (int f = 0; f < kMsgFieldsWritten; ++f)
+        line += (f == mfAnswer - 1 ? answer : fields[f]) + kMsgFieldSeparator;
+    if (line == FMessagesArray->Strings(index))
+        return;
+    const bool updating = FUpdating;
+    FUpdating = true;
+    try {
+        FMessagesArray->Put(index, line);
+    } catch (...) {
+        FUpdating = updating;
+        throw;
+    }
+    FUpdating = updating;
 }
 
 // The column's change notification joins the new flag into the table line.

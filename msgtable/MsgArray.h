@@ -16,7 +16,8 @@
 // - kind: APPLICATION ASTERISK ERROR EXCLAMATION HAND INFORMATION QUESTION WARNING WINLOGO, or a
 //   number (room for an icon, no icon); empty for no icon.
 // - answer: the button whose result is returned while the message is not shown; empty means
-//   the first button.
+//   the first button. When the user ticks the check box, the button then pressed becomes the
+//   answer. Cancel, Escape and the close box store nothing: neither the box nor an answer.
 // Three column lists (MessagesText, MessagesCaption, DontShowAgainText) present the text,
 // caption and flag of every line; editing the table re-derives them and editing a column
 // rewrites the table, which is then always in the seven-field form.
@@ -114,11 +115,12 @@ public:
 
     // Where "Do not ask me again" is kept between runs: a group of the application's settings
     // (QSettings, under the organisation and application names the program sets), holding the
-    // identifiers of the messages the user asked not to be asked again. Empty, the default,
-    // keeps the answers only in memory, in the table. With a group, closing a dialog writes its
-    // check box there, and a message the group names is taken as "Y" (not shown, the stored
-    // answer returned) when it is next asked for or when the key is set. Messages without
-    // check box ("D") and without identifier are never stored.
+    // identifiers of the messages the user asked not to be asked again, each with the name of
+    // the button it answers with. Empty, the default, keeps the answers only in memory, in the
+    // table. With a group, answering a dialog writes its check box and answer there, and a
+    // message the group names is taken as "Y" with that answer (not shown, the answer's result
+    // returned) when it is next asked for or when the key is set. Messages without check box
+    // ("D") and without identifier are never stored.
     QString StoreKey() const { return FStoreKey; }
     void SetStoreKey(const QString& group);
 
@@ -152,9 +154,13 @@ private:
     void RaiseEvent(const TMessageEvent& event, int index);
     QString DefaultTitle(TMsgKindIndex kind) const;
     void StoreAgainFlag(int index, bool ticked);
-    // The store's answer for a message: true when it asks not to be asked again.
-    bool StoredSkip(const QString& id) const;
-    void WriteStoredSkip(const QString& id, bool skip) const;
+    // Sets the answer (field 7) of line index to a button name.
+    void StoreAnswer(int index, const QString& answer);
+    // The store's answer for a message (a button name) when the user asked not to be asked
+    // again; empty when the message is to be asked.
+    QString StoredAnswer(const QString& id) const;
+    // Stores the answer; an empty one removes the message from the store.
+    void WriteStoredAnswer(const QString& id, const QString& answer) const;
     // Takes the store's answers into the table's flags.
     void ApplyStore();
 

@@ -79,6 +79,16 @@ int MsgButtonModalResult(int buttonIndex)
     return kButtonTable[buttonIndex].modalResult;
 }
 
+QString MsgButtonNameOfResult(int modalResult)
+{
+    if (modalResult == mrNone)
+        return QString();
+    for (int b = biYes; b < biUnknown; ++b)
+        if (kButtonTable[b].modalResult == modalResult)
+            return QString::fromLatin1(kButtonTable[b].name);
+    return QString();
+}
+
 QString MsgButtonDefaultCaption(TMsgButtonIndex buttonIndex)
 {
     return QString::fromLatin1(kButtonTable[buttonIndex].caption);

@@ -71,6 +71,9 @@ TMsgKindIndex MsgKindIndex(const QString& name, int& number);
 TMsgButtonIndex MsgButtonIndex(const QString& name);
 // The modal result a button closes the dialog with: 0 for HELP (it does not close) and unknown.
 int MsgButtonModalResult(int buttonIndex);
+// The name of the button that closes the dialog with a modal result ("YES" for mrYes, ...);
+// empty for a result no button gives.
+QString MsgButtonNameOfResult(int modalResult);
 // A button's caption before a program changes ButtonCaptions ("&Yes", ... "Unknown").
 QString MsgButtonDefaultCaption(TMsgButtonIndex buttonIndex);
 

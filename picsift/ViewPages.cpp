@@ -53,8 +53,7 @@ void TViewForm::LoadDirectory(QObject*)
         PicList.Total = FCatalogue.Count();
         if (PicList.Total == 0)
             ShowEmptyPage();
-        edtImageCount->setText(QString::number(PicList.Total));
-        edtImageCount->repaint();
+        ShowCount(edtImageCount, PicList.Total);
         ShowPage();
     } catch (const std::exception&) {
         ShowError(QStringLiteral("Cannot load directory"));
@@ -67,10 +66,15 @@ void TViewForm::ShowEmptyPage()
     // describing the page before (a folder deleted under the window showed Total 0, Last 4).
     // Nothing is shown now: the last line shown is line 0, and there is nowhere to go.
     ClearCells();
-    edtCount->setText(QString::number(PicList.Next));
-    edtCount->repaint();
+    ShowCount(edtCount, PicList.Next);
     for (QToolButton* button : {btnFirst, btnUp, btnDown, btnLast})
         button->setEnabled(false);
+}
+
+void TViewForm::ShowCount(QLineEdit* counter, int value)
+{
+    counter->setText(QString::number(value)); // the counters' row follows the text
+    counter->repaint();
 }
 
 void TViewForm::ClearCells()
@@ -213,8 +217,7 @@ void TViewForm::FinishPage()
     if (!FillPlannedPage())
         return;
     if (!InSearch) {
-        edtCount->setText(QString::number(PicList.Next));
-        edtCount->repaint();
+        ShowCount(edtCount, PicList.Next);
     }
     const bool more = PicList.Next != PicList.Total;
     btnDown->setEnabled(more);

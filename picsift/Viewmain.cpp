@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -60,6 +62,41 @@ QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& hi
     return b;
 }
 
+// The counters' designed places; the "Last" label's left is kLastLabelLeft.
+const QRect kTotalCounterPlace(88, 92, 37, 16);
+const QRect kLastCounterPlace(162, 92, 37, 16);
+constexpr int kLastLabelLeft = 138;
+constexpr int kCounterPixelSize = 11;
+// The least room kept between a counter and the label beside it, and at the panel's right edge.
+constexpr int kCounterGap = 4;
+constexpr int kCounterRightMargin = 2;
+// A line edit keeps this much room at each side of its text inside its frame.
+constexpr int kLineEditTextMargin = 2;
+
+// The width a line edit's text has when the box is width wide: inside the style's frame and
+// the text margins; the text must also leave a pixel for the cursor to show it unscrolled.
+int lineEditTextWidth(const QLineEdit* e, int width)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = QRect(0, 0, width, e->height());
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (e->isReadOnly())
+        opt.state |= QStyle::State_ReadOnly;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins text = e->textMargins();
+    return contents.width() - text.left() - text.right() - 2 * kLineEditTextMargin - 1;
+}
+
+// The box width that shows e's text whole in font.
+int counterWidthFor(const QLineEdit* e, const QFont& font)
+{
+    const int chrome = e->width() - lineEditTextWidth(e, e->width());
+    return QFontMetrics(font).horizontalAdvance(e->text()) + chrome;
+}
+
 QLineEdit* makeCounter(QWidget* parent, const char* name, const QString& label, const QRect& place)
 {
     auto* e = new QLineEdit(parent);
@@ -72,7 +109,7 @@ QLineEdit* makeCounter(QWidget* parent, const char* name, const QString& label, 
     e->setTextMargins(0, 0, 0, 0);
     QFont mono(QStringLiteral("Terminal"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(11);
+    mono.setPixelSize(kCounterPixelSize);
     e->setFont(mono);
     QPalette pal = e->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
@@ -82,6 +119,37 @@ QLineEdit* makeCounter(QWidget* parent, const char* name, const QString& label, 
 }
 
 } // namespace
+
+void TViewForm::ArrangeCounters()
+{
+    // Narrower and narrower letters first (the digits keep their height), then smaller ones;
+    // the last step is small enough for two counters of ten digits.
+    QFont font = edtImageCount->font();
+    font.setPixelSize(kCounterPixelSize);
+    font.setStretch(QFont::Unstretched);
+    const int right = pnlImageControl->width() - kCounterRightMargin;
+    const int lastLabelToBox = kLastCounterPlace.left() - kLastLabelLeft;
+    for (;;) {
+        const int totalWidth = std::max(kTotalCounterPlace.width(), counterWidthFor(edtImageCount, font));
+        const int lastWidth = std::max(kLastCounterPlace.width(), counterWidthFor(edtCount, font));
+        const int labelLeft = std::max(kLastLabelLeft, kTotalCounterPlace.left() + totalWidth + kCounterGap);
+        const int lastLeft = std::max(labelLeft + lastLabelToBox, labelLeft + lblLast->width() + kCounterGap);
+        const bool fits = lastLeft + lastWidth <= std::max(right, kLastCounterPlace.right() + 1);
+        const bool smallest = font.stretch() <= 50 && font.pixelSize() <= 6;
+        if (fits || smallest) {
+            edtImageCount->setGeometry(QRect(kTotalCounterPlace.topLeft(), QSize(totalWidth, 16)));
+            lblLast->move(labelLeft, lblLast->y());
+            edtCount->setGeometry(QRect(QPoint(lastLeft, kLastCounterPlace.top()), QSize(lastWidth, 16)));
+            edtImageCount->setFont(font);
+            edtCount->setFont(font);
+            return;
+        }
+        if (font.stretch() > 50)
+            font.setStretch(font.stretch() - 5);
+        else
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+}
 
 QString FileTypeMask(int typeIndex)
 {
@@ -223,15 +291,17 @@ void TViewForm::BuildControls()
     lblTotImage->move(7, 92);
     lblTotImage->adjustSize();
     edtImageCount
-        = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"), QRect(88, 92, 37, 16));
+        = makeCounter(pnlImageControl, "edtImageCount", QStringLiteral("Total Image Files"), kTotalCounterPlace);
     lblTotImage->setBuddy(edtImageCount);
     lblLast = new QLabel(QStringLiteral("Last"), pnlImageControl);
     lblLast->setObjectName(QStringLiteral("lblLast"));
     lblLast->setFont(ArialFont(10));
-    lblLast->move(138, 92);
+    lblLast->move(kLastLabelLeft, 92);
     lblLast->adjustSize();
-    edtCount = makeCounter(pnlImageControl, "edtCount", QStringLiteral("Last"), QRect(162, 92, 37, 16));
+    edtCount = makeCounter(pnlImageControl, "edtCount", QStringLiteral("Last"), kLastCounterPlace);
     lblLast->setBuddy(edtCount);
+    for (QLineEdit* counter : {edtImageCount, edtCount})
+        connect(counter, &QLineEdit::textChanged, this, &TViewForm::ArrangeCounters);
 
     FileListBox1 = new TFileListBox(pnlFile);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));

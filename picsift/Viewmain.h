@@ -114,6 +114,8 @@ public:
     void ClearCells();
     // An empty catalogue: no cells, "Last" 0 in every mode, no navigation.
     void ShowEmptyPage();
+    // Shows a number in a counter ("Total Image Files" or "Last") at once.
+    void ShowCount(QLineEdit* counter, int value);
     void MoveClick(QObject* sender);
     void FileListBox1DblClick(QObject* sender);
     void rdgTypeClick(QObject* sender);
@@ -122,6 +124,10 @@ public:
     // Layout.
     void ArrangeCells();
     void ArrangePanels();
+    // The two counters and the "Last" label: as designed while their numbers fit, else each box
+    // as wide as its number and the row moved along; past the panel's width their font is
+    // condensed, and then made smaller, until both numbers read whole.
+    void ArrangeCounters();
     void FitImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control);
     static double FitRatio(int boxHeight, int picHeight, int boxWidth, int picWidth);
     void CentreImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control);

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Icons and type names from the entry's kind and name alone. Qt's own provider reads a file whose
@@ -54,6 +56,73 @@ QString WithoutDot(const QString& ext)
     return ext.startsWith(u'.') ? ext.mid(1) : ext;
 }
 
+// Anything at the path, a symbolic link that leads nowhere included.
+bool EntryExists(const QString& path)
+{
+    struct stat st { };
+    return ::lstat(EncodeFileName(path).constData(), &st) == 0;
+}
+
+// The toolkit's dialog, answering for file names the toolkit cannot hold. Qt turns a name's
+// bytes that are not UTF-8 into U+FFFD (or "?") and back into other bytes, and leaves such files
+// out of its lists and its own overwrite check: a proposed "caf\xe9.jpg" would come back naming
+// another file, or the same one without a question. So the proposed name is shown as every list
+// shows it (U+FFFD), and when it comes back as shown it is taken as the bytes it stands for; and
+// the question before replacing a file is asked here, of the file by its bytes.
+class FileDialog final : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const QString& title, const QString& proposed, bool confirmOverwrite)
+        : QFileDialog(parent, title)
+        , FProposed(ExtractFileName(proposed))
+        , FConfirm(confirmOverwrite)
+    {
+        setOption(QFileDialog::DontConfirmOverwrite); // asked in accept, of the right file
+    }
+
+    // The path accepted, as the file system names it; empty until accepted.
+    QString Chosen() const { return FChosen; }
+
+    void accept() override
+    {
+        FChosen.clear();
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || chosen.first().isEmpty()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = TheProposedBytes(QDir::cleanPath(QDir(CurrentFolder()).absoluteFilePath(chosen.first())));
+        if (FConfirm && acceptMode() == AcceptSave && !PathIsFolder(path) && EntryExists(path)) {
+            const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(DisplayFileName(ExtractFileName(path)));
+            if (Dialogs().MessageBox(text, windowTitle(), TMsgDlgType::mtWarning, mbYes | mbNo) != mrYes)
+                return; // the dialog stays for another name
+        }
+        FChosen = path;
+        QFileDialog::accept();
+    }
+
+private:
+    // The proposed name where the dialog hands back its shown form (the default extension
+    // added or not); any other name as the dialog gives it.
+    QString TheProposedBytes(const QString& path) const
+    {
+        if (!HasEscapedBytes(FProposed))
+            return path;
+        const QString name = ExtractFileName(path);
+        const QString shown = DisplayFileName(FProposed);
+        const QString folder = path.left(path.size() - name.size());
+        if (name == shown)
+            return folder + FProposed;
+        if (name == ApplyDefaultExt(shown, defaultSuffix()))
+            return folder + ApplyDefaultExt(FProposed, defaultSuffix());
+        return path;
+    }
+
+    QString FProposed;
+    bool FConfirm;
+    QString FChosen;
+};
+
 } // namespace
 
 TFileDialogBase::TFileDialogBase(TFileDialogKind kind, QObject* owner)
@@ -98,7 +167,7 @@ QString ApplyDefaultExt(const QString& fileName, const QString& ext)
 bool ShowFileDialog(TFileDialogKind kind, TFileDialogRequest& request)
 {
     const bool save = kind == TFileDialogKind::Save;
-    QFileDialog dialog(QApplication::activeWindow(), request.Title);
+    FileDialog dialog(QApplication::activeWindow(), request.Title, request.FileName, save && request.OverwritePrompt);
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     // Qt's own dialog on every desktop, so its controls answer to the accessibility bus alike.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -107,7 +176,6 @@ bool ShowFileDialog(TFileDialogKind kind, TFileDialogRequest& request)
     dialog.setIconProvider(&provider);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
     // The accept mode has given an untitled dialog the toolkit's title by now.
     dialog.setAccessibleName(dialog.windowTitle());
     dialog.setDefaultSuffix(WithoutDot(request.DefaultExt));
@@ -115,12 +183,9 @@ bool ShowFileDialog(TFileDialogKind kind, TFileDialogRequest& request)
         dialog.setNameFilters(request.Filter.split(QStringLiteral(";;")));
     dialog.setDirectory(request.InitialDir.isEmpty() ? CurrentFolder() : request.InitialDir);
     if (!request.FileName.isEmpty())
-        dialog.selectFile(request.FileName);
-    if (dialog.exec() != QDialog::Accepted)
+        dialog.selectFile(DisplayFileName(request.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
         return false;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty())
-        return false;
-    request.FileName = QDir::cleanPath(QDir(CurrentFolder()).absoluteFilePath(chosen.first()));
+    request.FileName = dialog.Chosen();
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -579,6 +580,18 @@ bool CopyFileReplacing(const QString& source, const QString& target, QString* re
     const int in = OpenRegularFileForReading(source, reason);
     if (in < 0)
         return false;
+    // The target named another way (another spelling of the path, a hard or symbolic link):
+    // copied onto itself, the file would be truncated or swapped for a copy of itself. The
+    // opened file is the one compared, so a rename in between cannot slip past.
+    struct stat from { };
+    struct stat to { };
+    if (::fstat(in, &from) == 0 && ::stat(EncodeFileName(target).constData(), &to) == 0 && from.st_dev == to.st_dev
+        && from.st_ino == to.st_ino) {
+        ::close(in);
+        if (reason)
+            *reason = QStringLiteral("The target is the source file itself.");
+        return false;
+    }
     try {
         TReplacingFile out(target);
         std::vector<char> buffer(1 << 16);

@@ -201,7 +201,9 @@ QString FormatDateTime(const QString& format, TDateTime value);
 
 // Copies a regular file over target (replacing one that is there), written beside it and renamed
 // over it, so a failed copy leaves target as it was. False on any failure, with *reason set to
-// the system's text of it ("No space left on device").
+// the system's text of it ("No space left on device"). A target that is the source file itself,
+// by whatever path or link, is refused before anything is written ("The target is the source
+// file itself.").
 bool CopyFileReplacing(const QString& source, const QString& target, QString* reason = nullptr);
 
 // The processors this process may run on (its affinity mask, at least 1): how many threads of

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,11 +68,9 @@ TEST(FileDialogs, TheRealSaveDialogAsksBeforeOverwritingAndAddsTheDefaultExtensi
     request.InitialDir = box.path();
     request.OverwritePrompt = true;
     QStringList filters;
-    bool confirms = false;
     QString suffix;
     WhenShown([&](QFileDialog& d) {
         filters = d.nameFilters();
-        confirms = !d.testOption(QFileDialog::DontConfirmOverwrite);
         suffix = d.defaultSuffix();
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d.windowTitle(), "Save As");
@@ -85,7 +84,6 @@ TEST(FileDialogs, TheRealSaveDialogAsksBeforeOverwritingAndAddsTheDefaultExtensi
         QTest::keyClick(name, Qt::Key_Return);
     });
     ASSERT_TRUE(Dialogs().SaveFileName(request));
-    EXPECT_TRUE(confirms);
     EXPECT_EQ(suffix, "jpg");
     EXPECT_EQ(filters,
         QStringList({"JPEG Image File (*.jpg *.jpeg)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)"}));
@@ -129,7 +127,6 @@ TEST(FileDialogs, OpenAndSaveShowWhatTheRequestAsks)
             EXPECT_EQ(d.objectName(), c.save ? "SaveDialog" : "OpenDialog");
             EXPECT_EQ(d.acceptMode(), c.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             EXPECT_EQ(d.fileMode(), c.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            EXPECT_EQ(d.testOption(QFileDialog::DontConfirmOverwrite), !c.prompt);
             EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
             EXPECT_EQ(d.windowTitle(), c.shownTitle);
             EXPECT_EQ(d.accessibleName(), c.shownTitle);
@@ -148,6 +145,89 @@ TEST(FileDialogs, OpenAndSaveShowWhatTheRequestAsks)
         EXPECT_TRUE(QFileInfo(request.FileName).isAbsolute());
         EXPECT_EQ(QFileInfo(request.FileName).fileName(), c.save ? "new.vsl" : "chosen.vsl");
     }
+}
+
+// Types a name into the dialog (or keeps the one shown) and presses Enter.
+void EnterName(QFileDialog& d, const QString& name = {})
+{
+    auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    if (!name.isEmpty()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Before a file is replaced the save dialog asks, of the file by its bytes: also when its name
+// is not UTF-8, or is a link that leads nowhere. "No" keeps the dialog open for another name.
+TEST(FileDialogs, TheSaveDialogAsksBeforeReplacingAnyExistingFile)
+{
+    Sandbox box;
+    const QString raw = DecodeFileName(EncodeFileName(box.path()) + "/caf\xe9.jpg");
+    box.write("plain.jpg", "x");
+    {
+        const int fd = ::open(EncodeFileName(raw).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(::symlink("nowhere.jpg", EncodeFileName(box.file("dangling.jpg")).constData()), 0);
+    const struct {
+        const char* typed; // empty: the proposed name as shown
+        QString proposed;
+        bool asks;
+        QString chosen;
+    } rows[] = {
+        {"", ExtractFileName(raw), true, raw},
+        {"", "caf\xc3\xa9.jpg", false, box.file("caf\xc3\xa9.jpg")}, // a UTF-8 name is itself
+        {"plain.jpg", "x.jpg", true, box.file("plain.jpg")},
+        {"dangling.jpg", "x.jpg", true, box.file("dangling.jpg")},
+        {"new.jpg", "x.jpg", false, box.file("new.jpg")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(DisplayFileName(r.chosen).toStdString());
+        DialogDouble dialogs; // the question goes to the dialog interface
+        TFileDialogRequest request;
+        request.InitialDir = box.path();
+        request.FileName = r.proposed;
+        request.DefaultExt = ".jpg";
+        request.OverwritePrompt = true;
+        QString shown;
+        bool stayed = false;
+        WhenShown([&](QFileDialog& d) {
+            shown = d.findChild<QLineEdit*>("fileNameEdit")->text();
+            if (r.asks) {
+                dialogs.queueAnswer(mrNo);
+                EnterName(d, QString::fromUtf8(r.typed));
+                stayed = d.isVisible();
+                dialogs.queueAnswer(mrYes);
+            }
+            EnterName(d, QString::fromUtf8(r.typed));
+        });
+        ASSERT_TRUE(ShowFileDialog(TFileDialogKind::Save, request));
+        EXPECT_EQ(shown, DisplayFileName(r.proposed));
+        EXPECT_EQ(EncodeFileName(request.FileName), EncodeFileName(r.chosen));
+        if (r.asks) {
+            EXPECT_TRUE(stayed);
+            ASSERT_EQ(dialogs.boxes.size(), 2u);
+            EXPECT_EQ(dialogs.boxes[0].text,
+                DisplayFileName(ExtractFileName(r.chosen)) + " already exists.\nDo you want to replace it?");
+            EXPECT_EQ(dialogs.boxes[0].caption, "Save As");
+            EXPECT_EQ(dialogs.boxes[0].buttons, unsigned(mbYes | mbNo));
+        } else {
+            EXPECT_TRUE(dialogs.boxes.empty());
+        }
+    }
+
+    // Without the prompt, nothing is asked.
+    DialogDouble dialogs;
+    TFileDialogRequest request;
+    request.InitialDir = box.path();
+    request.FileName = "plain.jpg";
+    WhenShown([&](QFileDialog& d) { EnterName(d); });
+    ASSERT_TRUE(ShowFileDialog(TFileDialogKind::Save, request));
+    EXPECT_EQ(request.FileName, box.file("plain.jpg"));
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST(FileDialogs, ShowingAndClosingThemStoresNoSettings)

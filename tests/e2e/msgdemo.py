@@ -37,8 +37,9 @@ def only_window(app, name, besides=()):
     return w
 
 
-def run_test_again(desktop, app, form, expect_third):
-    """Button1: "Hello!" and "Hello 2!" always; "Hello 3!" only when expect_third."""
+def run_test_again(desktop, app, form, expect_third, answer_third=None):
+    """Button1: "Hello!" and "Hello 2!" always; "Hello 3!" only when expect_third, answered by
+    answer_third(window) or else by "Yes"."""
     form.find("Run test again", "push button").press()
     for title in ("Hello!", "Hello 2!"):
         w = only_window(app, title, besides=["Form1"])
@@ -46,10 +47,20 @@ def run_test_again(desktop, app, form, expect_third):
         app.wait_closed(w)
     if expect_third:
         w = only_window(app, "Hello 3!", besides=["Form1"])
-        desktop.click(w.find("Yes", "push button"))
+        if answer_third:
+            answer_third(w)
+        else:
+            desktop.click(w.find("Yes", "push button"))
         app.wait_closed(w)
     else:
         app.expect_no_window("Hello 3!", 1)
+
+
+def tick_again(desktop, window):
+    again = window.find(AGAIN, "check box")
+    check(not again.checked, "'Do not ask me again' starts ticked")
+    desktop.click(again)
+    again.wait(lambda c: c.checked, "ticked")
 
 
 def set_or_reset(desktop, app, form, caption):
@@ -207,20 +218,23 @@ def test_demo(desktop, args):
     buttons = [b.name for b in sorted(w.find_all(role="push button", showing=True), key=lambda b: b.extents.x)]
     check(buttons == ["Yes", "No", "Help"], f"'Hello 3!' has the buttons {buttons}")
     desktop.click(w.find("Help", "push button"))  # no help handler: the dialog stays
-    again = w.find(AGAIN, "check box")
-    check(not again.checked, "'Do not ask me again' starts ticked")
-    desktop.click(again)
-    again.wait(lambda c: c.checked, "ticked")
+    tick_again(desktop, w)
     check(w.showing, "'Help' closed 'Hello 3!'")
     desktop.save_screenshot(args.artifacts / "msgdemo-hello3.png")
-    w.find("No", "push button").press()
+    # The close box answers nothing: the ticked box is not kept.
+    desktop.close(w)
     app.wait_closed(w)
 
     form = app.window("Form1")
     app.expect_no_window("Hello 3!", 0.5)
     desktop.save_screenshot(args.artifacts / "msgdemo-form.png")
 
-    # The ticked message is skipped from now on.
+    # Asked again; now ticked and answered "No": skipped from now on.
+    def tick_and_no(w):
+        tick_again(desktop, w)
+        w.find("No", "push button").press()
+
+    run_test_again(desktop, app, form, expect_third=True, answer_third=tick_and_no)
     run_test_again(desktop, app, form, expect_third=False)
     # "Set": every askable message is skipped; "Hello!" (flag D) is still shown.
     set_or_reset(desktop, app, form, "Set \"Don't ask again flag\"")

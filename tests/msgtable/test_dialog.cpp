@@ -407,7 +407,8 @@ TEST(MsgDialog, DialogWithoutAnyButtonClosesWithEscapeAsWithTheCloseBox)
         });
         EXPECT_EQ(a.ShowByIndex(0), mrCancel);
         EXPECT_EQ(closes, std::vector<int> {0});
-        EXPECT_EQ(a.DontShowAgainText().Strings(0), "Y"); // stored as the close box stores it
+        // Escape takes the question back, the ticked box with it: asked again next time.
+        EXPECT_EQ(a.DontShowAgainText().Strings(0), "N");
     }
 }
 
@@ -434,6 +435,7 @@ TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
         EXPECT_TRUE(d.isVisible());
         click(button(d, "btnHELP"));
         EXPECT_TRUE(closes.empty());
+        click(checkBox(d));
         d.close(); // the title bar's close box
     });
     EXPECT_EQ(a.ShowByIndex(2), mrCancel);
@@ -442,7 +444,7 @@ TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
     EXPECT_EQ(shows, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}}));
     EXPECT_EQ(closes, (std::vector<std::pair<int, QString>> {{2, "MSG_TEST3"}}));
     EXPECT_EQ(created, (std::vector<QString> {"&Yes", "&No", "&Help"}));
-    // The close box still stores the check box: it was not ticked, so the flag stays N.
+    // The close box answers nothing: the ticked box is not stored.
     EXPECT_EQ(a.DontShowAgainText().Strings(2), "N");
 }
 
@@ -490,7 +492,7 @@ TEST(MsgDialog, AgainFlagTable)
     }
 }
 
-TEST(MsgDialog, SkippedMessageReturnsTheFirstButtonsResultWithoutADialog)
+TEST(MsgDialog, SkippedMessageReturnsTheButtonTheUserPressedWithTheBoxTicked)
 {
     TMsgArray a;
     a.SetMessagesArray(kDemoLines);
@@ -501,9 +503,61 @@ TEST(MsgDialog, SkippedMessageReturnsTheFirstButtonsResultWithoutADialog)
     });
     EXPECT_EQ(a.ShowByIndex(2), mrNo);
     EXPECT_EQ(a.DontShowAgainText().Strings(2), "Y");
-    EXPECT_EQ(TMsgArray::GetField(a.MessagesArray().Strings(2), "||", 5), "Y");
-    EXPECT_EQ(a.ShowByIndex(2), mrYes);
+    EXPECT_EQ(a.MessagesArray().Strings(2),
+        "MSG_TEST3||Ok. Are you see 2 messages boxes before?||Hello 3!||YES+NO+HELP||Y||WARNING||NO||");
+    EXPECT_EQ(a.ShowByIndex(2), mrNo);
+    EXPECT_EQ(a.ShowByID("MSG_TEST3"), mrNo);
     EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+}
+
+// "Do not ask me again" keeps the button pressed with the box ticked; Cancel and the close box
+// answer nothing and store nothing, so the message is asked again.
+TEST(MsgDialog, TickedBoxKeepsThePressedButtonAndCancelKeepsNothing)
+{
+    enum Way { Press, CloseBox };
+    const struct {
+        const char* flag; // "Y" rows are shown by force, the box ticked
+        bool toggle; // click the box before answering
+        Way way;
+        const char* button; // pressed, for Press
+        int result;
+        const char* flagAfter;
+        const char* answerAfter; // field 7
+        int next; // the next request, not forced: the stored answer's result, or -1 for a dialog
+    } rows[] = {
+        {"N", true, Press, "btnNO", mrNo, "Y", "NO", mrNo},
+        {"N", true, Press, "btnYES", mrYes, "Y", "YES", mrYes},
+        {"N", true, Press, "btnCANCEL", mrCancel, "N", "", -1},
+        {"N", true, CloseBox, nullptr, mrCancel, "N", "", -1},
+        {"N", false, Press, "btnNO", mrNo, "N", "", -1},
+        {"Y", false, Press, "btnNO", mrNo, "Y", "NO", mrNo},
+        {"Y", true, Press, "btnNO", mrNo, "N", "", -1},
+        {"Y", true, Press, "btnCANCEL", mrCancel, "Y", "", mrYes},
+        {"Y", true, CloseBox, nullptr, mrCancel, "Y", "", mrYes},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(
+            std::string("flag ") + r.flag + (r.toggle ? " toggled, " : ", ") + (r.button ? r.button : "close box"));
+        TMsgArray a;
+        a.SetMessagesArray({QString("OVERWRITE||Overwrite?||T||YES+NO+CANCEL||%1||QUESTION||").arg(r.flag)});
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            if (r.toggle)
+                click(checkBox(d));
+            if (r.way == Press)
+                click(button(d, r.button));
+            else
+                d.close();
+        });
+        EXPECT_EQ(a.ShowByIndex(0, QString(r.flag) == "Y"), r.result);
+        EXPECT_EQ(a.DontShowAgainText().Strings(0), r.flagAfter);
+        // Still seven fields, each followed by the separator.
+        EXPECT_EQ(a.MessagesArray().Strings(0),
+            QString("OVERWRITE||Overwrite?||T||YES+NO+CANCEL||%1||QUESTION||%2||").arg(r.flagAfter, r.answerAfter));
+        const int next = a.ShowByIndex(0); // a dialog left unanswered closes by its close box
+        EXPECT_EQ(next, r.next == -1 ? mrCancel : r.next);
+        EXPECT_EQ(dialogs.modalTitles.size(), r.next == -1 ? 2u : 1u);
+    }
 }
 
 TEST(MsgDialog, BadIndexAndFormatMismatchShowNothingAndChangeNothing)
@@ -605,6 +659,45 @@ TEST(MsgDialog, RealModalLoopReturnsTheButtonsResult)
         click(button(*d, "btnNO"));
     });
     EXPECT_EQ(a.ShowByIndex(2), mrNo);
+}
+
+// The whole round through the real modal loop: a ticked box with the close box keeps nothing,
+// a ticked box with "No" keeps "No".
+TEST(MsgDialog, RealModalLoopKeepsTheTickedAnswer)
+{
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    int shown = 0;
+    const auto answer = [&](const char* name) {
+        QTimer::singleShot(0, [&shown, name] {
+            QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            ++shown;
+            click(checkBox(*d));
+            if (name)
+                click(button(*d, name));
+            else
+                d->close();
+        });
+    };
+    answer(nullptr);
+    EXPECT_EQ(a.ShowByIndex(2), mrCancel);
+    EXPECT_EQ(a.DontShowAgainText().Strings(2), "N");
+    answer("btnNO");
+    EXPECT_EQ(a.ShowByIndex(2), mrNo);
+    EXPECT_EQ(shown, 2);
+    // Not shown again; were it shown, this closes it, and the count tells.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&shown] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            ++shown;
+            d->close();
+        }
+    });
+    guard.start(0);
+    EXPECT_EQ(a.ShowByIndex(2), mrNo);
+    EXPECT_EQ(shown, 2);
 }
 
 } // namespace

@@ -40,17 +40,19 @@ protected:
         a->SetStoreKey(storeKey);
         return a;
     }
-    // Answers the next dialog with OK/YES, ticking or clearing its check box first.
-    void Answer(bool tick)
+    // Answers the next dialog with OK/YES (or the named button), ticking or clearing its check
+    // box first.
+    void Answer(bool tick, const char* name = nullptr)
     {
-        dialogs.onModal([tick](QDialog& d) {
+        dialogs.onModal([tick, name](QDialog& d) {
             auto* box = d.findChild<QCheckBox*>("chkAgain");
             if (box->isChecked() != tick)
                 QTest::mouseClick(box, Qt::LeftButton);
-            auto* yes = d.findChild<QPushButton*>("btnYES");
+            auto* yes = d.findChild<QPushButton*>(name ? name : "btnYES");
             QTest::mouseClick(yes ? yes : d.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
         });
     }
+    QString Stored(const QString& key) const { return QSettings().value(key).toString(); }
     QStringList StoredKeys(const QString& group) const
     {
         QSettings settings;
@@ -84,6 +86,7 @@ TEST_F(Store, TickedAnswerIsNotAskedAgainInALaterRunUntilCleared)
     Answer(true);
     EXPECT_EQ(first->ShowByID("MSG_TEST3"), mrYes);
     EXPECT_EQ(StoredKeys("Messages"), QStringList({"MSG_TEST3"}));
+    EXPECT_EQ(Stored("Messages/MSG_TEST3"), "YES");
 
     // A later run: the flag is set as soon as the key is, and the stored answer comes back
     // without a dialog.
@@ -104,12 +107,47 @@ TEST_F(Store, TickedAnswerIsNotAskedAgainInALaterRunUntilCleared)
     EXPECT_EQ(Run("Messages")->DontShowAgainText().Strings(2), "N");
 }
 
+TEST_F(Store, AnswerKeptIsTheButtonPressedAndCancelKeepsNothing)
+{
+    auto first = Run("Messages");
+    Answer(true, "btnNO");
+    EXPECT_EQ(first->ShowByID("MSG_TEST3"), mrNo);
+    EXPECT_EQ(Stored("Messages/MSG_TEST3"), "NO");
+    auto second = Run("Messages");
+    EXPECT_EQ(TMsgArray::GetField(second->MessagesArray().Strings(2), "||", 7), "NO");
+    EXPECT_EQ(second->ShowByID("MSG_TEST3"), mrNo);
+    EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+
+    // Shown by force, box cleared, then the close box: nothing changes, here or in the store.
+    dialogs.onModal([](QDialog& d) {
+        QTest::mouseClick(d.findChild<QCheckBox*>("chkAgain"), Qt::LeftButton);
+        d.close();
+    });
+    EXPECT_EQ(second->ShowByID("MSG_TEST3", true), mrCancel);
+    EXPECT_EQ(Stored("Messages/MSG_TEST3"), "NO");
+    EXPECT_EQ(second->DontShowAgainText().Strings(2), "Y");
+}
+
+TEST_F(Store, EntryThatNamesNoButtonIsAskedAgain)
+{
+    {
+        QSettings settings;
+        settings.setValue("Messages/MSG_TEST3", true); // says skip, but not with which answer
+    }
+    auto a = Run("Messages");
+    EXPECT_EQ(a->DontShowAgainText().Strings(2), "N");
+    Answer(true, "btnNO");
+    EXPECT_EQ(a->ShowByID("MSG_TEST3"), mrNo);
+    EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+    EXPECT_EQ(Stored("Messages/MSG_TEST3"), "NO");
+}
+
 TEST_F(Store, TableLoadedAfterTheKeyLearnsTheStoredAnswerWhenAsked)
 {
     {
         QSettings settings;
-        settings.setValue("Messages/MSG_TEST2", true);
-        settings.setValue("Messages/MSG_TEST1", true); // a message without check box: shown
+        settings.setValue("Messages/MSG_TEST2", "OK");
+        settings.setValue("Messages/MSG_TEST1", "OK"); // a message without check box: shown
     }
     TMsgArray a;
     a.SetStoreKey("Messages");
@@ -127,11 +165,12 @@ TEST_F(Store, SetAllAgainFlagsTakesTheStoreAlong)
     auto first = Run("Messages");
     first->SetAllAgainFlags(true);
     EXPECT_EQ(StoredKeys("Messages"), QStringList({"MSG_TEST2", "MSG_TEST3"}));
+    EXPECT_EQ(Stored("Messages/MSG_TEST3"), "YES"); // the line's own answer: its first button
     EXPECT_EQ(Run("Messages")->DontShowAgainText().Lines(), QStringList({"D", "Y", "Y", "D", "D"}));
 
     {
         QSettings settings;
-        settings.setValue("Keep/MSG_TEST2", true);
+        settings.setValue("Keep/MSG_TEST2", "OK");
     }
     first->SetAllAgainFlags(false);
     EXPECT_TRUE(StoredKeys("Messages").isEmpty());

@@ -32,6 +32,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Row = TManifestRow;
@@ -437,6 +440,57 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     f.mniCopytoClick();
     EXPECT_EQ(v.dialogs.fileRequests.back().FileName, "holiday.jpg");
     EXPECT_TRUE(QFile::exists(target + "/found.jpg"));
+}
+
+// The picture chosen as its own copy, by any path to it: refused with a message, and the file
+// stays as it was, in folder and in search mode.
+TEST(Actions, CopyToRefusesToCopyThePictureOntoItself)
+{
+    Sandbox box;
+    const QString source = MakePicture(box, "holiday.jpg", 30, 20);
+    box.mkdir("sub");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(source).constData(), QFile::encodeName(box.file("sub/hard.jpg")).constData()), 0);
+    ASSERT_TRUE(QFile::link(source, box.file("sub/soft.jpg")));
+    ASSERT_TRUE(QFile::link(box.path(), box.file("sub/here")));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto inode = [&source] {
+        struct stat st { };
+        return ::stat(QFile::encodeName(source).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t before = inode();
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    const QStringList entries = QDir(box.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    const QString spellings[] = {source, box.file("./holiday.jpg"), box.file("sub/../holiday.jpg"),
+        box.file("sub/here/holiday.jpg"), box.file("sub/hard.jpg"), box.file("sub/soft.jpg")};
+    for (bool search : {false, true}) {
+        if (search) {
+            f.btnSearchClick();
+            f.edtSearch->setText("holi");
+            f.btnFSearchClick(f.btnFSearch);
+        }
+        for (const QString& spelling : spellings) {
+            SCOPED_TRACE((search ? "search " : "folder ") + spelling.toStdString());
+            v.dialogs.boxes.clear();
+            select(f, 1);
+            v.dialogs.queueFileName(spelling);
+            f.mniCopytoClick();
+            ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+            EXPECT_EQ(v.dialogs.boxes[0].text,
+                IncludeTrailingPathDelimiter(box.path())
+                    + "holiday.jpg not saved.\nThe target is the source file itself.");
+            EXPECT_EQ(v.dialogs.boxes[0].kind, TMsgDlgType::mtError);
+            EXPECT_EQ(inode(), before);
+            QFile now(source);
+            ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+            EXPECT_EQ(now.readAll(), bytes);
+            EXPECT_EQ(QDir(box.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -24,6 +26,12 @@ QString Rename(const QString& made, const QByteArray& rawName)
     if (std::rename(EncodeFileName(made).constData(), target.constData()) != 0)
         throw std::runtime_error("rename failed");
     return DecodeFileName(target);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    std::ifstream in(EncodeFileName(path).toStdString(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
@@ -44,6 +52,9 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 20);
     EXPECT_EQ(f.Cell(2)->Picture().Width(), 40);
 
+    const QByteArray picture = Bytes(latin1);
+    ASSERT_FALSE(picture.isEmpty());
+
     // Details and Copy to reach the file by its bytes.
     f.AllImageClick(f.Cell(2));
     f.pumPicture->hide();
@@ -54,6 +65,18 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     f.mniCopytoClick();
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_TRUE(PathIsFile(target + "/copy.jpg"));
+    // The name proposed is the file's own, by its bytes; chosen as it is, in its own folder, it
+    // is the picture itself: refused, and the picture is as it was.
+    EXPECT_EQ(EncodeFileName(v.dialogs.fileRequests.back().FileName), QByteArray("caf\xe9.jpg"));
+    v.dialogs.onFileDialog([&](TFileDialogRequest& r) {
+        r.FileName = IncludeTrailingPathDelimiter(box.path()) + r.FileName;
+        return true;
+    });
+    f.mniCopytoClick();
+    ASSERT_EQ(v.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(v.dialogs.boxes[0].text, DisplayFileName(latin1) + " not saved.\nThe target is the source file itself.");
+    EXPECT_EQ(Bytes(latin1), picture);
+    v.dialogs.boxes.clear();
 
     // Search mode: found lines show U+FFFD, and the pictures still load from them.
     f.btnSearchClick();

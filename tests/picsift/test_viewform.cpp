@@ -6,9 +6,13 @@
 #include "folders/DirectoryListBox.h"
 #include "folders/FileListBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSemaphore>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -217,6 +221,101 @@ TEST(ViewForm, FileTypeChoosesTheMask)
         v.setType(r.item);
         EXPECT_EQ(v.form->PicList.Total, r.total) << r.item;
         EXPECT_EQ(v.hints().first(), r.first) << r.item;
+    }
+}
+
+// The room a line edit gives its text: the style's contents rectangle less Qt's margin of 2
+// pixels at each side and a pixel for the cursor, without which the text scrolls.
+int textRoom(const QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 2 * 2 - 1;
+}
+
+// The columns from the first to the last that hold ink (dark pixels), or -1 with none.
+int inkWidth(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? -1 : last - first + 1;
+}
+
+// What a person reads in a counter: the ink of its number as drawn in the box, against the
+// same number drawn alone in the same font. A scrolled or clipped number shows less.
+void expectReadsWhole(QLineEdit* e)
+{
+    SCOPED_TRACE(e->objectName().toStdString() + " " + e->text().toStdString());
+    const QFontMetrics fm(e->font());
+    EXPECT_LE(fm.horizontalAdvance(e->text()), textRoom(e));
+    QImage alone(fm.horizontalAdvance(e->text()) + 20, e->height() * 2, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter p(&alone);
+    p.setFont(e->font());
+    p.setPen(Qt::black);
+    p.drawText(10, fm.ascent() + 2, e->text());
+    p.end();
+    // The frame is left out: only the inside of the box, where the text is.
+    const QImage inBox = e->grab(e->rect().adjusted(2, 2, -2, -2)).toImage();
+    EXPECT_EQ(inkWidth(inBox), inkWidth(alone));
+}
+
+TEST(ViewForm, CountersReadWholeUpToTheLargestCount)
+{
+    Sandbox box;
+    MakePicture(box, "a.jpg", 40, 30);
+    ViewFixture v(box);
+    TViewForm& f = *v.form;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QRect designedTotal(88, 92, 37, 16);
+    const QRect designedLast(162, 92, 37, 16);
+    const QFont designedFont = f.edtImageCount->font();
+    ASSERT_EQ(f.edtImageCount->geometry(), designedTotal);
+    ASSERT_EQ(f.edtCount->geometry(), designedLast);
+
+    const struct {
+        int total;
+        int last;
+        bool designed; // the designed places and font
+    } rows[] = {
+        {1, 1, true}, {9999, 9999, true}, {99999, 9, false}, {200000, 9, false}, {200000, 200000, false},
+        {10000000, 10000000, false}, {2147483647, 2147483647, false}, {1, 1, true}, // and back
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.total) + " / " + std::to_string(r.last));
+        f.ShowCount(f.edtImageCount, r.total);
+        f.ShowCount(f.edtCount, r.last);
+        EXPECT_EQ(f.edtImageCount->text(), QString::number(r.total));
+        expectReadsWhole(f.edtImageCount);
+        expectReadsWhole(f.edtCount);
+        if (r.designed) {
+            EXPECT_EQ(f.edtImageCount->geometry(), designedTotal);
+            EXPECT_EQ(f.edtCount->geometry(), designedLast);
+            EXPECT_EQ(f.lblLast->x(), 138);
+            EXPECT_EQ(f.edtImageCount->font(), designedFont);
+        }
+        // The row in order, none covering another, all inside the panel.
+        EXPECT_LT(f.lblTotImage->geometry().right(), f.edtImageCount->x());
+        EXPECT_LT(f.edtImageCount->geometry().right(), f.lblLast->x());
+        EXPECT_LT(f.lblLast->geometry().right(), f.edtCount->x());
+        EXPECT_LT(f.edtCount->geometry().right(), f.pnlImageControl->width());
+        EXPECT_EQ(f.edtCount->font(), f.edtImageCount->font());
+        EXPECT_GE(f.edtImageCount->height(), designedTotal.height());
+        if (r.total <= 10000000) {
+            // Ten million still has the designed height of its digits, only narrower.
+            EXPECT_EQ(QFontInfo(f.edtImageCount->font()).pixelSize(), QFontInfo(designedFont).pixelSize());
+        }
     }
 }
 

@@ -10,12 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
-#include <QDir>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -198,6 +199,66 @@ TEST(FileNames, AFailedWriteKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(::stat(EncodeFileName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(ReadBytes(EncodeFileName(target)), "new\r\n");
+}
+
+// A folder's entries by their bytes (a listing through Qt leaves out names that are not UTF-8).
+QList<QByteArray> RawEntries(const QString& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* d = ::opendir(EncodeFileName(folder).constData())) {
+        while (const dirent* e = ::readdir(d))
+            names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Copied onto itself, by whatever path, a file is refused before anything is written: it keeps
+// its bytes and its inode, and nothing is left beside it.
+TEST(FileNames, ACopyOntoTheSourceItselfIsRefused)
+{
+    Sandbox box;
+    const QString folder = box.mkdir("pics");
+    const QString source = DecodeFileName(EncodeFileName(folder) + "/caf\xe9.jpg");
+    WriteBytes(EncodeFileName(source), "the picture");
+    const QString plain = box.write("pics/plain.jpg", "plain picture");
+    ASSERT_EQ(::link(EncodeFileName(source).constData(), EncodeFileName(box.file("hard.jpg")).constData()), 0);
+    ASSERT_EQ(::symlink(EncodeFileName(source).constData(), EncodeFileName(box.file("soft.jpg")).constData()), 0);
+    ASSERT_EQ(::symlink("pics", EncodeFileName(box.file("linked")).constData()), 0);
+    const auto inode = [](const QString& path) {
+        struct stat st { };
+        return ::stat(EncodeFileName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t before = inode(source);
+    const QList<QByteArray> entries = RawEntries(box.path());
+    const QList<QByteArray> inFolder = RawEntries(folder);
+    ASSERT_TRUE(inFolder.contains("caf\xe9.jpg"));
+
+    const QString rawName = ExtractFileName(source);
+    const QString targets[] = {source, folder + "/./" + rawName, box.file("pics/../pics/") + rawName,
+        box.file("linked/") + rawName, box.file("hard.jpg"), box.file("soft.jpg")};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(DisplayFileName(target).toStdString());
+        QString reason;
+        EXPECT_FALSE(CopyFileReplacing(source, target, &reason));
+        EXPECT_EQ(reason, "The target is the source file itself.");
+        EXPECT_EQ(ReadBytes(EncodeFileName(source)), "the picture");
+        EXPECT_EQ(inode(source), before);
+    }
+    // The other way round too: the link is the source.
+    QString reason;
+    EXPECT_FALSE(CopyFileReplacing(box.file("soft.jpg"), source, &reason));
+    EXPECT_FALSE(CopyFileReplacing(plain, box.file("linked/plain.jpg"), &reason));
+    EXPECT_EQ(ReadBytes(EncodeFileName(plain)), "plain picture");
+    EXPECT_EQ(RawEntries(box.path()), entries);
+    EXPECT_EQ(RawEntries(folder), inFolder);
+
+    // Another file of the same name elsewhere is a copy like any other.
+    const QString other = DecodeFileName(EncodeFileName(box.mkdir("other")) + "/caf\xe9.jpg");
+    WriteBytes(EncodeFileName(other), "an older picture");
+    EXPECT_TRUE(CopyFileReplacing(source, other, &reason)) << reason.toStdString();
+    EXPECT_EQ(ReadBytes(EncodeFileName(other)), "the picture");
 }
 
 TEST(FileNames, AFullDiskKeepsTheOldFile)

@@ -5,10 +5,51 @@
 
 #include <stdexcept>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Sandbox::Sandbox()
 {
     if (!FDir.isValid())
         throw std::runtime_error("cannot make a temporary folder");
+}
+
+namespace {
+
+// Empties and removes a folder by bytes; a folder a test made unreadable is opened up first.
+// Symbolic links are removed, never followed, and a file system mounted inside is left alone.
+void RemoveTree(const QByteArray& folder, dev_t device)
+{
+    struct stat self { };
+    if (::lstat(folder.constData(), &self) != 0 || self.st_dev != device)
+        return;
+    ::chmod(folder.constData(), 0700);
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (name == "." || name == "..")
+                continue;
+            const QByteArray path = folder + '/' + name;
+            struct stat st { };
+            if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                RemoveTree(path, device);
+            else
+                ::unlink(path.constData());
+        }
+        ::closedir(d);
+    }
+    ::rmdir(folder.constData());
+}
+
+} // namespace
+
+Sandbox::~Sandbox()
+{
+    struct stat root { };
+    const QByteArray path = QFile::encodeName(FDir.path());
+    if (FDir.isValid() && ::lstat(path.constData(), &root) == 0)
+        RemoveTree(path, root.st_dev);
 }
 
 QString Sandbox::file(const QString& relative) const

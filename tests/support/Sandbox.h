@@ -10,6 +10,11 @@
 class Sandbox {
 public:
     Sandbox();
+    // Removes everything in it by the names' bytes: Qt's own removal leaves out names that are
+    // not UTF-8, and with them the folders that hold them.
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
     QString path() const { return FDir.path(); }
     // Full path of a relative name inside the sandbox.
     QString file(const QString& relative) const;
