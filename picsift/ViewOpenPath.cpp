@@ -30,8 +30,13 @@ QString TViewForm::FolderToOpen(const TPathArgument& target)
 
 bool TViewForm::OpenPath(const QString& path)
 {
-    const TPathArgument target = CheckPathArgument(path);
-    if (target.Kind == TPathArgumentKind::pakMissing || target.Kind == TPathArgumentKind::pakUnreadable) {
+    return OpenPath(CheckPathArgument(path), path);
+}
+
+bool TViewForm::OpenPath(const TPathArgument& target, const QString& path)
+{
+    if (target.Kind == TPathArgumentKind::pakMissing || target.Kind == TPathArgumentKind::pakUnreadable
+        || target.Kind == TPathArgumentKind::pakNoAnswer) {
         ShowError(cannotOpen(target.Path.isEmpty() ? path : target.Path, target.Reason));
         return false;
     }

@@ -186,6 +186,9 @@ public:
     // on the line does. A path that is missing, cannot be read, or is neither a folder nor a
     // picture gives an error box naming it and why, and changes nothing; false then.
     bool OpenPath(const QString& path);
+    // The same for a path already looked at (CheckPathArgumentWithin), which the window thread
+    // then need not ask the file system about again; given is the path as it was given.
+    bool OpenPath(const TPathArgument& target, const QString& given);
     // The folder OpenPath opens for a path it was given: the folder itself, or a picture's
     // folder; empty for anything else.
     static QString FolderToOpen(const TPathArgument& target);

@@ -33,11 +33,12 @@ int main(int argc, char** argv)
     // is the one decoded early and shown first. A picture's folder is entered too; its line is
     // then opened once the window is up. Anything else stays for OpenPath to report, and the
     // window opens in the current folder.
+    // The file system is asked on a thread of its own, at most for a few seconds: a folder on a
+    // network share that no longer answers must not keep the window from coming up.
     bool openPath = !commandLine.Positional().isEmpty();
-    QString pathToOpen;
+    TPathArgument target;
     if (openPath) {
-        const TPathArgument target = CheckPathArgument(commandLine.First());
-        pathToOpen = target.Path.isEmpty() ? commandLine.First() : target.Path;
+        target = CheckPathArgumentWithin(commandLine.First());
         const QString folder = TViewForm::FolderToOpen(target);
         const bool entered = !folder.isEmpty() && SetCurrentFolder(folder);
         // A folder is open once entered; a picture still has its line to open.
@@ -68,6 +69,6 @@ int main(int argc, char** argv)
     form.show();
     // Once the window is up, so a message about the path stands over it.
     if (openPath)
-        QTimer::singleShot(0, &form, [&form, pathToOpen] { form.OpenPath(pathToOpen); });
+        QTimer::singleShot(0, &form, [&form, target, given = commandLine.First()] { form.OpenPath(target, given); });
     return app.exec();
 }

@@ -19,7 +19,11 @@ int main(int argc, char** argv)
     TCheckFolderAndFilesForm form;
     form.show();
     if (!commandLine.Positional().isEmpty())
-        QTimer::singleShot(
-            0, &form, [&form, path = commandLine.FirstPath()] { ShowFolderArgument(*form.CheckFolder, path); });
+        // Asked of the file system on a thread of its own: a share that no longer answers leaves
+        // the window up, and says so.
+        CheckPathArgumentLater(
+            commandLine.FirstPath(), &form, [&form, path = commandLine.FirstPath()](const TPathArgument& target) {
+                ShowFolderArgument(*form.CheckFolder, target, path);
+            });
     return app.exec();
 }

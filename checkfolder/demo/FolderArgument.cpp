@@ -13,6 +13,7 @@ bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path)
     case TPathArgumentKind::pakFolder: tree.ShowDirectory(target.Path); return true;
     case TPathArgumentKind::pakMissing:
     case TPathArgumentKind::pakUnreadable:
+    case TPathArgumentKind::pakNoAnswer:
         ShowError(QStringLiteral("Cannot show \"%1\": %2").arg(shown, target.Reason));
         return false;
     case TPathArgumentKind::pakFile:
@@ -20,4 +21,14 @@ bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path)
     }
     ShowError(QStringLiteral("Cannot show \"%1\": it is not a folder.").arg(shown));
     return false;
+}
+
+bool ShowFolderArgument(TVelCheckFolder& tree, const TPathArgument& target, const QString& path)
+{
+    if (target.Kind == TPathArgumentKind::pakNoAnswer) {
+        ShowError(QStringLiteral("Cannot show \"%1\": %2").arg(DisplayFileName(target.Path), target.Reason));
+        return false;
+    }
+    // The file system has just answered about it: looking again costs nothing.
+    return ShowFolderArgument(tree, path);
 }

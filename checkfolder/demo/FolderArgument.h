@@ -3,9 +3,14 @@
 
 #include <QString>
 
+#include "app/CommandLine.h"
+
 class TVelCheckFolder;
 
 // Opens and selects the folder in the tree (ShowDirectory). A path that is missing, cannot be
 // read, or is not a folder gives an error box naming it and why, and the tree keeps its start
 // folder; false then. GUI thread only.
 bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path);
+// The same once CheckPathArgumentLater has answered about path: a folder that did not answer
+// in time gives the error box at once, without the window thread waiting on it.
+bool ShowFolderArgument(TVelCheckFolder& tree, const TPathArgument& target, const QString& path);

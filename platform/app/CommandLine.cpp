@@ -5,13 +5,20 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <dirent.h>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #ifndef SUITE_VERSION
@@ -220,4 +227,67 @@ TPathArgument CheckPathArgument(const QString& path)
     ::close(fd);
     result.Kind = TPathArgumentKind::pakFile;
     return result;
+}
+
+namespace {
+
+// The answer about one path, handed from the thread that asks the file system.
+struct TPendingCheck {
+    std::mutex Mutex;
+    std::condition_variable Answered;
+    std::optional<TPathArgument> Result;
+};
+
+TPathArgument NoAnswer(const QString& path, std::chrono::milliseconds timeout)
+{
+    TPathArgument result;
+    result.Kind = TPathArgumentKind::pakNoAnswer;
+    result.Path = ExpandFileName(path);
+    result.Reason = QStringLiteral("The file system did not answer within %1 seconds.")
+                        .arg(QString::number(double(timeout.count()) / 1000.0));
+    return result;
+}
+
+} // namespace
+
+TPathArgument CheckPathArgumentWithin(const QString& path, std::chrono::milliseconds timeout)
+{
+    auto pending = std::make_shared<TPendingCheck>();
+    std::thread([pending, path] {
+        TPathArgument result = CheckPathArgument(path);
+        const std::lock_guard lock(pending->Mutex);
+        pending->Result = std::move(result);
+        pending->Answered.notify_all();
+    }).detach();
+    std::unique_lock lock(pending->Mutex);
+    if (!pending->Answered.wait_for(lock, timeout, [&] { return pending->Result.has_value(); }))
+        return NoAnswer(path, timeout);
+    return *pending->Result;
+}
+
+void CheckPathArgumentLater(const QString& path, QObject* context, std::function<void(const TPathArgument&)> done,
+    std::chrono::milliseconds timeout)
+{
+    // The thread hands its answer over through a promise; the watcher, a child of context,
+    // reports it on context's thread and goes with context. Only the first of the answer and
+    // the time limit counts.
+    auto promise = std::make_shared<QPromise<TPathArgument>>();
+    auto* watcher = new QFutureWatcher<TPathArgument>(context);
+    auto shared = std::make_shared<std::function<void(const TPathArgument&)>>(std::move(done));
+    const auto deliver = [watcher, shared](const TPathArgument& result) {
+        if (!*shared)
+            return;
+        const auto call = std::exchange(*shared, {});
+        watcher->deleteLater();
+        call(result);
+    };
+    QObject::connect(
+        watcher, &QFutureWatcherBase::finished, watcher, [watcher, deliver] { deliver(watcher->future().result()); });
+    QTimer::singleShot(timeout, watcher, [path, timeout, deliver] { deliver(NoAnswer(path, timeout)); });
+    watcher->setFuture(promise->future());
+    promise->start();
+    std::thread([promise, path] {
+        promise->addResult(CheckPathArgument(path));
+        promise->finish();
+    }).detach();
 }

@@ -9,9 +9,12 @@
 // argv as bytes (through DecodeFileName), so a path argument that is not valid UTF-8 still
 // names its file.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,13 +79,28 @@ enum class TPathArgumentKind {
     pakFolder, // a folder it may list
     pakFile, // a regular file it may read
     pakOther, // a device, FIFO or socket: neither a folder nor a file
+    pakNoAnswer, // the file system did not answer in time (a network share that is gone)
 };
 
 struct TPathArgument {
     TPathArgumentKind Kind = TPathArgumentKind::pakMissing;
     QString Path; // absolute and cleaned, taken from the process's current folder
-    QString Reason; // the system's text for pakMissing and pakUnreadable
+    QString Reason; // the system's text for pakMissing and pakUnreadable, ours for pakNoAnswer
 };
 
 // Looks at a path argument without blocking on it: a FIFO is never opened for reading here.
+// The file system may still keep the call waiting for as long as it likes.
 TPathArgument CheckPathArgument(const QString& path);
+
+// How long a program waits for the file system to answer about a path it was given.
+inline constexpr std::chrono::milliseconds kPathArgumentTimeout {3000};
+
+// CheckPathArgument on a thread of its own, waited for at most timeout; then pakNoAnswer. The
+// thread is left to end whenever the file system lets it go; nothing waits for it, the end of
+// the program included. For the time before the window is up.
+TPathArgument CheckPathArgumentWithin(const QString& path, std::chrono::milliseconds timeout = kPathArgumentTimeout);
+
+// The same without waiting: done runs on context's thread, with the answer or, after timeout,
+// pakNoAnswer; never once context is gone. The window stays alive meanwhile.
+void CheckPathArgumentLater(const QString& path, QObject* context, std::function<void(const TPathArgument&)> done,
+    std::chrono::milliseconds timeout = kPathArgumentTimeout);
