@@ -304,8 +304,13 @@ public:
     static void SplitPathPrefixes(const QString& path, QStringList& list);
     // Loads the chain of folders of a path; with makeVisible scrolls its node into view.
     void ExpandToPath(const QString& path, bool makeVisible);
-    // Remembers the path as the start folder, loads the folders above it and selects it.
+    // Remembers the path as the start folder, loads the folders above it and selects it; a
+    // linked file list then reads it at once (ReadSelectedFolder).
     void ShowDirectory(const QString& path);
+    // When the selection moved since the last click, a linked file list reads the selected folder
+    // now, with its state, as after a click on it (a list is emptied by every move and reads
+    // only when told).
+    void ReadSelectedFolder();
     // Loads the Network node's subtree (four levels) and expands it; false without one.
     bool LoadNetwork();
     // The network walk below start, down to maxLevel.

@@ -414,6 +414,9 @@ void TVelCheckFolder::ShowDirectory(const QString& path)
     if (i > 0) {
         FAllowChange = true;
         SetSelected(FItems->Item(i));
+        // A linked list shows the folder's files as after a click on it, not an empty list.
+        if (Selected() == FItems->Item(i))
+            ReadSelectedFolder();
     }
 }
 
