@@ -510,11 +510,9 @@ void TVelCheckFolder::ReportWalkProgressOf(const TCheckedFolderWalk& walk)
 
 void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
 {
-    TSelectionSave save;
-    for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext()) {
-        const TTreeNode* first = n->getFirstChild();
-        save.AddNode(n->Level(), n->StateIndex(), first ? first->StateIndex() : 0, [&] { return GetNodePath(n); });
-    }
+    TSelectionSave save(PathIsFile);
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext())
+        save.AddNode(n->Level(), n->StateIndex(), [this, n] { return GetNodePath(n); });
     TStringList lines;
     lines.AddStrings(save.Lines(FUnrestoredLines));
     FUnsavedFolders.clear();

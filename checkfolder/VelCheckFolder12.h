@@ -257,11 +257,13 @@ public:
     // represented by its checked descendants) to the file, replacing it atomically (written
     // beside it, then renamed over it: a failed write leaves the old file whole); then a linked
     // file list appends its checked files. Raises EInOutError when the file cannot be written.
-    // A folder whose path a line cannot hold (a line break in a name) is left out, as its line
-    // would read back as other folders or none: UnsavedFolders() names them.
+    // A folder whose line would not read back as the folder (a line break in a name, a file
+    // named "*.*" in it) is represented by its nearest checked ancestor whose line does, which
+    // a load checks with all below it (TSelectionSave). Checked folders a load of the file would
+    // still not check again are named by UnsavedFolders().
     void SaveChecksToDisk(const QString& fileName);
-    // The checked folders the last save left out, in tree order; empty when it wrote them all.
-    // They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
+    // The checked folders the last save could not store, in tree order; empty when the next
+    // load restores them all. They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
     // (SelectionFile.h), since the next load cannot restore them.
     const QStringList& UnsavedFolders() const { return FUnsavedFolders; }
     // The same for the checked files of a linked file list.
