@@ -233,20 +233,34 @@ QStringList TSelectionSave::Lines(const QStringList& keptLines) const
 TSelectionLoadResult LoadSelectionLines(const QStringList& lines, const TSelectionLoadHooks& hooks)
 {
     TSelectionLoadResult result;
+    // Lines no folder can take are kept as they came, whatever their form (a Windows path, a
+    // line cut short, a file that is gone), so no save loses them. An empty line holds nothing.
+    const auto keptAsItCame = [&hooks](const QString& line, TSelectionLineKind kind) {
+        switch (kind) {
+        case TSelectionLineKind::slBeyondPathLimit: return true;
+        case TSelectionLineKind::slFile: return !hooks.filesTaken;
+        case TSelectionLineKind::slNothing: return !line.isEmpty();
+        case TSelectionLineKind::slFolder: return false;
+        }
+        return false;
+    };
+    std::vector<TSelectionLineKind> kinds;
+    kinds.reserve(static_cast<std::size_t>(lines.size()));
+    std::vector<char> kept(static_cast<std::size_t>(lines.size()), 0);
     // First pass: load the chain of folders above each listed folder.
     bool networkLoaded = false;
     std::vector<std::pair<qsizetype, QString>> folders; // line index, folder
     for (qsizetype k = 0; k < lines.size(); ++k) {
         TSelectionLineInfo info = ParseSelectionLine(lines[k], hooks.fileExists);
-        if (info.kind == TSelectionLineKind::slBeyondPathLimit)
-            result.unrestored << lines[k];
-        if (info.kind != TSelectionLineKind::slFolder)
+        kinds.push_back(info.kind);
+        kept[static_cast<std::size_t>(k)] = keptAsItCame(lines[k], info.kind);
+        if (info.kind != TSelectionLineKind::slFolder || result.networkFailure)
             continue;
         const QString& folder = folders.emplace_back(k, std::move(info.folder)).second;
         if ((IsNetworkPath(folder) || IsUncStylePath(folder)) && !networkLoaded) {
             if (!hooks.loadNetwork()) {
                 result.networkFailure = true;
-                break;
+                continue; // the other lines are still sorted
             }
             networkLoaded = true;
         }
@@ -254,17 +268,16 @@ TSelectionLoadResult LoadSelectionLines(const QStringList& lines, const TSelecti
     }
     if (result.networkFailure) {
         // Nothing is checked: every folder line waits for the next save.
-        result.unrestored.clear();
-        for (const QString& line : lines) {
-            const TSelectionLineKind kind = ParseSelectionLine(line, hooks.fileExists).kind;
-            if (kind == TSelectionLineKind::slBeyondPathLimit || kind == TSelectionLineKind::slFolder)
-                result.unrestored << line;
-        }
-        return result;
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            kept[k] = kept[k] || kinds[k] == TSelectionLineKind::slFolder;
+    } else {
+        // Second pass: every listed folder, in line order.
+        for (const auto& [k, folder] : folders)
+            if (!hooks.restoreFolder(folder))
+                kept[static_cast<std::size_t>(k)] = 1;
     }
-    // Second pass: every listed folder, in line order.
-    for (const auto& [k, folder] : folders)
-        if (!hooks.restoreFolder(folder))
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (kept[static_cast<std::size_t>(k)])
             result.unrestored << lines[k];
     return result;
 }

@@ -107,19 +107,23 @@ struct TSelectionLoadHooks {
     // Checks a listed folder (second pass, in line order); false when no node can take the check
     // (the folder is missing or excluded).
     std::function<bool(const QString&)> restoreFolder;
+    // A linked file list takes the lines of existing files; without one they are kept.
+    bool filesTaken = true;
 };
 
 struct TSelectionLoadResult {
     // A line on the network while none could be loaded: no folder was restored.
     bool networkFailure = false;
-    // The folder lines no folder took, kept for the next save: those beyond the path limit, then
-    // those whose folder could not be restored; on a network failure every folder line.
+    // The lines nothing took, in file order, kept for the next save: folder lines whose folder
+    // could not be restored (on a network failure every folder line), lines beyond the path
+    // limit, lines that name nothing (a Windows path, "*.*" alone, a file that is gone; not an
+    // empty line), and file lines when no file list takes them.
     QStringList unrestored;
 };
 
 // The passes of a load over a file's lines: first load the chain of folders of every folder line
-// (the network first for a network path; a failure ends the pass), then restore every listed
-// folder. File lines and lines that name no folder are passed over.
+// (the network first for a network path; a failure stops the loading), then restore every listed
+// folder. Every other line is passed over, and kept (TSelectionLoadResult::unrestored).
 TSelectionLoadResult LoadSelectionLines(const QStringList& lines, const TSelectionLoadHooks& hooks);
 
 // Drops the lines of path's folder and of every folder inside it, as when the user unchecks it.

@@ -14,6 +14,7 @@
 #include "shell/Volumes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 
 void TVelCheckFiles::RepaintStateBox(int row)
@@ -141,8 +142,10 @@ QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
     QStringList leftOut;
     if (PathExists(fileName)) {
         lines.LoadFromFile(fileName);
+        // A line the tree kept (a file gone at the last load, now back) is not written twice.
+        const QSet<QString> written(lines.Lines().begin(), lines.Lines().end());
         for (const QString& line : FCheckedFiles.Lines()) {
-            if (!PathIsFile(line))
+            if (!PathIsFile(line) || written.contains(line))
                 continue;
             // Written raw, a line break would split the name into lines naming other files.
             if (IsStorableFile(line))

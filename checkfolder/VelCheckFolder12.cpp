@@ -541,6 +541,7 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
             std::vector<TTreeNode*> found;
             TSelectionLoadHooks hooks;
             hooks.fileExists = PathIsFile;
+            hooks.filesTaken = FLinkedList != nullptr;
             hooks.loadNetwork = [this] { return LoadNetwork(); };
             hooks.loadFolderChain = [this](const QString& folder) { LoadFolderChain(folder); };
             hooks.restoreFolder = [&](const QString& folder) {

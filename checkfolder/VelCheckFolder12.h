@@ -268,15 +268,17 @@ public:
     const QStringList& UnsavedFolders() const { return FUnsavedFolders; }
     // The same for the checked files of a linked file list.
     const QStringList& UnsavedFiles() const { return FUnsavedFiles; }
-    // Resets the checks, reads the file (CR, LF or CR LF end a line), loads the folders its
-    // lines name into the tree and checks them (their ancestors follow by propagation), shows
-    // the first line's drive; then a linked file list reads its file lines. A line on the
-    // network while no network can be reached: nothing is checked and "There is no Network !"
-    // is shown. Raises EInOutError when the file cannot be read (the checks are reset by then).
-    // Folder lines that cannot be restored (the folder is missing or excluded, the line is
-    // longer than a path can be, no network) are kept: UnrestoredLines().
+    // Resets the checks, reads the file (CR, LF or CR LF end a line; UTF-8 or, after a
+    // byte-order mark, UTF-16 too), loads the folders its lines name into the tree and checks
+    // them (their ancestors follow by propagation), shows the first line's drive; then a linked
+    // file list reads its file lines. A line on the network while no network can be reached:
+    // nothing is checked and "There is no Network !" is shown. Raises EInOutError when the file
+    // cannot be read (the checks are reset by then). Lines that cannot be restored, whatever
+    // their form (the folder is missing or excluded, the line is longer than a path can be, no
+    // network, a Windows path, a file that is gone, a file's line without a linked list), are
+    // kept: UnrestoredLines().
     void LoadChecksFromDisk(const QString& fileName);
-    // The folder lines of the last loaded selection that no node could take, in file order.
+    // The lines of the last loaded selection that nothing could take, in file order.
     // The next save writes them again, after the checked folders; a line goes when the user
     // unchecks a folder it lies in (or resets the checks).
     const QStringList& UnrestoredLines() const { return FUnrestoredLines; }

@@ -294,6 +294,24 @@ TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilThei
     EXPECT_TRUE(tree->UnrestoredLines().isEmpty());
 }
 
+TEST_F(Selection, AWindowsMadeSelectionInUtf16IsReadAndEveryLineItCannotRestoreIsKept)
+{
+    const QStringList other = {"C:\\Data\\*.*", "/home/u/A\\*.*", "*.*", disk + "/P/file.txt"};
+    const QString text = disk + "/P/B/*.*\r\n" + other.join("\r\n") + "\r\n";
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : text)
+        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2); // little-endian, as this machine
+    const QString file = box.write("windows.vsl", utf16);
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), csChecked);
+    // Nothing here takes a Windows path, "*.*" alone, or a file's line without a file list.
+    EXPECT_EQ(tree->UnrestoredLines(), other);
+
+    const QString out = box.path() + "/out.vsl";
+    tree->SaveChecksToDisk(out);
+    EXPECT_EQ(ReadFile(out), text.toUtf8()) << "every line written back, as text of this system";
+}
+
 TEST_F(Selection, AFolderWithALineBreakInItsNameIsLeftOutOfTheFileAndNamed)
 {
     for (const char* folder : {"disk/N/a\nb/inner", "disk/N/c", "disk/N/d", "disk/N/e\r"})

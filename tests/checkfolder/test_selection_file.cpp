@@ -198,7 +198,26 @@ TEST(SelectionFile, ALoadRestoresTheFoldersItCanAndKeepsTheOtherLines)
     const QStringList folders = {"/p/a", "//server/share/s1", "/gone", "//server/share/s2", "/p/Temp", "/p/a"};
     EXPECT_EQ(tree.chains, folders) << "every folder's chain is loaded before any folder is checked";
     EXPECT_EQ(tree.restored, QStringList({"/p/a", "//server/share/s1", "//server/share/s2", "/p/a"}));
-    EXPECT_EQ(result.unrestored, QStringList({tooLong, "/gone/*.*", "/p/Temp/*.*"}));
+    // In file order: the line that names nothing too; the file's line is the file list's.
+    EXPECT_EQ(result.unrestored, QStringList({"no folder here", "/gone/*.*", tooLong, "/p/Temp/*.*"}));
+}
+
+TEST(SelectionFile, EveryLineNothingTakesIsKeptWhateverItsForm)
+{
+    const QStringList lines = {"C:\\Data\\*.*", "/home/u/A\\*.*", "*.*", "", "/d/file.txt", "/p/a/*.*",
+        "\\\\server\\share\\*.*", "/d/gone.txt"};
+    FakeTree tree;
+    tree.checkable = {"/p/a"};
+    const TSelectionLoadResult linked = LoadSelectionLines(lines, tree.Hooks());
+    EXPECT_EQ(tree.restored, QStringList({"/p/a"}));
+    const QStringList kept = {"C:\\Data\\*.*", "/home/u/A\\*.*", "*.*", "\\\\server\\share\\*.*", "/d/gone.txt"};
+    EXPECT_EQ(linked.unrestored, kept) << "an empty line holds nothing to keep";
+
+    // No file list to take the file's line: it is kept as well.
+    TSelectionLoadHooks alone = tree.Hooks();
+    alone.filesTaken = false;
+    EXPECT_EQ(LoadSelectionLines(lines, alone).unrestored,
+        QStringList({kept[0], kept[1], kept[2], "/d/file.txt", kept[3], kept[4]}));
 }
 
 TEST(SelectionFile, WithoutANetworkNothingIsRestoredAndEveryFolderLineIsKept)
@@ -214,7 +233,8 @@ TEST(SelectionFile, WithoutANetworkNothingIsRestoredAndEveryFolderLineIsKept)
     EXPECT_TRUE(result.networkFailure);
     EXPECT_EQ(tree.chains, QStringList({"/p/a"})) << "loading stops at the network line";
     EXPECT_TRUE(tree.restored.isEmpty());
-    EXPECT_EQ(result.unrestored, QStringList({"/p/a/*.*", tooLong, "//server/share/dir/*.*", "/p/b/*.*", "/gone/*.*"}));
+    EXPECT_EQ(result.unrestored,
+        QStringList({"/p/a/*.*", tooLong, "//server/share/dir/*.*", "/p/b/*.*", "nothing", "/gone/*.*"}));
 
     // A file with no network line never asks for the network.
     FakeTree local;
