@@ -7,8 +7,9 @@
 // Network), csUnchecked, csChecked, csPartlyChecked (some loaded descendant is checked or partly
 // checked), csExcluded (IsExcludedFolder: the path holds "recycled", "temp" or "cache" and not
 // "driver cache", in any case; or the folder is a system folder such as /proc, /sys, /dev and
-// /run, the trash, or a cache with a CACHEDIR.TAG; or it lies in one of those: never checked or
-// partly checked, by a click, propagation or the file list). State N
+// /run, the trash, or a cache with a CACHEDIR.TAG; or it lies in one of those; or it is a
+// symbolic link to a folder: never checked or partly checked, by a click, propagation or the
+// file list). State N
 // shows state picture N. A click on a box cycles unchecked -> checked -> unchecked and makes
 // partly checked into checked; the new state goes down to every loaded descendant that is not
 // excluded and the ancestors are recomputed from their children. Only loaded nodes take part: a
@@ -25,6 +26,10 @@
 // named another before). Sub-folders are loaded when the user opens a folder (a click on its
 // button, icon or caption; the right arrow key) or when a path must be reached (ShowDirectory,
 // ExpandToPath). A folder that cannot be read gets no children and no error.
+//
+// Links: a symbolic link to a folder shows with the link emblem and is excluded: it is never
+// opened, checked, saved, restored, listed or counted, so the save, the checked-folder list and
+// CheckedFolderCount agree, and no link brings a folder from elsewhere into a selection.
 //
 // Keyboard: Space toggles the selected folder's box as a click on it does. Screen readers see
 // the folders as checkable tree items (FolderTreeAccessible.h).

@@ -36,6 +36,11 @@ TEST_F(DemoArguments, FolderIsOpenedAndSelected)
     QDir::setCurrent(disk);
     ASSERT_TRUE(ShowFolderArgument(*tree, "A/"));
     EXPECT_EQ(tree->CurrentPath(), disk + "/A");
+
+    // Through a link, which the tree never opens: the folder where it is.
+    ASSERT_TRUE(QFile::link(disk + "/A", disk + "/linkA"));
+    ASSERT_TRUE(ShowFolderArgument(*tree, disk + "/linkA/A1"));
+    EXPECT_EQ(tree->CurrentPath(), disk + "/A/A1");
 }
 
 TEST_F(DemoArguments, RefusedPathGivesAnErrorBoxAndTheTreeKeepsItsFolder)
