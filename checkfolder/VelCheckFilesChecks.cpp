@@ -8,6 +8,7 @@
 #include "CheckStates.h"
 #include "VelCheckFiles12.h"
 
+#include "FileListModel.h"
 #include "FileRecDelegate.h"
 #include "SelectionFile.h"
 #include "rtl/FileNames.h"
@@ -22,6 +23,8 @@ void TVelCheckFiles::RepaintStateBox(int row)
     const QRect box = StateBoxRect(row);
     if (!box.isEmpty())
         viewport()->update(box);
+    // What a screen reader is told: the row's check changed.
+    FModel->RowsChanged(row, row);
 }
 
 void TVelCheckFiles::ToggleFileCheck(int row)
