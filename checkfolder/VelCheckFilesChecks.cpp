@@ -24,7 +24,7 @@ void TVelCheckFiles::RepaintStateBox(int row)
     if (!box.isEmpty())
         viewport()->update(box);
     // What a screen reader is told: the row's check changed.
-    FModel->RowsChanged(row, row);
+    FModel->StateChanged(row);
 }
 
 void TVelCheckFiles::ToggleFileCheck(int row)
