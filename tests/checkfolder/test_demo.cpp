@@ -46,9 +46,11 @@ TEST_F(Demo, OpensWithTheTreeOnTheLeftAndTheSystemDriveSelected)
     EXPECT_EQ(form->StatusBar1->height(), 24);
     // The first panel takes 0.71 of the window's width, halves to the even neighbour.
     form->resize(1000, 700);
-    QTRY_COMPARE(form->PanelWidth(0), 710);
+    QTest::qWaitFor([&] { return form->PanelWidth(0) == 710; });
+    ASSERT_EQ(form->PanelWidth(0), 710);
     form->resize(950, 700);
-    QTRY_COMPARE(form->PanelWidth(0), 674); // 674.5
+    QTest::qWaitFor([&] { return form->PanelWidth(0) == 674; });
+    ASSERT_EQ(form->PanelWidth(0), 674); // 674.5
 }
 
 TEST_F(Demo, ChooseDirectorySelectsUsrAndShowsItsPath)
@@ -80,7 +82,8 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
 TEST_F(Demo, CountListAndResetShowTheirResults)
 {
     form->mnuCreateList->trigger();
-    QTRY_COMPARE(form->PanelText(1), QString(" SUM = 0"));
+    QTest::qWaitFor([&] { return form->PanelText(1) == QString(" SUM = 0"); });
+    ASSERT_EQ(form->PanelText(1), QString(" SUM = 0"));
     EXPECT_EQ(form->FolderListBox->count(), 0);
 
     tree->ExpandToPath(disk, false);
@@ -89,7 +92,8 @@ TEST_F(Demo, CountListAndResetShowTheirResults)
     form->mnuCountFoldesChecked->trigger();
     EXPECT_EQ(form->PanelText(1), " Folder checked: 2");
     form->mnuCreateList->trigger();
-    QTRY_COMPARE(form->PanelText(1), QString(" SUM = 3"));
+    QTest::qWaitFor([&] { return form->PanelText(1) == QString(" SUM = 3"); });
+    ASSERT_EQ(form->PanelText(1), QString(" SUM = 3"));
     EXPECT_EQ(ListLines(), QStringList({disk + "/A/*.*", disk + "/A/A1/*.*", disk + "/C/*.*"}));
     EXPECT_EQ(ScreenCursor(), crDefault);
 
