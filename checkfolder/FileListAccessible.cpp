@@ -23,7 +23,7 @@ public:
 
     bool isValid() const override
     {
-        return FList && FColumn >= 0 && FColumn < FList->model()->columnCount() && FRow >= -1
+        return FList && FList->model() && FColumn >= 0 && FColumn < FList->model()->columnCount() && FRow >= -1
             && FRow < FList->model()->rowCount();
     }
     QObject* object() const override { return nullptr; }
@@ -133,9 +133,20 @@ private:
 
 TFileListAccessible::TFileListAccessible(TVelCheckFiles* list)
     : QAccessibleWidget(list, QAccessible::Table)
-    , FWatch(std::make_unique<QObject>())
 {
-    QAbstractItemModel* model = list->model();
+}
+
+void TFileListAccessible::Watch() const
+{
+    // The interface may be made while the list is being built, before it has its model.
+    QAbstractItemModel* model = List()->model();
+    if (model == FWatched)
+        return;
+    DropCells();
+    FWatch = std::make_unique<QObject>();
+    FWatched = model;
+    if (!model)
+        return;
     QObject* watch = FWatch.get();
     auto drop = [this] { DropCells(); };
     QObject::connect(model, &QAbstractItemModel::modelReset, watch, drop);
@@ -158,15 +169,17 @@ TVelCheckFiles* TFileListAccessible::List() const
 
 int TFileListAccessible::Columns() const
 {
-    return List()->model()->columnCount();
+    Watch();
+    return FWatched ? FWatched->columnCount() : 0;
 }
 
 int TFileListAccessible::Rows() const
 {
-    return List()->model()->rowCount();
+    Watch();
+    return FWatched ? FWatched->rowCount() : 0;
 }
 
-void TFileListAccessible::DropCells()
+void TFileListAccessible::DropCells() const
 {
     for (const QAccessible::Id id : std::as_const(FCells))
         QAccessible::deleteAccessibleInterface(id);
@@ -225,7 +238,7 @@ QAccessibleInterface* TFileListAccessible::focusChild() const
     return list->hasFocus() && current.isValid() ? Cell(current.row(), current.column()) : nullptr;
 }
 
-void TFileListAccessible::StatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+void TFileListAccessible::StatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) const
 {
     if (topLeft.column() > 0 || FCells.isEmpty())
         return;

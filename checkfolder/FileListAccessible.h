@@ -9,8 +9,10 @@
 //
 // GUI thread only.
 
+#include <QAbstractItemModel>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -35,10 +37,13 @@ private:
     TVelCheckFiles* List() const;
     int Columns() const;
     int Rows() const;
-    void DropCells();
-    void StatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // Follows the list's model (connections, and no cells of another model's rows).
+    void Watch() const;
+    void DropCells() const;
+    void StatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) const;
 
-    std::unique_ptr<QObject> FWatch; // the context of the connections: they end with this
+    mutable std::unique_ptr<QObject> FWatch; // the context of the connections: they end with this
+    mutable QPointer<QAbstractItemModel> FWatched;
     mutable QHash<qint64, QAccessible::Id> FCells; // (row + 1) * columns + column -> cell
 };
 
