@@ -90,6 +90,12 @@ void TFileListModel::RowsChanged(int first, int last)
     emit dataChanged(index(first, 0), index(last, 2));
 }
 
+void TFileListModel::StateChanged(int row)
+{
+    if (row >= 0 && row < FCount)
+        emit dataChanged(index(row, 0), index(row, 0), {Qt::UserRole});
+}
+
 void TFileListModel::SetColumnTitles(const QStringList& titles)
 {
     FTitles = titles;

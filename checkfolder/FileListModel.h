@@ -27,6 +27,8 @@ public:
     int Count() const { return FCount; }
     // Every row painted again (after a sort or a change of checks).
     void RowsChanged(int first, int last);
+    // The check of one row changed: its name cell's state (Qt::UserRole), nothing else.
+    void StateChanged(int row);
     void SetColumnTitles(const QStringList& titles);
     const QStringList& ColumnTitles() const { return FTitles; }
 

@@ -71,6 +71,11 @@ int InitialFolderState(std::uint32_t attributes, const QString& path, int parent
 {
     if (!(attributes & SFGAO_FILESYSTEM))
         return csNoCheckBox;
+    // A link to a folder is never part of a selection: checked, it would bring in what it leads
+    // to, which may lie anywhere (the whole file system through a link to "/"). The folder it
+    // leads to is checked where it is.
+    if (attributes & SFGAO_LINK)
+        return csExcluded;
     // A folder below an excluded one is excluded as the rule by name makes it: the tag of a
     // cache or the trash above it is not looked for again.
     if (parentState == csExcluded || (attributes & SFGAO_SYSTEM) || IsExcludedFolderBelowKept(path))

@@ -43,10 +43,10 @@ bool IsExcludedFolderBelowKept(const QString& path);
 // The same rule without the tag: what the path alone tells (no look at the disk).
 bool IsExcludedFolderBelowKeptByPath(const QString& path);
 
-// The first state of a node just added: no box outside the file system; excluded when its
-// parent is, when it is a system folder (the attributes' system bit) or by
-// IsExcludedFolderBelowKept; checked under a checked parent; else the state the folder has on
-// its other nodes (twinState; 0 when it has none) or unchecked.
+// The first state of a node just added: no box outside the file system; excluded when it is a
+// symbolic link (the attributes' link bit), when its parent is excluded, when it is a system
+// folder (the attributes' system bit) or by IsExcludedFolderBelowKept; checked under a checked parent; else the state
+// the folder has on its other nodes (twinState; 0 when it has none) or unchecked.
 int InitialFolderState(std::uint32_t attributes, const QString& path, int parentState, int twinState);
 
 class TFolderChecks {

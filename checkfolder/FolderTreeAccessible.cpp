@@ -3,6 +3,7 @@
 #include "CheckStates.h"
 #include "TreeNodes.h"
 #include "VelCheckFolder12.h"
+#include "shell/ShellConstants.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -37,8 +38,12 @@ public:
         switch (t) {
         case QAccessible::Name: return FIndex.data(Qt::DisplayRole).toString();
         case QAccessible::Description:
-            // The checkerboard box says it to the eye: this folder is never checked.
-            return State() == csExcluded ? QStringLiteral("excluded") : QString();
+            // The checkerboard box says it to the eye: this folder is never checked; the emblem
+            // says that it is a link.
+            if (State() != csExcluded)
+                return {};
+            return TTreeNodes::NodeOf(FIndex)->ShellAttributes() & SFGAO_LINK ? QStringLiteral("excluded link")
+                                                                              : QStringLiteral("excluded");
         default: return {};
         }
     }

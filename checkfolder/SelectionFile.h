@@ -53,22 +53,47 @@ TSelectionLineInfo ParseSelectionLine(const QString& line, const std::function<b
 // The lines a save writes. The tree hands it every node in tree order; a line goes out for each
 // checked folder below the root whose first child is absent or not checked (its deepest checked
 // folders: a checked folder whose first child is checked is represented by its checked
-// descendants), once per folder however many branches show it. A folder whose line would not
-// read back as the folder is left out, and listed by LeftOut.
+// descendants), once per folder however many branches show it.
+//
+// A folder whose line would not read back as the folder (IsStorableFolder; a line longer than a
+// path; a line that names an existing file, as a folder holding a file named "*.*" gives) is
+// represented by its nearest checked ancestor that can be stored instead, which a load checks
+// with everything below it; the ancestor's other lines are then not needed and not written.
+// What a load of the lines would still leave unchecked, whatever the cause, is listed by LeftOut.
 class TSelectionSave {
 public:
-    // A node: its level (0 the root), state (CheckStates.h), its first child's state (0 when it
-    // has none), and its path, asked only when the node gives a line.
-    void AddNode(int level, int state, int firstChildState, const std::function<QString()>& path);
+    // fileExists tells whether a text names an existing file (a load takes such a line for a
+    // file's); none: no line does.
+    explicit TSelectionSave(std::function<bool(const QString&)> fileExists = {});
+    // A node: its level (0 the root) and state (CheckStates.h), and its path, asked only when
+    // needed (at Lines or LeftOut, so it must stay valid until then).
+    void AddNode(int level, int state, std::function<QString()> path);
     // The folders' lines in tree order, then the kept lines (those a load could not restore) that
     // are not written already, as they came.
     QStringList Lines(const QStringList& keptLines) const;
-    // The folders that would have given a line but cannot be stored, in tree order, once each.
+    // The checked folders that a load of the lines would not check again, in tree order, once
+    // each.
     QStringList LeftOut() const;
 
 private:
-    QStringList FLines;
-    QStringList FLeftOut;
+    struct TNode {
+        int level;
+        int state;
+        int parent; // index, -1 for none
+        std::function<QString()> path;
+    };
+    const QString& PathOf(std::size_t i) const;
+    bool Storable(std::size_t i) const;
+    void Resolve() const;
+
+    std::function<bool(const QString&)> FFileExists;
+    std::vector<TNode> FNodes;
+    std::vector<int> FOpen; // the nodes above the next one, by level
+    mutable std::vector<QString> FPaths;
+    mutable std::vector<char> FPathKnown;
+    mutable bool FResolved = false;
+    mutable QStringList FLines;
+    mutable QStringList FLeftOut;
 };
 
 // What a load asks of the tree and the disk, in the order the passes need it.
@@ -82,19 +107,23 @@ struct TSelectionLoadHooks {
     // Checks a listed folder (second pass, in line order); false when no node can take the check
     // (the folder is missing or excluded).
     std::function<bool(const QString&)> restoreFolder;
+    // A linked file list takes the lines of existing files; without one they are kept.
+    bool filesTaken = true;
 };
 
 struct TSelectionLoadResult {
     // A line on the network while none could be loaded: no folder was restored.
     bool networkFailure = false;
-    // The folder lines no folder took, kept for the next save: those beyond the path limit, then
-    // those whose folder could not be restored; on a network failure every folder line.
+    // The lines nothing took, in file order, kept for the next save: folder lines whose folder
+    // could not be restored (on a network failure every folder line), lines beyond the path
+    // limit, lines that name nothing (a Windows path, "*.*" alone, a file that is gone; not an
+    // empty line), and file lines when no file list takes them.
     QStringList unrestored;
 };
 
 // The passes of a load over a file's lines: first load the chain of folders of every folder line
-// (the network first for a network path; a failure ends the pass), then restore every listed
-// folder. File lines and lines that name no folder are passed over.
+// (the network first for a network path; a failure stops the loading), then restore every listed
+// folder. Every other line is passed over, and kept (TSelectionLoadResult::unrestored).
 TSelectionLoadResult LoadSelectionLines(const QStringList& lines, const TSelectionLoadHooks& hooks);
 
 // Drops the lines of path's folder and of every folder inside it, as when the user unchecks it.

@@ -3,6 +3,7 @@
 
 #include "CheckFolderResources.h"
 #include "FileDetails.h"
+#include "FileListAccessible.h"
 #include "FileListModel.h"
 #include "FileRecDelegate.h"
 #include "ReadFilesThread.h"
@@ -44,6 +45,9 @@ std::atomic<bool> sortAscending {true};
 TVelCheckFiles::TVelCheckFiles(QWidget* parent)
     : QTreeView(parent)
 {
+    // Before anything here is announced to a screen reader: the first announcement fixes the
+    // interface it sees.
+    InstallFileListAccessibility();
     setObjectName(QStringLiteral("VelCheckFiles"));
     setAccessibleName(QStringLiteral("Files"));
     FModel = new TFileListModel(this);

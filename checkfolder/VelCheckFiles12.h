@@ -22,6 +22,9 @@
 // resulting state back to the tree. SaveFileChecks / LoadFileChecks add the remembered files to a
 // selection file and read them back.
 //
+// Screen readers see the rows as cells of a table whose name cells are checkable and checked
+// as their boxes show (FileListAccessible.h).
+//
 // Paths: FFolderPath + "/" + Name (the root "/" gives "/name").
 //
 // Threads: every public operation runs on the window (GUI) thread. The view never waits for the

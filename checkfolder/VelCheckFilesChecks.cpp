@@ -8,12 +8,14 @@
 #include "CheckStates.h"
 #include "VelCheckFiles12.h"
 
+#include "FileListModel.h"
 #include "FileRecDelegate.h"
 #include "SelectionFile.h"
 #include "rtl/FileNames.h"
 #include "shell/Volumes.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 
 void TVelCheckFiles::RepaintStateBox(int row)
@@ -21,6 +23,8 @@ void TVelCheckFiles::RepaintStateBox(int row)
     const QRect box = StateBoxRect(row);
     if (!box.isEmpty())
         viewport()->update(box);
+    // What a screen reader is told: the row's check changed.
+    FModel->StateChanged(row);
 }
 
 void TVelCheckFiles::ToggleFileCheck(int row)
@@ -141,8 +145,10 @@ QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
     QStringList leftOut;
     if (PathExists(fileName)) {
         lines.LoadFromFile(fileName);
+        // A line the tree kept (a file gone at the last load, now back) is not written twice.
+        const QSet<QString> written(lines.Lines().begin(), lines.Lines().end());
         for (const QString& line : FCheckedFiles.Lines()) {
-            if (!PathIsFile(line))
+            if (!PathIsFile(line) || written.contains(line))
                 continue;
             // Written raw, a line break would split the name into lines naming other files.
             if (IsStorableFile(line))

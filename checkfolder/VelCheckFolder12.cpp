@@ -510,11 +510,9 @@ void TVelCheckFolder::ReportWalkProgressOf(const TCheckedFolderWalk& walk)
 
 void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
 {
-    TSelectionSave save;
-    for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext()) {
-        const TTreeNode* first = n->getFirstChild();
-        save.AddNode(n->Level(), n->StateIndex(), first ? first->StateIndex() : 0, [&] { return GetNodePath(n); });
-    }
+    TSelectionSave save(PathIsFile);
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = n->GetNext())
+        save.AddNode(n->Level(), n->StateIndex(), [this, n] { return GetNodePath(n); });
     TStringList lines;
     lines.AddStrings(save.Lines(FUnrestoredLines));
     FUnsavedFolders.clear();
@@ -543,6 +541,7 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
             std::vector<TTreeNode*> found;
             TSelectionLoadHooks hooks;
             hooks.fileExists = PathIsFile;
+            hooks.filesTaken = FLinkedList != nullptr;
             hooks.loadNetwork = [this] { return LoadNetwork(); };
             hooks.loadFolderChain = [this](const QString& folder) { LoadFolderChain(folder); };
             hooks.restoreFolder = [&](const QString& folder) {

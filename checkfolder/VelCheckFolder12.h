@@ -7,8 +7,9 @@
 // Network), csUnchecked, csChecked, csPartlyChecked (some loaded descendant is checked or partly
 // checked), csExcluded (IsExcludedFolder: the path holds "recycled", "temp" or "cache" and not
 // "driver cache", in any case; or the folder is a system folder such as /proc, /sys, /dev and
-// /run, the trash, or a cache with a CACHEDIR.TAG; or it lies in one of those: never checked or
-// partly checked, by a click, propagation or the file list). State N
+// /run, the trash, or a cache with a CACHEDIR.TAG; or it lies in one of those; or it is a
+// symbolic link to a folder: never checked or partly checked, by a click, propagation or the
+// file list). State N
 // shows state picture N. A click on a box cycles unchecked -> checked -> unchecked and makes
 // partly checked into checked; the new state goes down to every loaded descendant that is not
 // excluded and the ancestors are recomputed from their children. Only loaded nodes take part: a
@@ -25,6 +26,10 @@
 // named another before). Sub-folders are loaded when the user opens a folder (a click on its
 // button, icon or caption; the right arrow key) or when a path must be reached (ShowDirectory,
 // ExpandToPath). A folder that cannot be read gets no children and no error.
+//
+// Links: a symbolic link to a folder shows with the link emblem and is excluded: it is never
+// opened, checked, saved, restored, listed or counted, so the save, the checked-folder list and
+// CheckedFolderCount agree, and no link brings a folder from elsewhere into a selection.
 //
 // Keyboard: Space toggles the selected folder's box as a click on it does. Screen readers see
 // the folders as checkable tree items (FolderTreeAccessible.h).
@@ -257,24 +262,28 @@ public:
     // represented by its checked descendants) to the file, replacing it atomically (written
     // beside it, then renamed over it: a failed write leaves the old file whole); then a linked
     // file list appends its checked files. Raises EInOutError when the file cannot be written.
-    // A folder whose path a line cannot hold (a line break in a name) is left out, as its line
-    // would read back as other folders or none: UnsavedFolders() names them.
+    // A folder whose line would not read back as the folder (a line break in a name, a file
+    // named "*.*" in it) is represented by its nearest checked ancestor whose line does, which
+    // a load checks with all below it (TSelectionSave). Checked folders a load of the file would
+    // still not check again are named by UnsavedFolders().
     void SaveChecksToDisk(const QString& fileName);
-    // The checked folders the last save left out, in tree order; empty when it wrote them all.
-    // They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
+    // The checked folders the last save could not store, in tree order; empty when the next
+    // load restores them all. They stay checked in the tree. A program tells the user, e.g. with UnsavedFoldersText
     // (SelectionFile.h), since the next load cannot restore them.
     const QStringList& UnsavedFolders() const { return FUnsavedFolders; }
     // The same for the checked files of a linked file list.
     const QStringList& UnsavedFiles() const { return FUnsavedFiles; }
-    // Resets the checks, reads the file (CR, LF or CR LF end a line), loads the folders its
-    // lines name into the tree and checks them (their ancestors follow by propagation), shows
-    // the first line's drive; then a linked file list reads its file lines. A line on the
-    // network while no network can be reached: nothing is checked and "There is no Network !"
-    // is shown. Raises EInOutError when the file cannot be read (the checks are reset by then).
-    // Folder lines that cannot be restored (the folder is missing or excluded, the line is
-    // longer than a path can be, no network) are kept: UnrestoredLines().
+    // Resets the checks, reads the file (CR, LF or CR LF end a line; UTF-8 or, after a
+    // byte-order mark, UTF-16 too), loads the folders its lines name into the tree and checks
+    // them (their ancestors follow by propagation), shows the first line's drive; then a linked
+    // file list reads its file lines. A line on the network while no network can be reached:
+    // nothing is checked and "There is no Network !" is shown. Raises EInOutError when the file
+    // cannot be read (the checks are reset by then). Lines that cannot be restored, whatever
+    // their form (the folder is missing or excluded, the line is longer than a path can be, no
+    // network, a Windows path, a file that is gone, a file's line without a linked list), are
+    // kept: UnrestoredLines().
     void LoadChecksFromDisk(const QString& fileName);
-    // The folder lines of the last loaded selection that no node could take, in file order.
+    // The lines of the last loaded selection that nothing could take, in file order.
     // The next save writes them again, after the checked folders; a line goes when the user
     // unchecks a folder it lies in (or resets the checks).
     const QStringList& UnrestoredLines() const { return FUnrestoredLines; }
@@ -304,8 +313,13 @@ public:
     static void SplitPathPrefixes(const QString& path, QStringList& list);
     // Loads the chain of folders of a path; with makeVisible scrolls its node into view.
     void ExpandToPath(const QString& path, bool makeVisible);
-    // Remembers the path as the start folder, loads the folders above it and selects it.
+    // Remembers the path as the start folder, loads the folders above it and selects it; a
+    // linked file list then reads it at once (ReadSelectedFolder).
     void ShowDirectory(const QString& path);
+    // When the selection moved since the last click, a linked file list reads the selected folder
+    // now, with its state, as after a click on it (a list is emptied by every move and reads
+    // only when told).
+    void ReadSelectedFolder();
     // Loads the Network node's subtree (four levels) and expands it; false without one.
     bool LoadNetwork();
     // The network walk below start, down to maxLevel.

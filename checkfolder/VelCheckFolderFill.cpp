@@ -258,7 +258,9 @@ bool TVelCheckFolder::AddChildNodesExcept(
         if (!list)
             continue; // out of memory for this one: leave it out
         std::unique_ptr<TTreeNode> node = FItems->NewNode(parent, caption, list);
-        if (attributes & SFGAO_HASSUBFOLDER)
+        // A link to a folder is shown as a link and never opened: what it leads to is no part of
+        // this folder (it may be the whole file system, or a loop back up).
+        if ((attributes & SFGAO_HASSUBFOLDER) && !(attributes & SFGAO_LINK))
             node->SetHasChildren(true);
         // The folder answers for its own items: the same indices as GetSmallIconIndex and
         // GetOpenIconIndex of the absolute list, without walking that list from the Desktop.
@@ -267,7 +269,7 @@ bool TVelCheckFolder::AddChildNodesExcept(
         if (attributes & SFGAO_SHARE)
             node->SetOverlayIndex(0);
         else if (attributes & SFGAO_LINK)
-            node->SetOverlayIndex(1); // the link emblem: a walk never follows this folder
+            node->SetOverlayIndex(1); // the link emblem: neither opened, checked nor walked
         node->SetShellAttributes(attributes);
         node->SetCached(path);
         InitState(node.get(), attributes, node->Cached());
@@ -288,7 +290,7 @@ bool TVelCheckFolder::AddChildNodesExcept(
 
 bool TVelCheckFolder::LoadChildren(TTreeNode* node, bool allItems)
 {
-    if (!node)
+    if (!node || (node->ShellAttributes() & SFGAO_LINK))
         return false;
     bool reload = false;
     // The last branch of the tree (the network's) may hold a stale placeholder when its object
@@ -414,6 +416,9 @@ void TVelCheckFolder::ShowDirectory(const QString& path)
     if (i > 0) {
         FAllowChange = true;
         SetSelected(FItems->Item(i));
+        // A linked list shows the folder's files as after a click on it, not an empty list.
+        if (Selected() == FItems->Item(i))
+            ReadSelectedFolder();
     }
 }
 

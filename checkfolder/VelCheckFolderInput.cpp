@@ -145,10 +145,17 @@ void TVelCheckFolder::Click()
         } else if (FHitOnStateIcon) {
             ClickCheckBox(FHotNode);
         }
-        if (FFolderChanged && FLinkedList)
-            FLinkedList->ReadFolder(FCurrentFolderId, FCurrentPath, true, NodeChecked());
+        if (FFolderChanged)
+            ReadSelectedFolder();
     }
     TApplication::ProcessMessages();
+    FFolderChanged = false;
+}
+
+void TVelCheckFolder::ReadSelectedFolder()
+{
+    if (FLinkedList && FFolderChanged)
+        FLinkedList->ReadFolder(FCurrentFolderId, FCurrentPath, true, NodeChecked());
     FFolderChanged = false;
 }
 

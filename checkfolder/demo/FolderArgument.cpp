@@ -5,12 +5,30 @@
 #include "app/Dialogs.h"
 #include "rtl/FileNames.h"
 
+#include <cstdlib>
+
+namespace {
+
+// The folder itself, reached without links: the tree never opens a link, so a path through one
+// ("/lib/x" where /lib leads to /usr/lib) is shown where the folder is.
+QString RealFolderPath(const QString& path)
+{
+    char* real = ::realpath(EncodeFileName(path).constData(), nullptr);
+    if (!real)
+        return path;
+    const QString result = DecodeFileName(real);
+    std::free(real);
+    return result;
+}
+
+} // namespace
+
 bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path)
 {
     const TPathArgument target = CheckPathArgument(path);
     const QString shown = DisplayFileName(target.Path.isEmpty() ? path : target.Path);
     switch (target.Kind) {
-    case TPathArgumentKind::pakFolder: tree.ShowDirectory(target.Path); return true;
+    case TPathArgumentKind::pakFolder: tree.ShowDirectory(RealFolderPath(target.Path)); return true;
     case TPathArgumentKind::pakMissing:
     case TPathArgumentKind::pakUnreadable:
     case TPathArgumentKind::pakNoAnswer:

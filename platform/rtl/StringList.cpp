@@ -221,6 +221,34 @@ void TStringList::SetText(const QString& s)
     Assign(lines);
 }
 
+QString DecodeTextFile(const QByteArray& bytes)
+{
+    const auto starts = [&bytes](const char* bom, qsizetype size) { return bytes.startsWith(QByteArray(bom, size)); };
+    if (starts("\xEF\xBB\xBF", 3))
+        return DecodeAnsi(bytes.mid(3));
+    const bool littleEndian = starts("\xFF\xFE", 2);
+    if (!littleEndian && !starts("\xFE\xFF", 2))
+        return DecodeAnsi(bytes);
+    // UTF-16 with its byte-order mark; an odd last byte is no character.
+    const qsizetype units = (bytes.size() - 2) / 2;
+    QString text(units, Qt::Uninitialized);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + 2;
+    for (qsizetype i = 0; i < units; ++i) {
+        const unsigned lo = b[2 * i + (littleEndian ? 0 : 1)];
+        const unsigned hi = b[2 * i + (littleEndian ? 1 : 0)];
+        text[i] = QChar(static_cast<char16_t>(hi << 8 | lo));
+    }
+    // A half of a pair without its other half is no character (and must not pass for a byte of
+    // a file name kept as it was, DecodeFileName).
+    for (qsizetype i = 0; i < units; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < units && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 void TStringList::LoadFromFile(const QString& fileName)
 {
     QFile f;
@@ -231,7 +259,7 @@ void TStringList::LoadFromFile(const QString& fileName)
     if (f.error() != QFileDevice::NoError)
         throw EInOutError(
             QStringLiteral("Cannot read file \"%1\". %2").arg(DisplayFileName(fileName), f.errorString()));
-    SetText(DecodeAnsi(bytes));
+    SetText(DecodeTextFile(bytes));
 }
 
 void TStringList::SaveToFile(const QString& fileName) const

@@ -5,12 +5,18 @@
 // nested BeginUpdate/EndUpdate that hold the change notification back until the outermost
 // EndUpdate (which always notifies once), and text joined with CR LF.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
+
+// The text of a file's bytes: after a UTF-8 byte-order mark UTF-8, after a UTF-16 one (LE or BE)
+// UTF-16, with a lone half of a surrogate pair as U+FFFD; else the system's 8-bit code page
+// (DecodeAnsi). The mark itself is no part of the text.
+QString DecodeTextFile(const QByteArray& bytes);
 
 class TStringList {
 public:
@@ -59,6 +65,8 @@ public:
     void SetText(const QString& s);
 
     // Text in the system's 8-bit code page, CR LF after each line; raise EInOutError on failure.
+    // Loading also reads text that begins with a byte-order mark: UTF-8, UTF-16 LE or BE
+    // (DecodeTextFile).
     void LoadFromFile(const QString& fileName);
     void SaveToFile(const QString& fileName) const;
 

@@ -423,7 +423,7 @@ TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnE
         // The drive's parent has no box: only the drive's own box changes on screen.
         PaintSpy spy(tree->viewport());
         tree->ToggleCheck(drive);
-        QTRY_VERIFY(spy.count > 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count > 0; }));
         Settle(tree->viewport()); // a second paint would come now
         EXPECT_EQ(spy.count, 1);
         EXPECT_EQ(spy.region, QRegion(tree->StateBoxRect(drive)));
@@ -434,7 +434,7 @@ TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnE
     {
         PaintSpy spy(tree->viewport());
         tree->ToggleCheck(P);
-        QTRY_VERIFY(spy.count > 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count > 0; }));
         Settle(tree->viewport()); // a second paint would come now
         EXPECT_EQ(spy.count, 1);
         EXPECT_EQ(spy.region, QRegion(tree->viewport()->rect()));

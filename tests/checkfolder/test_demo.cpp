@@ -46,9 +46,11 @@ TEST_F(Demo, OpensWithTheTreeOnTheLeftAndTheSystemDriveSelected)
     EXPECT_EQ(form->StatusBar1->height(), 24);
     // The first panel takes 0.71 of the window's width, halves to the even neighbour.
     form->resize(1000, 700);
-    QTRY_COMPARE(form->PanelWidth(0), 710);
+    QTest::qWaitFor([&] { return form->PanelWidth(0) == 710; });
+    ASSERT_EQ(form->PanelWidth(0), 710);
     form->resize(950, 700);
-    QTRY_COMPARE(form->PanelWidth(0), 674); // 674.5
+    QTest::qWaitFor([&] { return form->PanelWidth(0) == 674; });
+    ASSERT_EQ(form->PanelWidth(0), 674); // 674.5
 }
 
 TEST_F(Demo, ChooseDirectorySelectsUsrAndShowsItsPath)
@@ -80,7 +82,8 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
 TEST_F(Demo, CountListAndResetShowTheirResults)
 {
     form->mnuCreateList->trigger();
-    QTRY_COMPARE(form->PanelText(1), QString(" SUM = 0"));
+    QTest::qWaitFor([&] { return form->PanelText(1) == QString(" SUM = 0"); });
+    ASSERT_EQ(form->PanelText(1), QString(" SUM = 0"));
     EXPECT_EQ(form->FolderListBox->count(), 0);
 
     tree->ExpandToPath(disk, false);
@@ -89,7 +92,8 @@ TEST_F(Demo, CountListAndResetShowTheirResults)
     form->mnuCountFoldesChecked->trigger();
     EXPECT_EQ(form->PanelText(1), " Folder checked: 2");
     form->mnuCreateList->trigger();
-    QTRY_COMPARE(form->PanelText(1), QString(" SUM = 3"));
+    QTest::qWaitFor([&] { return form->PanelText(1) == QString(" SUM = 3"); });
+    ASSERT_EQ(form->PanelText(1), QString(" SUM = 3"));
     EXPECT_EQ(ListLines(), QStringList({disk + "/A/*.*", disk + "/A/A1/*.*", disk + "/C/*.*"}));
     EXPECT_EQ(ScreenCursor(), crDefault);
 
@@ -151,6 +155,46 @@ TEST_F(Demo, ASaveNamesTheFoldersItLeftOutWithTheirLineBreaksShown)
     dialogs.queueFileName(SelectionDir + "/mine.vsl");
     form->mnuSaveCheckes->trigger();
     EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(Demo, AFolderCheckedAsAWholeKeepsEverySubFolderAndWhatCannotBeKeptIsNamed)
+{
+    for (const char* folder : {"disk/P/a", "disk/P/b", "disk/P/new\nline", "disk/Q/star", "disk/Q/other"})
+        box.mkdir(folder);
+    box.write("disk/Q/star/*.*", "a file whose name is a folder line's end");
+    tree->ShowDirectory(disk + "/P");
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Asterisk); // opens P and all below it
+    TTreeNode* broken = Node(disk + "/P/new\nline");
+    ASSERT_TRUE(broken);
+    tree->ClickCheckBox(Node(disk + "/P"));
+    ASSERT_EQ(broken->StateIndex(), csChecked);
+    const QString file = SelectionDir + "/whole.vsl";
+    dialogs.queueFileName(file);
+    form->mnuSaveCheckes->trigger();
+    EXPECT_TRUE(dialogs.boxes.empty()) << "nothing left out";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), (disk + "/P/*.*\r\n").toUtf8()) << "P stands for its sub-folders";
+    f.close();
+    form->Reset1->trigger();
+    dialogs.queueFileName(file);
+    form->mnuLoadCheckesFromDisk->trigger();
+    EXPECT_EQ(Node(disk + "/P/new\nline")->StateIndex(), csChecked);
+    EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 4");
+
+    // A folder whose line would read back as the file in it, with no checked folder above it.
+    form->Reset1->trigger();
+    tree->ExpandToPath(disk + "/Q", false);
+    tree->LoadChildren(Node(disk + "/Q"), false);
+    tree->ClickCheckBox(Node(disk + "/Q/star"));
+    dialogs.queueFileName(file);
+    form->mnuSaveCheckes->trigger();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, TMsgDlgType::mtWarning);
+    EXPECT_EQ(dialogs.boxes[0].text.split('\n').mid(1), QStringList({disk + "/Q/star"}));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray());
 }
 
 TEST_F(Demo, ALoadSaysHowManyLinesItCouldNotRestore)

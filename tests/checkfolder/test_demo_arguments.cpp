@@ -1,10 +1,12 @@
 // The folder named on the command line of TestVelCheckFolder and CheckFolderAndFiles, shown in
 // the real window's tree offscreen.
 #include "CheckFolderAndFiles.h"
+#include "CheckStates.h"
 #include "DemoFixture.h"
 #include "FileAccessGuard.h"
 #include "FolderArgument.h"
 #include "PrintQtValues.h"
+#include "VelCheckFiles12.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -34,6 +36,11 @@ TEST_F(DemoArguments, FolderIsOpenedAndSelected)
     QDir::setCurrent(disk);
     ASSERT_TRUE(ShowFolderArgument(*tree, "A/"));
     EXPECT_EQ(tree->CurrentPath(), disk + "/A");
+
+    // Through a link, which the tree never opens: the folder where it is.
+    ASSERT_TRUE(QFile::link(disk + "/A", disk + "/linkA"));
+    ASSERT_TRUE(ShowFolderArgument(*tree, disk + "/linkA/A1"));
+    EXPECT_EQ(tree->CurrentPath(), disk + "/A/A1");
 }
 
 TEST_F(DemoArguments, RefusedPathGivesAnErrorBoxAndTheTreeKeepsItsFolder)
@@ -72,13 +79,33 @@ TEST_F(DemoArguments, RefusedPathGivesAnErrorBoxAndTheTreeKeepsItsFolder)
     }
 }
 
-TEST_F(DemoArguments, CheckFolderAndFilesShowsTheFolderInItsTree)
+TEST_F(DemoArguments, CheckFolderAndFilesShowsTheFolderInItsTreeAndItsFilesInTheList)
 {
     TCheckFolderAndFilesForm both;
     both.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&both));
     ASSERT_TRUE(ShowFolderArgument(*both.CheckFolder, disk + "/A"));
     EXPECT_EQ(both.CheckFolder->CurrentPath(), disk + "/A");
+    // The files are listed beside it at once, as after a click on the folder.
+    TVelCheckFiles* files = both.CheckFiles;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return files->FilesReady() && files->ThreadDone() && files->FolderPath() == disk + "/A"; }, 10000));
+    QStringList names;
+    for (const auto& rec : files->FileList())
+        names << rec->Name();
+    EXPECT_EQ(names, QStringList {"file.txt"});
+
+    // A folder checked before it is shown: its files come checked.
+    both.CheckFolder->ExpandToPath(disk + "/A/A1", false);
+    box.write("disk/A/A1/inner.txt", "y");
+    TTreeNode* a1 = both.CheckFolder->FindFolderNode(disk + "/A/A1");
+    ASSERT_TRUE(a1);
+    both.CheckFolder->ClickCheckBox(a1);
+    ASSERT_TRUE(ShowFolderArgument(*both.CheckFolder, disk + "/A/A1"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return files->FilesReady() && files->ThreadDone() && files->FolderPath() == disk + "/A/A1"; }, 10000));
+    ASSERT_EQ(files->FileList().size(), 1u);
+    EXPECT_EQ(files->FileList()[0]->State, csChecked);
 }
 
 } // namespace

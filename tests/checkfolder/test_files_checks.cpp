@@ -10,6 +10,7 @@
 #include "VelCheckFiles12.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -283,4 +284,44 @@ TEST_F(FilesChecks, AMouseClickOnTheCheckBoxTogglesTheFileAndElsewhereDoesNot)
     EXPECT_EQ(StateOf("b.txt"), csChecked) << "any button toggles";
     EXPECT_EQ(Checked(), QStringList({five[1]}));
     EXPECT_EQ(node->StateIndex(), csPartlyChecked);
+}
+
+TEST_F(FilesChecks, ScreenReadersSeeEachFilesBoxAndItsToggleActionClicksIt)
+{
+    TTreeNode* node = Show(disk + "/Five");
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.get());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->role(), QAccessible::Table);
+    // The header's sections, then each row's cells, as Qt's views number their focus events.
+    ASSERT_EQ(view->childCount(), (5 + 1) * 3);
+    EXPECT_EQ(view->child(0)->role(), QAccessible::ColumnHeader);
+    const int row = Row("c.txt");
+    QAccessibleInterface* name = view->child((row + 1) * 3);
+    QAccessibleInterface* size = view->child((row + 1) * 3 + 1);
+    ASSERT_TRUE(name && size);
+    EXPECT_EQ(name->text(QAccessible::Name), "c.txt");
+    EXPECT_EQ(view->indexOfChild(name), (row + 1) * 3);
+    EXPECT_EQ(name->parent(), view);
+    EXPECT_TRUE(name->state().checkable);
+    EXPECT_FALSE(name->state().checked);
+    EXPECT_FALSE(size->state().checkable);
+    EXPECT_TRUE(size->actionInterface()->actionNames().isEmpty()) << "only the name cell has a box";
+
+    name->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(StateOf("c.txt"), csChecked);
+    EXPECT_TRUE(name->state().checked);
+    EXPECT_EQ(node->StateIndex(), csPartlyChecked) << "as after a click on the box";
+    list->SetCheckBoxes(false);
+    EXPECT_FALSE(name->state().checkable);
+    EXPECT_FALSE(name->state().checked) << "no box shown, none read out";
+    list->SetCheckBoxes(true);
+
+    // The files of an excluded folder are locked.
+    Show(disk + "/P/Temp");
+    QAccessibleInterface* locked = view->child(3);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->text(QAccessible::Name), "t1.txt");
+    EXPECT_FALSE(locked->state().checkable);
+    EXPECT_EQ(locked->text(QAccessible::Description), "locked");
+    EXPECT_TRUE(locked->actionInterface()->actionNames().isEmpty());
 }

@@ -71,7 +71,7 @@ TEST_F(FolderListWalk, TheWindowAnswersWhileTheWalkRunsAndTheResultMatchesTheSyn
     EXPECT_TRUE(form->mnuCancelList->isEnabled());
     tick.start();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!tree->CheckedFolderListRunning(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tree->CheckedFolderListRunning(); }, 60000));
     ended = true;
     EXPECT_TRUE(tickedBeforeEnd) << "the window thread served a timer while the walk ran";
     EXPECT_EQ(form->PanelText(1), " SUM = " + QString::number(kBigFolders));
@@ -95,7 +95,8 @@ TEST_F(FolderListWalk, ProgressIsReportedAndEndsAtTheNumberFound)
         ++done;
     });
     tree->StartCheckedFolderList();
-    QTRY_COMPARE_WITH_TIMEOUT(done, 1, 60000);
+    QTest::qWaitFor([&] { return done == 1; }, 60000);
+    ASSERT_EQ(done, 1);
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), kBigFolders);
@@ -132,7 +133,8 @@ TEST_F(FolderListWalk, ANewWalkOrAResetDropsTheOneRunning)
     tree->SetOnCheckedFolderListDone([&](bool ok) { ++(ok ? completed : cancelled); });
     tree->StartCheckedFolderList();
     tree->StartCheckedFolderList(); // replaces the first without a word
-    QTRY_COMPARE_WITH_TIMEOUT(completed, 1, 60000);
+    QTest::qWaitFor([&] { return completed == 1; }, 60000);
+    ASSERT_EQ(completed, 1);
     QTest::qWait(100);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(cancelled, 0);

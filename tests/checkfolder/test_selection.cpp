@@ -223,7 +223,9 @@ TEST_F(Selection, AShareLineLoadsTheNetworkAndChecksTheFolderThere)
     TTreeNode* s2 = Node(share + "/S1/S2");
     ASSERT_TRUE(s2);
     EXPECT_EQ(s2->StateIndex(), csChecked);
-    EXPECT_EQ(Node(share + "/S1")->StateIndex(), csPartlyChecked) << "its sibling, the link, is unchecked";
+    // Its sibling, a link back to the share, is never checked: every folder of S1 that can be is.
+    EXPECT_EQ(Node(share + "/S1/loop")->StateIndex(), csExcluded);
+    EXPECT_EQ(Node(share + "/S1")->StateIndex(), csChecked);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(beeps.empty());
 }
@@ -292,6 +294,66 @@ TEST_F(Selection, LinesThatCannotBeRestoredAreCountedKeptAndWrittenBackUntilThei
 
     tree->ResetChecks();
     EXPECT_TRUE(tree->UnrestoredLines().isEmpty());
+}
+
+TEST_F(Selection, AWindowsMadeSelectionInUtf16IsReadAndEveryLineItCannotRestoreIsKept)
+{
+    const QStringList other = {"C:\\Data\\*.*", "/home/u/A\\*.*", "*.*", disk + "/P/file.txt"};
+    const QString text = disk + "/P/B/*.*\r\n" + other.join("\r\n") + "\r\n";
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : text)
+        utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2); // little-endian, as this machine
+    const QString file = box.write("windows.vsl", utf16);
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Node(disk + "/P/B")->StateIndex(), csChecked);
+    // Nothing here takes a Windows path, "*.*" alone, or a file's line without a file list.
+    EXPECT_EQ(tree->UnrestoredLines(), other);
+
+    const QString out = box.path() + "/out.vsl";
+    tree->SaveChecksToDisk(out);
+    EXPECT_EQ(ReadFile(out), text.toUtf8()) << "every line written back, as text of this system";
+}
+
+TEST_F(Selection, ALinkToAFolderNeverBringsAnotherFolderIntoTheSelection)
+{
+    box.mkdir("disk/L/real");
+    box.mkdir("outside/far");
+    ASSERT_TRUE(QFile::link(box.path() + "/outside", disk + "/L/root")); // as a link to "/"
+    ASSERT_TRUE(QFile::link(disk + "/L", disk + "/L/self"));
+    TTreeNode* l = Open(disk + "/L");
+    ASSERT_EQ(Captions(l), QStringList({"real", "root", "self"}));
+    for (const char* name : {"/L/root", "/L/self"}) {
+        TTreeNode* link = Node(disk + name);
+        EXPECT_EQ(link->OverlayIndex(), 1) << name << ": the link emblem";
+        EXPECT_EQ(link->StateIndex(), csExcluded) << name;
+        EXPECT_FALSE(link->HasChildren()) << name << ": never opened";
+        EXPECT_FALSE(tree->LoadChildren(link, true)) << name;
+        tree->ToggleCheck(link);
+        EXPECT_EQ(link->StateIndex(), csExcluded) << name << ": a click does nothing";
+    }
+
+    // Checked, L is one folder with its one real sub-folder, whichever way it is looked at.
+    tree->ToggleCheck(l);
+    EXPECT_EQ(Node(disk + "/L/root")->StateIndex(), csExcluded);
+    EXPECT_EQ(tree->CheckedFolderCount(), 2);
+    const QStringList listed = tree->CheckedFolderList().Lines();
+    EXPECT_EQ(listed, QStringList({disk + "/L/*.*", disk + "/L/real/*.*"}));
+    const QString file = box.path() + "/sel.vsl";
+    tree->SaveChecksToDisk(file);
+    EXPECT_EQ(ReadFile(file), (disk + "/L/real/*.*\r\n").toUtf8());
+    EXPECT_TRUE(tree->UnsavedFolders().isEmpty());
+    MakeTree();
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(Node(disk + "/L")->StateIndex(), csChecked);
+    EXPECT_EQ(tree->CheckedFolderCount(), 2);
+    EXPECT_EQ(tree->CheckedFolderList().Lines(), listed);
+
+    // A selection made before names the links: nothing through them is checked; the lines stay.
+    const QString old = box.write("old.vsl", (disk + "/L/root/*.*\r\n" + disk + "/L/self/real/*.*\r\n").toUtf8());
+    tree->LoadChecksFromDisk(old);
+    EXPECT_EQ(tree->CheckedFolderCount(), 0);
+    EXPECT_EQ(tree->UnrestoredLines().size(), 2);
+    EXPECT_TRUE(tree->CheckedFolderList().Lines().isEmpty());
 }
 
 TEST_F(Selection, AFolderWithALineBreakInItsNameIsLeftOutOfTheFileAndNamed)

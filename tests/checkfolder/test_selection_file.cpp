@@ -4,6 +4,7 @@
 #include "CheckStates.h"
 #include "SelectionFile.h"
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -57,43 +59,50 @@ TEST(SelectionFile, EachLineIsReadByTheFirstRuleThatHolds)
         EXPECT_EQ(SelectionLineFolder(SelectionLine(folder)), folder);
 }
 
-// A node of the made-up tree: its level, its state, its first child's state (0: none), its path.
+// A node of the made-up tree, in tree order: its level, its state, its path.
 struct FakeNode {
     int level;
     int state;
-    int firstChild;
     QString path;
 };
+
+TSelectionSave SaveOf(const QList<FakeNode>& nodes, QMap<QString, int>* asked = nullptr,
+    std::function<bool(const QString&)> fileExists = {})
+{
+    TSelectionSave save(std::move(fileExists));
+    for (const FakeNode& n : nodes)
+        save.AddNode(n.level, n.state, [n, asked] {
+            if (asked)
+                ++(*asked)[n.path];
+            return n.path;
+        });
+    return save;
+}
 
 TEST(SelectionFile, ASaveWritesTheDeepestCheckedFoldersOnceEachThenTheKeptLines)
 {
     const QList<FakeNode> nodes = {
-        {0, csChecked, csChecked, "/desktop"}, // the root never gives a line
-        {1, csNoCheckBox, csChecked, "Computer"},
-        {2, csChecked, csChecked, "/p"}, // represented by its checked children
-        {3, csChecked, 0, "/p/a"},
-        {3, csChecked, csUnchecked, "/p/b"}, // its first child is unchecked: a line of its own
-        {4, csUnchecked, 0, "/p/b/x"}, {4, csChecked, 0, "/p/b/y"}, {3, csExcluded, 0, "/p/temp"},
-        {2, csPartlyChecked, csChecked, "/q"}, {3, csChecked, 0, "/q/Data"},
-        {3, csChecked, 0, "/q/data"}, // another folder: names differ in case
-        {2, csChecked, 0, "/p/a"}, // the same folder on another branch
+        {0, csChecked, "/desktop"}, // the root never gives a line
+        {1, csNoCheckBox, "Computer"}, {2, csChecked, "/p"}, // represented by its checked children
+        {3, csChecked, "/p/a"}, {3, csChecked, "/p/b"}, // its first child is unchecked: a line of its own
+        {4, csUnchecked, "/p/b/x"}, {4, csChecked, "/p/b/y"}, {3, csExcluded, "/p/temp"}, {2, csPartlyChecked, "/q"},
+        {3, csChecked, "/q/Data"}, {3, csChecked, "/q/data"}, // another folder: names differ in case
+        {2, csChecked, "/p/a"}, // the same folder on another branch
     };
-    TSelectionSave save;
-    int asked = 0;
-    for (const FakeNode& n : nodes)
-        save.AddNode(n.level, n.state, n.firstChild, [&] {
-            ++asked;
-            return n.path;
-        });
+    QMap<QString, int> asked;
+    const TSelectionSave save = SaveOf(nodes, &asked);
     const QStringList kept = {"/gone/*.*", "/p/a/*.*", "/gone/*.*"};
     // The kept lines go back as they came, each one that is not a folder's line already.
     EXPECT_EQ(save.Lines(kept),
         QStringList({"/p/a/*.*", "/p/b/*.*", "/p/b/y/*.*", "/q/Data/*.*", "/q/data/*.*", "/gone/*.*", "/gone/*.*"}));
-    EXPECT_EQ(asked, 6) << "a path is asked only of a node that gives a line";
+    EXPECT_TRUE(save.LeftOut().isEmpty());
+    // Paths are asked of checked folders only, once of each node.
+    EXPECT_EQ(QStringList(asked.keys()), QStringList({"/p", "/p/a", "/p/b", "/p/b/y", "/q/Data", "/q/data"}));
+    EXPECT_EQ(QList<int>(asked.values()), QList<int>({1, 2, 1, 1, 1, 1}));
     EXPECT_EQ(TSelectionSave().Lines({}), QStringList());
 }
 
-TEST(SelectionFile, FoldersWhoseLineWouldNotReadBackAreLeftOutAndNamed)
+TEST(SelectionFile, AFolderThatCannotBeStoredIsCheckedThroughItsAncestorOrNamed)
 {
     struct Case {
         QString folder;
@@ -113,11 +122,24 @@ TEST(SelectionFile, FoldersWhoseLineWouldNotReadBackAreLeftOutAndNamed)
     for (const Case& c : cases)
         EXPECT_EQ(IsStorableFolder(c.folder), c.storable) << c.folder.toStdString();
 
-    TSelectionSave save;
-    for (const QString path : {"/p/a\nb", "/p/ok", "/p/*.*", "/p/a\nb"}) // the last on another branch
-        save.AddNode(2, csChecked, 0, [&] { return path; });
-    EXPECT_EQ(save.Lines({}), QStringList({"/p/ok/*.*"}));
-    EXPECT_EQ(save.LeftOut(), QStringList({"/p/a\nb", "/p/*.*"}));
+    const auto fileExists = [](const QString& path) { return path == "/r/star/*.*"; };
+    const QList<FakeNode> nodes = {
+        {0, csNoCheckBox, "/desktop"},
+        // Checked as a whole, with a sub-folder whose name holds a line break: the folder's own
+        // line stands for all three, and a load checks them all again.
+        {1, csChecked, "/p"}, {2, csChecked, "/p/a"}, {2, csChecked, "/p/b"}, {2, csChecked, "/p/new\nline"},
+        // No checked ancestor to stand in: named, with the folder that only it could check.
+        {1, csPartlyChecked, "/q"}, {2, csChecked, "/q/x\ny"}, {3, csChecked, "/q/x\ny/in\n"}, {2, csChecked, "/q/ok"},
+        // Its line would read back as the file "*.*" inside it.
+        {1, csPartlyChecked, "/r"}, {2, csChecked, "/r/star"},
+        // A folder named "*.*" at the top: no ancestor to stand in.
+        {1, csChecked, "/p/*.*"}, {1, csChecked, "/q/x\ny"}, // the same folder on another branch: named once
+    };
+    const TSelectionSave save = SaveOf(nodes, nullptr, fileExists);
+    EXPECT_EQ(save.Lines({}), QStringList({"/p/*.*", "/q/ok/*.*"}));
+    EXPECT_EQ(save.LeftOut(), QStringList({"/q/x\ny", "/q/x\ny/in\n", "/r/star", "/p/*.*"}));
+    // Without the file, the folder's line is its own again.
+    EXPECT_EQ(SaveOf({{1, csChecked, "/r/star"}}).Lines({}), QStringList({"/r/star/*.*"}));
 
     // Each on a line of its own, its line breaks shown, bytes that are not UTF-8 as U+FFFD.
     const QString text = UnsavedFoldersText({"/p/a\nb", "/p/c\r\nd", QString("/p/caf") + QChar(0xDCE9)});
@@ -176,7 +198,26 @@ TEST(SelectionFile, ALoadRestoresTheFoldersItCanAndKeepsTheOtherLines)
     const QStringList folders = {"/p/a", "//server/share/s1", "/gone", "//server/share/s2", "/p/Temp", "/p/a"};
     EXPECT_EQ(tree.chains, folders) << "every folder's chain is loaded before any folder is checked";
     EXPECT_EQ(tree.restored, QStringList({"/p/a", "//server/share/s1", "//server/share/s2", "/p/a"}));
-    EXPECT_EQ(result.unrestored, QStringList({tooLong, "/gone/*.*", "/p/Temp/*.*"}));
+    // In file order: the line that names nothing too; the file's line is the file list's.
+    EXPECT_EQ(result.unrestored, QStringList({"no folder here", "/gone/*.*", tooLong, "/p/Temp/*.*"}));
+}
+
+TEST(SelectionFile, EveryLineNothingTakesIsKeptWhateverItsForm)
+{
+    const QStringList lines = {"C:\\Data\\*.*", "/home/u/A\\*.*", "*.*", "", "/d/file.txt", "/p/a/*.*",
+        "\\\\server\\share\\*.*", "/d/gone.txt"};
+    FakeTree tree;
+    tree.checkable = {"/p/a"};
+    const TSelectionLoadResult linked = LoadSelectionLines(lines, tree.Hooks());
+    EXPECT_EQ(tree.restored, QStringList({"/p/a"}));
+    const QStringList kept = {"C:\\Data\\*.*", "/home/u/A\\*.*", "*.*", "\\\\server\\share\\*.*", "/d/gone.txt"};
+    EXPECT_EQ(linked.unrestored, kept) << "an empty line holds nothing to keep";
+
+    // No file list to take the file's line: it is kept as well.
+    TSelectionLoadHooks alone = tree.Hooks();
+    alone.filesTaken = false;
+    EXPECT_EQ(LoadSelectionLines(lines, alone).unrestored,
+        QStringList({kept[0], kept[1], kept[2], "/d/file.txt", kept[3], kept[4]}));
 }
 
 TEST(SelectionFile, WithoutANetworkNothingIsRestoredAndEveryFolderLineIsKept)
@@ -192,7 +233,8 @@ TEST(SelectionFile, WithoutANetworkNothingIsRestoredAndEveryFolderLineIsKept)
     EXPECT_TRUE(result.networkFailure);
     EXPECT_EQ(tree.chains, QStringList({"/p/a"})) << "loading stops at the network line";
     EXPECT_TRUE(tree.restored.isEmpty());
-    EXPECT_EQ(result.unrestored, QStringList({"/p/a/*.*", tooLong, "//server/share/dir/*.*", "/p/b/*.*", "/gone/*.*"}));
+    EXPECT_EQ(result.unrestored,
+        QStringList({"/p/a/*.*", tooLong, "//server/share/dir/*.*", "/p/b/*.*", "nothing", "/gone/*.*"}));
 
     // A file with no network line never asks for the network.
     FakeTree local;

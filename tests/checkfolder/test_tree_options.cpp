@@ -95,7 +95,8 @@ TEST_F(TreeOptions, WatchVolumesAddsAndRemovesVolumesAsTheyAreMountedAndUnmounte
 
     const QByteArray stickLine = "70 27 8:65 / " + MountEscaped(stick) + " rw - vfat /dev/sdq1 rw\n";
     RewriteMountTable(MountTableText(true) + stickLine);
-    QTRY_COMPARE(VolumePaths(), QStringList({"/", disk, stick}));
+    QTest::qWaitFor([&] { return VolumePaths() == QStringList({"/", disk, stick}); });
+    ASSERT_EQ(VolumePaths(), QStringList({"/", disk, stick}));
     EXPECT_EQ(Node(stick)->Text(), "stick");
     EXPECT_EQ(Node(stick)->StateIndex(), csUnchecked);
     EXPECT_TRUE(Node(stick)->HasChildren());
@@ -103,7 +104,8 @@ TEST_F(TreeOptions, WatchVolumesAddsAndRemovesVolumesAsTheyAreMountedAndUnmounte
     // The checked volume goes, with its checks; the selection moves off it.
     tree->SetSelected(Node(disk + "/P"));
     RewriteMountTable("27 1 8:1 / / rw - ext4 /dev/sda1 rw\n" + stickLine);
-    QTRY_COMPARE(VolumePaths(), QStringList({"/", stick}));
+    QTest::qWaitFor([&] { return VolumePaths() == QStringList({"/", stick}); });
+    ASSERT_EQ(VolumePaths(), QStringList({"/", stick}));
     EXPECT_EQ(tree->CheckedFolderCount(), 0);
     EXPECT_EQ(tree->CountCheckedNodes(), 0);
     EXPECT_EQ(Node(disk + "/P"), nullptr);
@@ -130,19 +132,20 @@ TEST_F(TreeOptions, AMountTableReadWhileItChangesNeverBreaksTheWatchedTree)
         + " rw - ext4 /dev/sds1 rw\n73 27 8:68 / /mnt/cut rw - ex";
     ASSERT_TRUE(MountEscaped(spaced).contains("\\040"));
     RewriteMountTable(odd);
-    QTRY_VERIFY(VolumePaths().contains(spaced));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VolumePaths().contains(spaced); }));
     EXPECT_EQ(Node(spaced)->Text(), "my stick");
     EXPECT_TRUE(VolumePaths().contains(disk));
     EXPECT_FALSE(VolumePaths().contains("/mnt/cut"));
 
     // A table read empty (as it is for a moment while rewritten) leaves the system drive.
     RewriteMountTable({});
-    QTRY_COMPARE(VolumePaths(), QStringList({"/"}));
+    QTest::qWaitFor([&] { return VolumePaths() == QStringList({"/"}); });
+    ASSERT_EQ(VolumePaths(), QStringList({"/"}));
     // Every prefix of the odd table, one after the other, as a racing read sees it.
     for (qsizetype cut = 0; cut < odd.size(); cut += 997)
         RewriteMountTable(odd.left(cut));
     RewriteMountTable(odd);
-    QTRY_VERIFY(VolumePaths().contains(spaced));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return VolumePaths().contains(spaced); }));
     EXPECT_EQ(VolumePaths().first(), "/");
 }
 

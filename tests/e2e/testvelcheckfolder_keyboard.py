@@ -2,7 +2,7 @@
 """TestVelCheckFolder's tree by keyboard and screen reader on a real display: the folders are
 checkable tree items on the accessibility bus, an excluded one says so, the toggle action checks
 a folder as a click on its box does (its parent becomes partly checked), and Space toggles the
-selected folder.
+selected folder. A link to a folder is an excluded link.
 
     tests/e2e/testvelcheckfolder_keyboard.py --TestVelCheckFolder PATH [--artifacts DIR]
 """
@@ -25,6 +25,7 @@ def test(desktop, args):
     for folder in ("Desktop", "Documents/Bills/2025", "Documents/Letters", "Documents/Temp"):
         (home / folder).mkdir(parents=True)
     (root / "work").mkdir()
+    (home / "Documents" / "Everything").symlink_to("/")
     desktop.env["HOME"] = str(home)
     desktop.env["XDG_CONFIG_HOME"] = str(home / ".config")
     app = desktop.launch([args.TestVelCheckFolder], cwd=root / "work")
@@ -43,6 +44,10 @@ def test(desktop, args):
               f"{item} is not an unchecked box: {item.actions()} {item.acc.get_state_set().get_states()}")
     check(temp.description == "excluded", f"Temp is described {temp.description!r}")
     check(not temp.actions() and not temp.checked, f"the excluded Temp offers {temp.actions()}")
+    # A link to a folder is shown, and never checked: it would bring in all it leads to.
+    link = tree.find("Everything", timeout=10, showing=True)
+    check(link.description == "excluded link" and not link.actions(),
+          f"the link is described {link.description!r} and offers {link.actions()}")
 
     # The toggle action: Bills checked, Documents partly.
     bills.press()

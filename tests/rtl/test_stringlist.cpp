@@ -113,6 +113,39 @@ TEST(TStringList, SavesAndLoadsFiles)
     EXPECT_THROW(list.SaveToFile(box.file("no/such/folder/x.vsl")), EInOutError);
 }
 
+TEST(TStringList, ReadsTextThatBeginsWithAByteOrderMark)
+{
+    // "C:\Data\*.*", "/caf\u00e9/\U0001F600", as Windows programs write them.
+    const QString text = QStringLiteral("C:\\Data\\*.*\r\n/caf\u00e9/") + QString::fromUcs4(U"\U0001F600") + "\r\n";
+    QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        le += char(u & 0xFF);
+        le += char(u >> 8);
+        be += char(u >> 8);
+        be += char(u & 0xFF);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {{"UTF-16 LE", le}, {"UTF-16 BE", be}, {"UTF-8", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16 LE, odd last byte", le + 'x'}};
+    Sandbox box;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(DecodeTextFile(r.bytes), text);
+        const QString path = box.write("bom.vsl", r.bytes);
+        TStringList list;
+        list.LoadFromFile(path);
+        EXPECT_EQ(list.Lines(), QStringList({"C:\\Data\\*.*", text.split("\r\n")[1]}));
+    }
+    // A lone half of a pair is no character, and no byte of a file name either.
+    EXPECT_EQ(DecodeTextFile(QByteArray("\xFF\xFE\xE9\xDC\x41\x00", 6)), QString(QChar::ReplacementCharacter) + "A");
+    // Without a mark: the 8-bit text, bytes that are not UTF-8 kept as they were.
+    EXPECT_EQ(DecodeTextFile("/caf\xE9"), DecodeAnsi("/caf\xE9"));
+    EXPECT_EQ(DecodeTextFile(""), QString());
+}
+
 } // namespace
 
 TEST(TStringList, SortingByKeysGivesTheOrderOfComparingInTurn)

@@ -34,10 +34,12 @@ TEST(VolumeWatcher, TheKernelsTableTellsOfAMountAndAnUnmount)
     ASSERT_NE(ExtractFileDrive(point), point);
 
     ASSERT_EQ(::mount("t16", EncodeFileName(point).constData(), "tmpfs", 0, "size=64k"), 0);
-    QTRY_COMPARE(changed.count(), 1);
+    QTest::qWaitFor([&] { return changed.count() == 1; });
+    ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(ExtractFileDrive(point), point);
     ASSERT_EQ(::umount(EncodeFileName(point).constData()), 0);
-    QTRY_COMPARE(changed.count(), 2);
+    QTest::qWaitFor([&] { return changed.count() == 2; });
+    ASSERT_EQ(changed.count(), 2);
     EXPECT_NE(ExtractFileDrive(point), point);
 }
 
@@ -50,18 +52,18 @@ TEST(VolumeWatcher, AFixtureIsWatchedAsAFileAlsoWhenReplacedByARename)
     QSignalSpy changed(&watcher, &TVolumeWatcher::MountTableChanged);
 
     box.write("mountinfo.fixture", "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n36 27 0:40 / /net rw - cifs //a/b rw\n");
-    QTRY_VERIFY(changed.count() >= 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }));
     EXPECT_EQ(NetworkVolumes().size(), 1);
 
     // Written beside it and renamed over it, as an editor saves: still watched after.
     const QString beside = box.write("mountinfo.new", "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
     const int before = static_cast<int>(changed.count());
     ASSERT_EQ(::rename(EncodeFileName(beside).constData(), EncodeFileName(table.path()).constData()), 0);
-    QTRY_VERIFY(changed.count() > before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > before; }));
     EXPECT_TRUE(NetworkVolumes().isEmpty());
     const int afterRename = static_cast<int>(changed.count());
     box.write("mountinfo.fixture", "27 1 8:1 / / rw - ext4 /dev/sda1 rw\n37 27 0:41 / /nas rw - nfs4 n:/e rw\n");
-    QTRY_VERIFY(changed.count() > afterRename);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > afterRename; }));
     EXPECT_EQ(NetworkVolumes().size(), 1);
 }
 
