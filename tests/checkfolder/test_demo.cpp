@@ -8,6 +8,7 @@
 #include "ShellSandbox.h"
 #include "TestVelCheckFolder10.h"
 #include "VelCheckFolder12.h"
+#include "WaitFor.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 
@@ -46,10 +47,10 @@ TEST_F(Demo, OpensWithTheTreeOnTheLeftAndTheSystemDriveSelected)
     EXPECT_EQ(form->StatusBar1->height(), 24);
     // The first panel takes 0.71 of the window's width, halves to the even neighbour.
     form->resize(1000, 700);
-    QTest::qWaitFor([&] { return form->PanelWidth(0) == 710; });
+    WaitFor([&] { return form->PanelWidth(0) == 710; });
     ASSERT_EQ(form->PanelWidth(0), 710);
     form->resize(950, 700);
-    QTest::qWaitFor([&] { return form->PanelWidth(0) == 674; });
+    WaitFor([&] { return form->PanelWidth(0) == 674; });
     ASSERT_EQ(form->PanelWidth(0), 674); // 674.5
 }
 
@@ -82,7 +83,7 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
 TEST_F(Demo, CountListAndResetShowTheirResults)
 {
     form->mnuCreateList->trigger();
-    QTest::qWaitFor([&] { return form->PanelText(1) == QString(" SUM = 0"); });
+    WaitFor([&] { return form->PanelText(1) == QString(" SUM = 0"); });
     ASSERT_EQ(form->PanelText(1), QString(" SUM = 0"));
     EXPECT_EQ(form->FolderListBox->count(), 0);
 
@@ -92,7 +93,7 @@ TEST_F(Demo, CountListAndResetShowTheirResults)
     form->mnuCountFoldesChecked->trigger();
     EXPECT_EQ(form->PanelText(1), " Folder checked: 2");
     form->mnuCreateList->trigger();
-    QTest::qWaitFor([&] { return form->PanelText(1) == QString(" SUM = 3"); });
+    WaitFor([&] { return form->PanelText(1) == QString(" SUM = 3"); });
     ASSERT_EQ(form->PanelText(1), QString(" SUM = 3"));
     EXPECT_EQ(ListLines(), QStringList({disk + "/A/*.*", disk + "/A/A1/*.*", disk + "/C/*.*"}));
     EXPECT_EQ(ScreenCursor(), crDefault);

@@ -9,6 +9,7 @@
 #include "ShellSandbox.h"
 #include "TestVelCheckFolder10.h"
 #include "VelCheckFolder12.h"
+#include "WaitFor.h"
 #include "app/Screen.h"
 
 #include <QAction>
@@ -95,7 +96,7 @@ TEST_F(FolderListWalk, ProgressIsReportedAndEndsAtTheNumberFound)
         ++done;
     });
     tree->StartCheckedFolderList();
-    QTest::qWaitFor([&] { return done == 1; }, 60000);
+    WaitFor([&] { return done == 1; }, 60000);
     ASSERT_EQ(done, 1);
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -133,7 +134,7 @@ TEST_F(FolderListWalk, ANewWalkOrAResetDropsTheOneRunning)
     tree->SetOnCheckedFolderListDone([&](bool ok) { ++(ok ? completed : cancelled); });
     tree->StartCheckedFolderList();
     tree->StartCheckedFolderList(); // replaces the first without a word
-    QTest::qWaitFor([&] { return completed == 1; }, 60000);
+    WaitFor([&] { return completed == 1; }, 60000);
     ASSERT_EQ(completed, 1);
     QTest::qWait(100);
     EXPECT_EQ(completed, 1);

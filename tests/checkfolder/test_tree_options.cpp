@@ -2,6 +2,7 @@
 // Computer node that follows mounts and unmounts (also when the mount table reads oddly).
 #include "PrintQtValues.h"
 #include "TreeFixture.h"
+#include "WaitFor.h"
 #include "shell/ShellConstants.h"
 
 #include <QSet>
@@ -95,7 +96,7 @@ TEST_F(TreeOptions, WatchVolumesAddsAndRemovesVolumesAsTheyAreMountedAndUnmounte
 
     const QByteArray stickLine = "70 27 8:65 / " + MountEscaped(stick) + " rw - vfat /dev/sdq1 rw\n";
     RewriteMountTable(MountTableText(true) + stickLine);
-    QTest::qWaitFor([&] { return VolumePaths() == QStringList({"/", disk, stick}); });
+    WaitFor([&] { return VolumePaths() == QStringList({"/", disk, stick}); });
     ASSERT_EQ(VolumePaths(), QStringList({"/", disk, stick}));
     EXPECT_EQ(Node(stick)->Text(), "stick");
     EXPECT_EQ(Node(stick)->StateIndex(), csUnchecked);
@@ -104,7 +105,7 @@ TEST_F(TreeOptions, WatchVolumesAddsAndRemovesVolumesAsTheyAreMountedAndUnmounte
     // The checked volume goes, with its checks; the selection moves off it.
     tree->SetSelected(Node(disk + "/P"));
     RewriteMountTable("27 1 8:1 / / rw - ext4 /dev/sda1 rw\n" + stickLine);
-    QTest::qWaitFor([&] { return VolumePaths() == QStringList({"/", stick}); });
+    WaitFor([&] { return VolumePaths() == QStringList({"/", stick}); });
     ASSERT_EQ(VolumePaths(), QStringList({"/", stick}));
     EXPECT_EQ(tree->CheckedFolderCount(), 0);
     EXPECT_EQ(tree->CountCheckedNodes(), 0);
@@ -139,7 +140,7 @@ TEST_F(TreeOptions, AMountTableReadWhileItChangesNeverBreaksTheWatchedTree)
 
     // A table read empty (as it is for a moment while rewritten) leaves the system drive.
     RewriteMountTable({});
-    QTest::qWaitFor([&] { return VolumePaths() == QStringList({"/"}); });
+    WaitFor([&] { return VolumePaths() == QStringList({"/"}); });
     ASSERT_EQ(VolumePaths(), QStringList({"/"}));
     // Every prefix of the odd table, one after the other, as a racing read sees it.
     for (qsizetype cut = 0; cut < odd.size(); cut += 997)

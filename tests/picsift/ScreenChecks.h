@@ -3,6 +3,7 @@
 // each one inside the screen's available area, and the main window maximised and restored.
 
 #include "ViewFixture.h"
+#include "WaitFor.h"
 
 #include "About.h"
 #include "OffscreenScreen.h"
@@ -61,7 +62,15 @@ TEST(OnScreen, TheMainWindowMaximisesWithItsCellsAndRestoresTheDesignedLayout)
     const QSize designedCopy = f.Cell(2)->Picture().DisplayImage().size();
 
     f.showMaximized();
-    QTRY_COMPARE(f.frameGeometry(), Available());
+    // Maximised, the window covers the free area: at a fractional scale factor, to within the
+    // one logical pixel that rounding device pixels may lose.
+    const auto coversAvailable = [&] {
+        const QRect frame = f.frameGeometry();
+        return frame.topLeft() == Available().topLeft() && std::abs(frame.width() - Available().width()) <= 1
+            && std::abs(frame.height() - Available().height()) <= 1;
+    };
+    WaitFor(coversAvailable);
+    EXPECT_TRUE(coversAvailable()) << Place(f.frameGeometry()) << " on " << Place(Available());
     EXPECT_EQ(f.pnlImage->geometry(), QRect(210, 30, f.width() - 210, f.height() - 30));
     EXPECT_EQ(f.pnlControl->width(), f.width());
     EXPECT_EQ(f.pnlFile->height(), f.height() - 30);
@@ -72,20 +81,23 @@ TEST(OnScreen, TheMainWindowMaximisesWithItsCellsAndRestoresTheDesignedLayout)
     EXPECT_EQ(f.DirectoryListBox1->height(), f.pnlFile->height() / 2);
     EXPECT_EQ(f.FileListBox1->geometry().bottom(), f.pnlFile->height() - 2);
     EXPECT_EQ(f.Cell(1)->Hint(), "a.jpg") << "the page stays";
-    QTRY_VERIFY(copyCoversItsCell()); // decoded again, sharp at the larger size
+    WaitFor([&] { return bool(copyCoversItsCell()); });
+    EXPECT_TRUE(copyCoversItsCell()); // decoded again, sharp at the larger size
     EXPECT_GT(f.Cell(2)->Picture().DisplayImage().width(), designedCopy.width());
     EXPECT_EQ(f.Cell(2)->Picture().Width(), 1600) << "the picture's own size stays";
     EXPECT_TRUE(v.dialogs.boxes.empty());
 
     f.showNormal();
-    QTRY_COMPARE(f.size(), QSize(782, 549));
+    WaitFor([&] { return f.size() == QSize(782, 549); });
+    EXPECT_EQ(f.size(), QSize(782, 549));
     EXPECT_EQ(f.pnlImage->geometry(), QRect(210, 30, 572, 519));
     EXPECT_EQ(f.Cell(1)->geometry(), QRect(6, 6, 183, 165));
     EXPECT_EQ(f.Cell(9)->geometry(), QRect(384, 348, 183, 165));
     EXPECT_EQ(f.DirectoryListBox1->height(), 259);
     EXPECT_EQ(f.pnlImageControl->y(), 282);
     EXPECT_EQ(f.FileListBox1->height(), 125);
-    QTRY_COMPARE(f.Cell(2)->Picture().DisplayImage().size(), designedCopy);
+    WaitFor([&] { return f.Cell(2)->Picture().DisplayImage().size() == designedCopy; });
+    EXPECT_EQ(f.Cell(2)->Picture().DisplayImage().size(), designedCopy);
     ExpectOnScreen(f);
 }
 
@@ -100,14 +112,16 @@ TEST(OnScreen, TheSmallWindowsFitTheScreen)
 
     // Help: in the screen's top-right corner.
     v.dialogs.onModal([](QDialog& d) {
-        QTRY_COMPARE(d.frameGeometry().right(), QGuiApplication::primaryScreen()->size().width() - 10 - 1);
+        WaitFor([&] { return d.frameGeometry().right() == QGuiApplication::primaryScreen()->size().width() - 10 - 1; });
+        EXPECT_EQ(d.frameGeometry().right(), QGuiApplication::primaryScreen()->size().width() - 10 - 1);
         ExpectOnScreen(d);
     });
     f.btnHelpClick();
     // About, grown to show the user agreement.
     v.dialogs.onModal([](QDialog& d) {
         d.findChild<QPushButton*>("btnUser")->click();
-        QTRY_COMPARE(d.height(), 440);
+        WaitFor([&] { return d.height() == 440; });
+        EXPECT_EQ(d.height(), 440);
         ExpectOnScreen(d);
     });
     f.btnInfoClick();

@@ -3,6 +3,7 @@
 // decodes started before the window existed serving that page.
 #include "PrintQtValues.h"
 #include "ViewFixture.h"
+#include "WaitFor.h"
 #include "app/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,8 @@ TEST(FirstWindow, ShowsAtOnceAndFillsItsCellsInOrderAsDecodesEnd)
         });
     script.Start();
     f.show();
-    QTRY_VERIFY_WITH_TIMEOUT(script.Done() && f.edtCount->text() == "4", 20000);
+    WaitFor([&] { return bool(script.Done() && f.edtCount->text() == "4"); }, 20000);
+    EXPECT_TRUE(script.Done() && f.edtCount->text() == "4");
 
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], QStringList({"", "", "", ""}));
@@ -207,7 +209,8 @@ TEST(FirstWindow, AnEmptyStartFolderShowsAnEmptyPage)
     PaintCounter painted;
     f.installEventFilter(&painted);
     f.show();
-    QTRY_VERIFY(painted.paints > 0);
+    WaitFor([&] { return bool(painted.paints > 0); });
+    EXPECT_TRUE(painted.paints > 0);
     QTest::qWait(50); // a page that wrongly waited for the show would now be filled
     EXPECT_EQ(f.edtImageCount->text(), "0");
     EXPECT_EQ(f.edtCount->text(), "0");

@@ -3,6 +3,7 @@
 // the cell, the top bar's buttons by Tab and Space, what a cell tells a screen reader, and
 // glyphs that follow the palette.
 #include "ViewFixture.h"
+#include "WaitFor.h"
 
 #include "Full.h"
 #include "Glyphs.h"
@@ -127,7 +128,8 @@ TEST_F(Keys, TheMenuKeyAndShiftF10OpenThePictureMenuAtTheCell)
         {std::tuple {2, Qt::Key_Menu, Qt::NoModifier}, std::tuple {4, Qt::Key_F10, Qt::ShiftModifier}}) {
         f->Cell(cell)->setFocus();
         QTest::keyClick(focused(), key, modifiers);
-        QTRY_VERIFY(f->pumPicture->isVisible());
+        WaitFor([&] { return bool(f->pumPicture->isVisible()); });
+        EXPECT_TRUE(f->pumPicture->isVisible());
         EXPECT_EQ(f->PicList.Selected, cell);
         EXPECT_EQ(f->ImageInfo.FileName, f->Cell(cell)->Hint());
         const QRect cellOnScreen(f->Cell(cell)->mapToGlobal(QPoint(0, 0)), f->Cell(cell)->size());
@@ -158,7 +160,8 @@ TEST_F(Keys, TheTopBarButtonsAreTabStopsThatSpacePresses)
     for (const char* n : {"f.jpg", "g.jpg", "h.jpg", "i.jpg", "j.jpg"})
         MakePicture(box, n, 8, 8);
     f->FileListBox1->Update();
-    QTRY_VERIFY(f->btnDown->isEnabled());
+    WaitFor([&] { return bool(f->btnDown->isEnabled()); });
+    EXPECT_TRUE(f->btnDown->isEnabled());
     f->btnSearch->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused(), f->btnDown);
@@ -194,10 +197,12 @@ TEST_F(Keys, ACellTellsScreenReadersItsFileAndCanBePressed)
     v->dialogs.onModal([&](QDialog& d) { shown += static_cast<TFullForm&>(d).CellNumber == 2; });
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(shown, 0);
-    QTRY_COMPARE(shown, 1);
+    WaitFor([&] { return shown == 1; });
+    EXPECT_EQ(shown, 1);
 
     actions->doAction(QAccessibleActionInterface::showMenuAction());
-    QTRY_VERIFY(f->pumPicture->isVisible());
+    WaitFor([&] { return bool(f->pumPicture->isVisible()); });
+    EXPECT_TRUE(f->pumPicture->isVisible());
     EXPECT_EQ(f->PicList.Selected, 2);
 }
 

@@ -3,6 +3,7 @@
 #include "MountFixture.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
+#include "WaitFor.h"
 #include "rtl/FileNames.h"
 #include "shell/VolumeWatcher.h"
 #include "shell/Volumes.h"
@@ -34,11 +35,11 @@ TEST(VolumeWatcher, TheKernelsTableTellsOfAMountAndAnUnmount)
     ASSERT_NE(ExtractFileDrive(point), point);
 
     ASSERT_EQ(::mount("t16", EncodeFileName(point).constData(), "tmpfs", 0, "size=64k"), 0);
-    QTest::qWaitFor([&] { return changed.count() == 1; });
+    WaitFor([&] { return changed.count() == 1; });
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(ExtractFileDrive(point), point);
     ASSERT_EQ(::umount(EncodeFileName(point).constData()), 0);
-    QTest::qWaitFor([&] { return changed.count() == 2; });
+    WaitFor([&] { return changed.count() == 2; });
     ASSERT_EQ(changed.count(), 2);
     EXPECT_NE(ExtractFileDrive(point), point);
 }
