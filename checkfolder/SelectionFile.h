@@ -16,6 +16,10 @@
 #include <functional>
 #include <vector>
 
+// A selection file larger than this is refused before it is read: it would take far more
+// folders and files than any tree holds (a line each), and reading it would only cost memory.
+inline constexpr qint64 MaxSelectionFileBytes = 64LL << 20;
+
 // The selection file's line of a folder: "/usr" gives "/usr/*.*", "/" gives "/*.*".
 QString SelectionLine(const QString& folder);
 // The folder a line names: the text before its first "/*.*" ("/" for the root's line); empty for

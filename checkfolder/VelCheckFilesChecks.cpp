@@ -144,7 +144,7 @@ QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
     TStringList lines;
     QStringList leftOut;
     if (PathExists(fileName)) {
-        lines.LoadFromFile(fileName);
+        lines.LoadFromFile(fileName, MaxSelectionFileBytes);
         // A line the tree kept (a file gone at the last load, now back) is not written twice.
         const QSet<QString> written(lines.Lines().begin(), lines.Lines().end());
         for (const QString& line : FCheckedFiles.Lines()) {
@@ -164,7 +164,7 @@ QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
 void TVelCheckFiles::LoadFileChecks(const QString& fileName)
 {
     TStringList lines;
-    lines.LoadFromFile(fileName);
+    lines.LoadFromFile(fileName, MaxSelectionFileBytes);
     FChecksLoaded = true;
     ClearChecks();
     if (!FCheckFolder)

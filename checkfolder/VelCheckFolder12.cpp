@@ -530,7 +530,7 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
     {
         TLoadingCursor cursor;
         ResetChecks();
-        lines.LoadFromFile(fileName);
+        lines.LoadFromFile(fileName, MaxSelectionFileBytes);
         TApplication::ProcessMessages();
         {
             TNodesUpdate update(*FItems);

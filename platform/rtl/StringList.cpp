@@ -221,25 +221,21 @@ void TStringList::SetText(const QString& s)
     Assign(lines);
 }
 
-QString DecodeTextFile(const QByteArray& bytes)
+namespace {
+
+// UTF-16 code units (no byte-order mark) to text; an odd last byte is no character, and a half
+// of a pair without its other half is none either (it must not pass for a byte of a file name
+// kept as it was, DecodeFileName).
+QString DecodeUtf16(QByteArrayView bytes, bool littleEndian)
 {
-    const auto starts = [&bytes](const char* bom, qsizetype size) { return bytes.startsWith(QByteArray(bom, size)); };
-    if (starts("\xEF\xBB\xBF", 3))
-        return DecodeAnsi(bytes.mid(3));
-    const bool littleEndian = starts("\xFF\xFE", 2);
-    if (!littleEndian && !starts("\xFE\xFF", 2))
-        return DecodeAnsi(bytes);
-    // UTF-16 with its byte-order mark; an odd last byte is no character.
-    const qsizetype units = (bytes.size() - 2) / 2;
+    const qsizetype units = bytes.size() / 2;
     QString text(units, Qt::Uninitialized);
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + 2;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     for (qsizetype i = 0; i < units; ++i) {
         const unsigned lo = b[2 * i + (littleEndian ? 0 : 1)];
         const unsigned hi = b[2 * i + (littleEndian ? 1 : 0)];
         text[i] = QChar(static_cast<char16_t>(hi << 8 | lo));
     }
-    // A half of a pair without its other half is no character (and must not pass for a byte of
-    // a file name kept as it was, DecodeFileName).
     for (qsizetype i = 0; i < units; ++i) {
         if (text[i].isHighSurrogate() && i + 1 < units && text[i + 1].isLowSurrogate())
             ++i;
@@ -249,17 +245,123 @@ QString DecodeTextFile(const QByteArray& bytes)
     return text;
 }
 
-void TStringList::LoadFromFile(const QString& fileName)
+enum class TTextForm { Ansi, Utf8Bom, Utf16LE, Utf16BE };
+
+TTextForm TextFormOf(QByteArrayView start)
+{
+    if (start.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
+        return TTextForm::Utf8Bom;
+    if (start.startsWith(QByteArrayView("\xFF\xFE", 2)))
+        return TTextForm::Utf16LE;
+    if (start.startsWith(QByteArrayView("\xFE\xFF", 2)))
+        return TTextForm::Utf16BE;
+    return TTextForm::Ansi;
+}
+
+qsizetype MarkSize(TTextForm form)
+{
+    switch (form) {
+    case TTextForm::Ansi: return 0;
+    case TTextForm::Utf8Bom: return 3;
+    case TTextForm::Utf16LE:
+    case TTextForm::Utf16BE: return 2;
+    }
+    return 0;
+}
+
+QString DecodeIn(TTextForm form, QByteArrayView bytes)
+{
+    if (form == TTextForm::Utf16LE || form == TTextForm::Utf16BE)
+        return DecodeUtf16(bytes, form == TTextForm::Utf16LE);
+    return DecodeAnsi(bytes.toByteArray());
+}
+
+} // namespace
+
+QString DecodeTextFile(const QByteArray& bytes)
+{
+    const TTextForm form = TextFormOf(bytes);
+    return DecodeIn(form, QByteArrayView(bytes).sliced(MarkSize(form)));
+}
+
+void TStringList::LoadFromFile(const QString& fileName, qint64 maxBytes)
 {
     QFile f;
     QString reason;
     if (!OpenRegularFile(f, fileName, &reason))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(DisplayFileName(fileName), reason));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw EInOutError(
+    if (maxBytes >= 0 && f.size() > maxBytes)
+        throw EInOutError(QStringLiteral("Cannot read file \"%1\". It holds %2 MB, more than the %3 MB such a file "
+                                         "may have.")
+                              .arg(DisplayFileName(fileName))
+                              .arg((f.size() + (1 << 20) - 1) >> 20)
+                              .arg(maxBytes >> 20));
+    const auto failed = [&] {
+        return EInOutError(
             QStringLiteral("Cannot read file \"%1\". %2").arg(DisplayFileName(fileName), f.errorString()));
-    SetText(DecodeTextFile(bytes));
+    };
+    // Split at CR LF, CR or LF as the bytes come, in units of the text's form, each line
+    // decoded alone: what SetText(DecodeTextFile(all of it)) gives, without holding it all.
+    constexpr qint64 BlockSize = 64 * 1024;
+    QStringList lines;
+    QByteArray line; // the bytes of the line not yet ended
+    TTextForm form = TTextForm::Ansi;
+    qsizetype unit = 1;
+    bool first = true;
+    bool afterCr = false; // the last break was a CR: an LF right after it is the same break
+    QByteArray block;
+    for (;;) {
+        block = f.read(BlockSize);
+        if (block.isEmpty() && f.error() != QFileDevice::NoError)
+            throw failed();
+        if (first) {
+            // The mark is judged on the file's first bytes, which a short read may split.
+            while (block.size() < 3 && !f.atEnd()) {
+                const QByteArray more = f.read(BlockSize);
+                if (more.isEmpty())
+                    break;
+                block += more;
+            }
+            form = TextFormOf(block);
+            unit = form == TTextForm::Utf16LE || form == TTextForm::Utf16BE ? 2 : 1;
+            block.remove(0, MarkSize(form));
+            first = false;
+        }
+        if (block.isEmpty())
+            break;
+        line += block;
+        // Whole units only: an odd byte of UTF-16 waits for the next block.
+        const qsizetype whole = line.size() - line.size() % unit;
+        const auto* d = reinterpret_cast<const unsigned char*>(line.constData());
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < whole; i += unit) {
+            char16_t c = 0;
+            if (unit == 1)
+                c = d[i];
+            else if (form == TTextForm::Utf16LE)
+                c = char16_t(d[i] | d[i + 1] << 8);
+            else
+                c = char16_t(d[i] << 8 | d[i + 1]);
+            if (c != u'\r' && c != u'\n') {
+                afterCr = false;
+                continue;
+            }
+            if (c == u'\n' && afterCr && i == start) {
+                afterCr = false; // the LF of a CR LF
+                start = i + unit;
+                continue;
+            }
+            lines << DecodeIn(form, QByteArrayView(line).sliced(start, i - start));
+            afterCr = c == u'\r';
+            start = i + unit;
+        }
+        line.remove(0, start);
+    }
+    if (line.size() >= unit)
+        lines << DecodeIn(form, line);
+    if (f.error() != QFileDevice::NoError)
+        throw failed();
+    Assign(lines);
 }
 
 void TStringList::SaveToFile(const QString& fileName) const

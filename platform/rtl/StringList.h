@@ -66,8 +66,10 @@ public:
 
     // Text in the system's 8-bit code page, CR LF after each line; raise EInOutError on failure.
     // Loading also reads text that begins with a byte-order mark: UTF-8, UTF-16 LE or BE
-    // (DecodeTextFile).
-    void LoadFromFile(const QString& fileName);
+    // (DecodeTextFile). The file is read a block at a time and split into lines as it comes, so
+    // only the lines are held; a file of more than maxBytes (when not negative) is refused
+    // before any of it is read.
+    void LoadFromFile(const QString& fileName, qint64 maxBytes = -1);
     void SaveToFile(const QString& fileName) const;
 
     const QStringList& Lines() const { return FList; }

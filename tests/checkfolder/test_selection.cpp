@@ -165,6 +165,22 @@ TEST_F(Selection, SaveWritesTheDeepestCheckedFoldersAndLoadRestoresTheirParentBy
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(Selection, AFileFarLargerThanAnySelectionIsRefusedBeforeItIsRead)
+{
+    // As any file that cannot be read: refused after the checks were reset. A gigabyte of nothing after one line (a
+    // sparse file).
+    const QString file = box.write("huge.vsl", (disk + "/deep/*.*\r\n").toLocal8Bit());
+    ASSERT_TRUE(QFile::resize(file, qint64(1) << 30));
+    try {
+        tree->LoadChecksFromDisk(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().contains("more than the 64 MB")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(tree->CheckedFolderCount(), 0);
+    EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
 TEST_F(Selection, LoadReadsEveryLineEndAndPassesOverFilesAndLinesWithoutAFolder)
 {
     const QString file = box.write("sel.vsl",

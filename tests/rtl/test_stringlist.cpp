@@ -113,6 +113,13 @@ TEST(TStringList, SavesAndLoadsFiles)
     EXPECT_THROW(list.SaveToFile(box.file("no/such/folder/x.vsl")), EInOutError);
 }
 
+qsizetype MarkLength(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return 3;
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ? 2 : 0;
+}
+
 TEST(TStringList, ReadsTextThatBeginsWithAByteOrderMark)
 {
     // "C:\Data\*.*", "/caf\u00e9/\U0001F600", as Windows programs write them.
@@ -144,6 +151,66 @@ TEST(TStringList, ReadsTextThatBeginsWithAByteOrderMark)
     // Without a mark: the 8-bit text, bytes that are not UTF-8 kept as they were.
     EXPECT_EQ(DecodeTextFile("/caf\xE9"), DecodeAnsi("/caf\xE9"));
     EXPECT_EQ(DecodeTextFile(""), QString());
+}
+
+TEST(TStringList, ReadsAFileAsItComesSplitAsTheWholeTextWouldBe)
+{
+    // Lines of every break and length, in every form, long enough that breaks, CR LF pairs
+    // and UTF-16 units fall across the reading's blocks: the lines are those of the whole text.
+    QString text;
+    for (int i = 0; i < 9000; ++i) {
+        text += QString(i % 37, QChar(u'a' + i % 26)) + (i % 5 == 0 ? QStringLiteral("\u00e9") : QString());
+        text += i % 3 == 0 ? QStringLiteral("\r\n") : i % 3 == 1 ? QStringLiteral("\n") : QStringLiteral("\r");
+        if (i % 101 == 0)
+            text += QStringLiteral("\r\n"); // an empty line
+    }
+    text += QStringLiteral("no break at the end");
+    QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    TStringList whole;
+    whole.SetText(text);
+    Sandbox box;
+    for (const QByteArray& bytes : {text.toUtf8(), QByteArray("\xEF\xBB\xBF") + text.toUtf8(), le, be}) {
+        for (const qsizetype shift : {0, 1, 2, 3}) {
+            // Shifted by a few lines' bytes at the start, so the blocks cut it elsewhere.
+            const QByteArray shifted = bytes.left(MarkLength(bytes))
+                + QByteArray(shift * (bytes == le || bytes == be ? 2 : 1), 'x') + bytes.mid(MarkLength(bytes));
+            TStringList expected;
+            expected.SetText(DecodeTextFile(shifted));
+            TStringList list;
+            list.LoadFromFile(box.write("long.vsl", shifted));
+            ASSERT_EQ(list.Lines(), expected.Lines())
+                << "form " << bytes.left(3).toHex().toStdString() << ", shift " << shift;
+        }
+    }
+    ASSERT_EQ(whole.Count(), 9000 + 90 + 1);
+}
+
+TEST(TStringList, AFileLargerThanAskedIsRefusedBeforeItIsRead)
+{
+    // A gigabyte of nothing (a sparse file): refused at once, with its size and the limit.
+    Sandbox box;
+    const QString path = box.write("huge.vsl", "C:\\Data\\*.*\r\n");
+    ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+    TStringList list;
+    list.Add("kept");
+    try {
+        list.LoadFromFile(path, 64 << 20);
+        ADD_FAILURE() << "read";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().endsWith("It holds 1024 MB, more than the 64 MB such a file may have."))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(list.Lines(), QStringList {"kept"});
+    // Within the limit it reads.
+    ASSERT_TRUE(QFile::resize(path, 13)); // its one line again
+    list.LoadFromFile(path, 64 << 20);
+    EXPECT_EQ(list.Lines(), QStringList {"C:\\Data\\*.*"});
 }
 
 } // namespace
