@@ -1,4 +1,5 @@
 #include "FileListAccessible.h"
+#include "app/AccessibleFactory.h"
 
 #include "CheckStates.h"
 #include "VelCheckFiles12.h"
@@ -262,13 +263,5 @@ void TFileListAccessible::StatesChanged(const QModelIndex& topLeft, const QModel
 
 void InstallFileListAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
-            if (className == QLatin1String("TVelCheckFiles") && object && object->isWidgetType())
-                return new TFileListAccessible(static_cast<TVelCheckFiles*>(object));
-            return nullptr;
-        });
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory<TVelCheckFiles, TFileListAccessible>();
 }

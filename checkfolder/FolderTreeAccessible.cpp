@@ -1,4 +1,5 @@
 #include "FolderTreeAccessible.h"
+#include "app/AccessibleFactory.h"
 
 #include "CheckStates.h"
 #include "TreeNodes.h"
@@ -258,13 +259,5 @@ void TFolderTreeAccessible::StatesChanged(
 
 void InstallFolderTreeAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
-            if (className == QLatin1String("TVelCheckFolder") && object && object->isWidgetType())
-                return new TFolderTreeAccessible(static_cast<TVelCheckFolder*>(object));
-            return nullptr;
-        });
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory<TVelCheckFolder, TFolderTreeAccessible>();
 }

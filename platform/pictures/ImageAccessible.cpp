@@ -1,4 +1,5 @@
 #include "pictures/ImageAccessible.h"
+#include "app/AccessibleFactory.h"
 
 #include "pictures/Image.h"
 
@@ -56,13 +57,5 @@ QStringList TImageAccessible::keyBindingsForAction(const QString& actionName) co
 
 void InstallImageAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory([](const QString& className, QObject* object) -> QAccessibleInterface* {
-            if (className == QLatin1String("TImage") && object && object->isWidgetType())
-                return new TImageAccessible(static_cast<TImage*>(object));
-            return nullptr;
-        });
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory<TImage, TImageAccessible>();
 }
