@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The next save writes the kept lines back; unchecking a folder drops its lines.
     TSelectionSave save;
     for (const QString& folder : chains)
-        save.AddNode(1, csChecked, 0, [&] { return folder; });
+        save.AddNode(1, csChecked, [&] { return folder; });
     QStringList written = save.Lines(result.unrestored);
     for (const QString& folder : save.LeftOut())
         FUZZ_EXPECT(!IsStorableFolder(folder));
