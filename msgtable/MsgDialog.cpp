@@ -13,7 +13,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+
+#include <climits>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,38 +72,130 @@ QSize AverageCharSize(const QFont& font)
     return QSize(fm.horizontalAdvance(letters) / 52, fm.height());
 }
 
+QString MsgTextShown(const QString& text)
+{
+    if (text.size() <= kMaxMsgTextShown)
+        return text;
+    // Cut where a character (a grapheme cluster) begins; what decides that lies just around
+    // the cut, so only a little of the text is looked at, however long it is.
+    const QString head = text.left(kMaxMsgTextShown + 1);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, head);
+    clusters.setPosition(kMaxMsgTextShown);
+    qsizetype cut = kMaxMsgTextShown;
+    if (!clusters.isAtBoundary()) {
+        const qsizetype previous = clusters.toPreviousBoundary();
+        cut = previous > 0 ? previous : kMaxMsgTextShown;
+        // one cluster longer than the whole bound: cut it, but never between two surrogates
+        if (previous <= 0 && text[cut - 1].isHighSurrogate())
+            --cut;
+    }
+    return text.left(cut) + kMsgTextCutMark;
+}
+
+namespace {
+
+// The lines QTextLayout breaks one text line into at a width, blanks at the breaks dropped (as a
+// wrapping label drops them). Laid out whole, a word wider than the width costs QTextLayout a
+// pass over the rest of the word for every line it breaks off: time that grows with the square
+// of the word's length. So the text goes to it a window of a few lines at a time, and a window's
+// lines are taken up to its last two: where a line ends depends on the text up to where it
+// overflowed, which the line after it holds, and that one lies whole before the window's last
+// line, away from its end (where break opportunities and glyph shapes can differ from the whole
+// text's). The line after those taken starts the next window. A window ends after a blank where
+// it can, and never inside a character; one too short to yield three lines (narrow glyphs, a
+// long run of blanks) is doubled until it does or reaches the end, so every character is laid
+// out a bounded number of times.
+void wrapLine(const QString& line, const QFont& font, int maxWidth, int charWidth, TMsgTextLayout& r)
+{
+    const qsizetype length = line.size();
+    const qsizetype least = 6 * (qsizetype(maxWidth) / std::max(1, charWidth) + 1) + 64;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    std::vector<std::pair<int, int>> found;
+    qsizetype start = 0;
+    qsizetype window = least;
+    while (start < length) {
+        qsizetype end = length;
+        if (window < length - start) {
+            end = start + window;
+            const qsizetype blankFrom = end - window / 8;
+            qsizetype blank = end;
+            while (blank > blankFrom && !line[blank - 1].isSpace())
+                --blank;
+            if (blank > blankFrom)
+                end = blank;
+            else
+                while (end > start + 1 && (line[end].isLowSurrogate() || line[end].isMark()))
+                    --end;
+        }
+        const bool toTheEnd = end == length;
+        const QString part = start == 0 && toTheEnd ? line : line.mid(start, end - start);
+        r.CharsLaidOut += part.size();
+        r.MostCharsAtOnce = std::max(r.MostCharsAtOnce, part.size());
+        QTextLayout layout(part, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        found.clear();
+        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine()) {
+            tl.setLineWidth(maxWidth);
+            found.emplace_back(tl.textStart(), tl.textLength());
+        }
+        layout.endLayout();
+        const size_t taken = toTheEnd ? found.size() : found.size() > 2 ? found.size() - 2 : 0;
+        if (taken == 0 || found[taken - 1].first + found[taken - 1].second == 0) {
+            window *= 2;
+            continue;
+        }
+        for (size_t i = 0; i < taken; ++i) {
+            qsizetype last = found[i].first + found[i].second;
+            while (last > found[i].first && part[last - 1].isSpace())
+                --last;
+            r.Lines << part.mid(found[i].first, last - found[i].first);
+        }
+        start += found[taken - 1].first + found[taken - 1].second;
+        window = least;
+    }
+}
+
+// A line's advance, measured in pieces once it is long: the font metrics count in 26.6 fixed
+// point, which runs over past 33 million pixels (a few million characters), and measuring
+// stops once it passes `enough`. A line of at most one piece is measured exactly as a whole.
+int lineAdvance(const QFontMetrics& fm, const QString& line, int64_t enough = INT_MAX)
+{
+    if (line.isEmpty())
+        return fm.horizontalAdvance(QStringLiteral(" "));
+    constexpr qsizetype piece = 4096;
+    if (line.size() <= piece)
+        return fm.horizontalAdvance(line);
+    int64_t sum = 0;
+    for (qsizetype at = 0; at < line.size() && sum <= enough;) {
+        qsizetype n = std::min(piece, line.size() - at);
+        if (at + n < line.size() && line[at + n - 1].isHighSurrogate())
+            --n;
+        sum += fm.horizontalAdvance(QStringView(line).mid(at, n).toString());
+        at += n;
+    }
+    return int(std::min<int64_t>(sum, INT_MAX));
+}
+
+} // namespace
+
 TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int maxWidth)
 {
     const QFontMetrics fm(font);
-    const auto advance
-        = [&fm](const QString& line) { return fm.horizontalAdvance(line.isEmpty() ? QStringLiteral(" ") : line); };
+    const auto advance = [&fm](const QString& line, int64_t enough = INT_MAX) { return lineAdvance(fm, line, enough); };
     TMsgTextLayout r;
     QStringList lines = SplitMsgLines(text);
     if (lines.isEmpty())
         lines << QStringLiteral(" ");
     for (const QString& line : lines) {
-        if (maxWidth <= 0 || advance(line) <= maxWidth) {
+        if (maxWidth <= 0 || advance(line, maxWidth) <= maxWidth) {
             r.Lines << line;
             continue;
         }
-        // The breaks the painter itself would choose, so what is measured is what is shown;
-        // the blanks at a break are dropped, as a wrapping label drops them.
+        // The breaks the painter itself would choose, so what is measured is what is shown.
         r.Wrapped = true;
-        QTextLayout layout(line, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine()) {
-            tl.setLineWidth(maxWidth);
-            QString piece = line.mid(tl.textStart(), tl.textLength());
-            qsizetype end = piece.size();
-            while (end > 0 && piece[end - 1].isSpace())
-                --end;
-            piece.truncate(end);
-            r.Lines << piece;
-        }
-        layout.endLayout();
+        wrapLine(line, font, maxWidth, fm.averageCharWidth(), r);
     }
     for (const QString& line : r.Lines)
         r.Width = std::max(r.Width, advance(line));
@@ -154,7 +252,9 @@ void TMsgDialog::Build(const TMsgLine& message, const TMsgDialogContent& content
     figures.ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QScreen* screen = QGuiApplication::primaryScreen();
     const std::optional<QRect> area = screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt;
-    const QString shown = withoutPrefixes(message.Text);
+    // Each character shown takes at most two of the text ("&&"), so twice the most shown, and
+    // one more, is all of a long text that the prefixes are taken out of.
+    const QString shown = MsgTextShown(withoutPrefixes(message.Text.left(2 * kMaxMsgTextShown + 2)));
     const TMsgDialogLayout layout = LayoutMsgDialog(
         message, iconSize, figures, area, [&](int maxWidth) { return LayoutMessageText(shown, textFont, maxWidth); });
 

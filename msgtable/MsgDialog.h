@@ -19,11 +19,24 @@ class TMsgArray;
 // Width of the 52 letters A..Z a..z divided by 52 (remainder dropped), and the font's height.
 QSize AverageCharSize(const QFont& font);
 
+// The most characters of a message's text a dialog shows: far more than any message a person
+// reads (a dozen pages of text, which the dialog scrolls through), few enough that the label
+// lays it out and paints it without a pause.
+constexpr qsizetype kMaxMsgTextShown = 32768;
+// What ends a text cut to that length.
+inline const QString kMsgTextCutMark = QStringLiteral("\u2026");
+
+// The text a dialog shows of a message's text: all of it up to kMaxMsgTextShown characters; a
+// longer one cut there, where a character begins (never inside a surrogate pair or a cluster of
+// combining marks), and ended with "…", so a person (and a screen reader) can tell that more was
+// written than is shown.
+QString MsgTextShown(const QString& text);
+
 // The message text laid out in a font: lines break at every line break (CR LF, CR or LF; one at
 // the very end makes no extra line); a line wider than maxWidth is wrapped at word boundaries,
-// and inside a word that alone is wider. With maxWidth <= 0, or when every line fits, the lines
-// are exactly the text's own, so a text that fits keeps the extent it always had. An empty text
-// measures as one blank.
+// and inside a word that alone is wider, in time that grows in step with the text's length.
+// With maxWidth <= 0, or when every line fits, the lines are exactly the text's own, so a text
+// that fits keeps the extent it always had. An empty text measures as one blank.
 TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int maxWidth);
 
 // One place in the row of buttons, as the button table resolves its name.

@@ -33,6 +33,14 @@ struct TMsgTextLayout {
     int Width = 0;
     int Height = 0;
     bool Wrapped = false; // some line was wider than the width allowed
+    // What wrapping cost: the characters handed to the line breaker, counted each time they are
+    // handed over, and the most it was given at once. A line breaker's work grows faster than
+    // the length of what it is given at once (with the square of a long word's length), so
+    // wrapping hands it a few lines' worth at a time: the first figure stays a small multiple
+    // of the text's length, the second follows the width (and the longest line, where a run of
+    // blanks, which never wraps, makes one long), never the text's length.
+    qsizetype CharsLaidOut = 0;
+    qsizetype MostCharsAtOnce = 0;
 };
 
 // Lays the text out within a width (0 or less: no limit); see LayoutMessageText.

@@ -23,46 +23,27 @@ void TBitmap::LoadFromData(const QByteArray& data)
     // the budget is refused as too large. Both before Qt allocates anything for it.
     CheckBmpStructure(data, header);
     CheckPictureSize(header.Width, int64_t(std::abs(int64_t(header.Height))));
-    QString reason;
-    QImage image = ReadQtImage(data, "bmp", &reason);
-    if (image.isNull())
-        throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid (%1)").arg(reason));
-    if ((header.Compression == 1 || header.Compression == 2) && image.format() == QImage::Format_Indexed8) {
-        // Pixels the run-length data skips are left to chance by Qt's reader; they take the
-        // first colour of the palette, as on a freshly made bitmap.
-        std::vector<TRleSpan> spans = RleDrawnSpans(data, header);
-        std::sort(spans.begin(), spans.end(),
-            [](const TRleSpan& a, const TRleSpan& b) { return a.Row != b.Row ? a.Row < b.Row : a.First < b.First; });
-        const bool topDown = header.Height < 0;
-        const int width = image.width();
-        const int height = image.height();
-        const qsizetype stride = image.bytesPerLine();
-        uchar* bits = image.bits(); // once: scanLine() would ask whether to detach on every row
-        size_t next = 0;
-        for (int y = 0; y < height; ++y) {
-            uchar* line = bits + stride * (topDown ? y : height - 1 - y);
-            int x = 0;
-            for (; next < spans.size() && spans[next].Row == y; ++next) {
-                if (spans[next].First > x)
-                    std::fill(line + x, line + spans[next].First, uchar(0));
-                x = std::max(x, spans[next].Last);
+    QImage image;
+    if (IsRleBitmap(header)) {
+        image = DecodeRleBitmap(data, header);
+    } else {
+        QString reason;
+        image = ReadQtImage(data, "bmp", &reason);
+        if (image.isNull())
+            throw EInvalidGraphic(QStringLiteral("Bitmap image is not valid (%1)").arg(reason));
+        if (image.format() == QImage::Format_Indexed8) {
+            // Qt keeps indices past the palette as they are; drawing them would be guesswork.
+            const int colors = int(image.colorCount());
+            const int width = image.width();
+            const int height = image.height();
+            const qsizetype stride = image.bytesPerLine();
+            const uchar* bits = image.constBits();
+            for (int y = 0; y < height; ++y) {
+                const uchar* line = bits + stride * y;
+                if (std::any_of(line, line + width, [colors](uchar index) { return index >= colors; }))
+                    throw EInvalidGraphic(
+                        QStringLiteral("Bitmap image is not valid (a colour index lies outside the palette)"));
             }
-            if (x < width)
-                std::fill(line + x, line + width, uchar(0));
-        }
-    }
-    if (image.format() == QImage::Format_Indexed8) {
-        // Qt keeps indices past the palette as they are; drawing them would be guesswork.
-        const int colors = int(image.colorCount());
-        const int width = image.width();
-        const int height = image.height();
-        const qsizetype stride = image.bytesPerLine();
-        const uchar* bits = image.constBits();
-        for (int y = 0; y < height; ++y) {
-            const uchar* line = bits + stride * y;
-            if (std::any_of(line, line + width, [colors](uchar index) { return index >= colors; }))
-                throw EInvalidGraphic(
-                    QStringLiteral("Bitmap image is not valid (a colour index lies outside the palette)"));
         }
     }
     FPixelFormat = header.PixelFormat;

@@ -1,7 +1,8 @@
 #pragma once
-// TBitmap: the class library's bitmap. Loaded through Qt's bitmap reader, it keeps the facts
-// of the file's header (pixel format, monochrome, resolution); it saves itself as a bitmap
-// file in its pixel format with our writer (BmpFile.h), atomically.
+// TBitmap: the class library's bitmap. Loaded through Qt's bitmap reader (run-length data
+// through our own decoder, BmpFile.h), it keeps the facts of the file's header (pixel format,
+// monochrome, resolution); it saves itself as a bitmap file in its pixel format with our
+// writer (BmpFile.h), atomically.
 //
 // The pixels are always held in the form the pixel format stands for (a palette of at most 2,
 // 16 or 256 colours for 1, 4 and 8 bit, 5-5-5 for 15 bit, ...), so what is shown is what is
@@ -20,9 +21,9 @@ public:
     bool Empty() const override { return FImage.isNull(); }
     TPictureFacts Facts() const override;
 
-    // Raises EInvalidGraphic "Bitmap image is not valid" (with Qt's reason) for anything Qt's
-    // reader refuses; EPictureTooLarge for a valid picture above MaxPictureBytes, before
-    // decoding it.
+    // Raises EInvalidGraphic "Bitmap image is not valid" (with the reason) for anything Qt's
+    // reader refuses, and for a colour index outside the palette; EPictureTooLarge for a valid
+    // picture above MaxPictureBytes, before decoding it.
     void LoadFromData(const QByteArray& data) override;
     void SaveToFile(const QString& fileName) override;
     // The bytes SaveToFile writes.

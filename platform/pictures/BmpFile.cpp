@@ -1,10 +1,14 @@
 #include "pictures/BmpFile.h"
 
 #include "pictures/ColorQuantizer.h"
+#include "pictures/Shrink.h"
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -241,6 +245,210 @@ std::vector<TRleSpan> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFact
         }
     }
     return spans;
+}
+
+namespace {
+
+// The header sizes Qt's reader knows for run-length data (Windows 3 and OS/2 2, Windows 4 and 5).
+bool KnownRleHeader(uint32_t headerSize)
+{
+    return headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+}
+
+// Walks the codes of a run-length stream, as Qt's reader does for data CheckRle accepts, and
+// writes the pixels they draw through canvas.Row(y), which gives the width indices of file row
+// y (counted from the first row the file stores), set to 0, once per row that is drawn on, rows
+// in increasing order. Skipped pixels and rows are never visited: the work is the codes. Safe on
+// any data: nothing is read past its end or written outside the picture.
+template <class Canvas>
+void WalkRle(const QByteArray& data, qsizetype start, int width, int height, bool rle4, int colors, Canvas& canvas)
+{
+    const auto* d = reinterpret_cast<const uint8_t*>(data.constData());
+    const qsizetype size = data.size();
+    qsizetype pos = start;
+    int64_t x = 0, y = 0;
+    uchar* row = nullptr;
+    int64_t rowY = -1;
+    const auto rowOf = [&] {
+        if (rowY != y) {
+            row = canvas.Row(int(y));
+            rowY = y;
+        }
+        return row;
+    };
+    const auto check = [colors](uint8_t index) {
+        if (index >= colors)
+            Invalid("a colour index lies outside the palette");
+        return index;
+    };
+    while (y < height && pos + 1 < size) {
+        const int n = d[pos], c = d[pos + 1];
+        pos += 2;
+        if (n > 0) { // n pixels of one index (8 bit), or of two alternating ones (4 bit)
+            const int64_t count = std::min<int64_t>(n, width - x);
+            if (count > 0) {
+                uchar* p = rowOf() + x;
+                if (!rle4) {
+                    std::memset(p, check(uint8_t(c)), size_t(count));
+                } else {
+                    const uint8_t pair[2] = {check(uint8_t(c >> 4)), count > 1 ? check(uint8_t(c & 0x0F)) : uint8_t(0)};
+                    for (int64_t i = 0; i < count; ++i)
+                        p[i] = pair[i & 1];
+                }
+            }
+            x += n;
+            continue;
+        }
+        if (c == 0) { // end of line
+            x = 0;
+            ++y;
+        } else if (c == 1) { // end of bitmap
+            break;
+        } else if (c == 2) { // move right and up
+            if (pos + 1 >= size)
+                break;
+            x += d[pos];
+            y += d[pos + 1];
+            pos += 2;
+        } else { // c indices as they are, padded to a 16-bit boundary
+            const qsizetype bytes = rle4 ? (c + 1) / 2 : c;
+            if (pos + bytes > size)
+                Invalid("run-length data ends before the picture does");
+            const int64_t count = std::min<int64_t>(c, width - x);
+            if (count > 0) {
+                uchar* p = rowOf() + x;
+                for (int64_t i = 0; i < count; ++i)
+                    p[i] = check(rle4 ? uint8_t(i & 1 ? d[pos + i / 2] & 0x0F : d[pos + i / 2] >> 4) : d[pos + i]);
+            }
+            x += c;
+            pos += (bytes + 1) & ~qsizetype(1);
+        }
+    }
+}
+
+// The palette and where the codes start, as Qt's reader takes them: ClrUsed entries (all 2^bits
+// when it is 0) of four bytes (blue, green, red, unused) right after the header, the codes at
+// OffBits. Raises EInvalidGraphic where Qt's reader fails, or where the codes would start inside
+// the palette (Qt would read them from its end, against what OffBits says).
+struct TRleLayout {
+    QList<QRgb> Palette;
+    qsizetype Start = 0;
+};
+
+TRleLayout RleLayout(const QByteArray& data, const TBmpHeaderFacts& f)
+{
+    if (!KnownRleHeader(f.HeaderSize))
+        Invalid("run-length data behind a header of unknown size");
+    TRleLayout r;
+    const int64_t colors = f.ClrUsed ? int64_t(f.ClrUsed) : int64_t(1) << f.BitCount;
+    if (colors > (int64_t(1) << f.BitCount))
+        Invalid("more palette entries than the bit count allows");
+    const int64_t at = 14 + int64_t(f.HeaderSize);
+    const int64_t end = at + 4 * colors;
+    if (end >= data.size())
+        Invalid("the file ends inside the palette");
+    if (int64_t(f.OffBits) < end)
+        Invalid("the pixel data begins inside the palette");
+    const auto* d = reinterpret_cast<const uint8_t*>(data.constData());
+    r.Palette.reserve(colors);
+    for (int64_t i = 0; i < colors; ++i) {
+        const uint8_t* e = d + at + 4 * i;
+        r.Palette << qRgb(e[2], e[1], e[0]);
+    }
+    r.Start = qsizetype(f.OffBits);
+    return r;
+}
+
+} // namespace
+
+bool IsRleBitmap(const TBmpHeaderFacts& f)
+{
+    return (f.Compression == 1 && f.BitCount == 8) || (f.Compression == 2 && f.BitCount == 4);
+}
+
+QImage DecodeRleBitmap(const QByteArray& data, const TBmpHeaderFacts& f)
+{
+    const TRleLayout layout = RleLayout(data, f);
+    const int width = f.Width;
+    const int height = int(std::abs(int64_t(f.Height)));
+    // Zeroed memory straight from the system (calloc of a block this large maps fresh pages):
+    // what the codes skip shows the first colour, as on a freshly made bitmap, and a page the
+    // codes never draw on is never touched, however many rows they skip.
+    const qsizetype stride = (qsizetype(width) + 3) & ~qsizetype(3); // rows 32-bit aligned
+    void* memory = std::calloc(size_t(stride) * size_t(height), 1);
+    QImage image = memory ? QImage(
+                       static_cast<uchar*>(memory), width, height, stride, QImage::Format_Indexed8,
+                       [](void* p) { std::free(p); }, memory)
+                          : QImage();
+    if (image.isNull()) {
+        std::free(memory);
+        throw EPictureTooLarge(
+            QStringLiteral("Not enough memory for a picture of %1 x %2 pixels").arg(width).arg(height));
+    }
+    image.setColorTable(layout.Palette);
+    image.setDotsPerMeterX(f.XPelsPerMeter);
+    image.setDotsPerMeterY(f.YPelsPerMeter);
+    uchar* bits = image.bits(); // once: scanLine() would ask whether to detach on every row
+    const bool topDown = f.Height < 0;
+    struct {
+        uchar* Bits;
+        qsizetype Stride;
+        int Height;
+        bool TopDown;
+        uchar* Row(int y) { return Bits + Stride * (TopDown ? y : Height - 1 - y); }
+    } canvas {bits, stride, height, topDown};
+    WalkRle(data, layout.Start, width, height, f.Compression == 2, int(layout.Palette.size()), canvas);
+    return image;
+}
+
+QImage DecodeRleBitmapShrunk(const QByteArray& data, const TBmpHeaderFacts& f, const QSize& target)
+{
+    const TRleLayout layout = RleLayout(data, f);
+    const int width = f.Width;
+    const int height = int(std::abs(int64_t(f.Height)));
+    // The rows go to the shrinker in the file's order, bottom row first unless the file is
+    // top-down; the averages of a picture turned upside down are those of the picture, turned.
+    TImageShrinker shrinker(QSize(width, height), target, QImage::Format_RGB32);
+    if (!shrinker.Valid())
+        throw EPictureTooLarge(QStringLiteral("Not enough memory for a picture of %1 x %2 pixels")
+                                   .arg(target.width())
+                                   .arg(target.height()));
+    struct TRows {
+        TImageShrinker& Shrinker;
+        const QList<QRgb>& Palette;
+        std::vector<uchar> Indices;
+        std::vector<QRgb> Colours;
+        std::vector<QRgb> Blank; // a row the codes skip whole
+        int Next = 0; // the next file row the shrinker takes
+        bool Drawn = false; // Indices holds row Next
+        // Hands the shrinker every row before row `until`: the one drawn, then those skipped.
+        void PassUntil(int until)
+        {
+            if (Drawn && Next < until) {
+                for (size_t i = 0; i < Indices.size(); ++i)
+                    Colours[i] = Palette[Indices[i]];
+                Shrinker.AddRow(reinterpret_cast<const uchar*>(Colours.data()));
+                Drawn = false;
+                ++Next;
+            }
+            if (Next < until) {
+                Shrinker.AddRows(reinterpret_cast<const uchar*>(Blank.data()), until - Next);
+                Next = until;
+            }
+        }
+        uchar* Row(int y)
+        {
+            PassUntil(y);
+            std::fill(Indices.begin(), Indices.end(), uchar(0));
+            Drawn = true;
+            return Indices.data();
+        }
+    } rows {shrinker, layout.Palette, std::vector<uchar>(size_t(width)), std::vector<QRgb>(size_t(width)),
+        std::vector<QRgb>(size_t(width), layout.Palette.value(0))};
+    WalkRle(data, layout.Start, width, height, f.Compression == 2, int(layout.Palette.size()), rows);
+    rows.PassUntil(height);
+    const QImage image = shrinker.Image();
+    return f.Height < 0 ? image : image.mirrored(false, true);
 }
 
 void CheckBmpStructure(const QByteArray& data, const TBmpHeaderFacts& f)

@@ -59,10 +59,31 @@ struct TRleSpan {
 // For a run-length compressed bitmap (BI_RLE8, BI_RLE4): the pixels its data draws, in the
 // order it draws them (row by row upwards, left to right within a row). Pixels a stream skips
 // (with a move, or an end of line before the row's end) are drawn by no one; Qt's reader leaves
-// them uninitialised, so the caller sets them itself. Call after CheckBmpStructure. The list
-// grows with the data, never with the picture's height: a few bytes of moves can cross
-// millions of rows.
+// them uninitialised. Call after CheckBmpStructure. The list grows with the data, never with
+// the picture's height: a few bytes of moves can cross millions of rows.
 std::vector<TRleSpan> RleDrawnSpans(const QByteArray& data, const TBmpHeaderFacts& facts);
+
+// A bitmap of 8 bits a pixel in BI_RLE8 or of 4 in BI_RLE4: run-length data, which our own
+// decoder reads (DecodeRleBitmap), not Qt's. A few bytes of its codes can skip millions of
+// pixels; Qt's reader leaves those uninitialised in a picture it allocates whole, which then
+// had to be walked row by row.
+bool IsRleBitmap(const TBmpHeaderFacts& facts);
+
+// Decodes a run-length bitmap, after CheckBmpStructure and CheckPictureSize, to what Qt's reader
+// gives for it (Format_Indexed8 with the file's palette, the file's resolution), the pixels the
+// codes skip set to the first colour of the palette, as on a freshly made bitmap. The work is
+// one fill of the picture's memory and the codes. Raises EInvalidGraphic where Qt's reader
+// refuses the file (a header size it does not know with run-length data, a palette cut off by
+// the end of the file), for codes that start inside the palette, for a colour index outside the
+// palette and for literal pixels cut off by the end of the file; EPictureTooLarge when the
+// memory is refused.
+QImage DecodeRleBitmap(const QByteArray& data, const TBmpHeaderFacts& facts);
+
+// The same picture made `target` in size (no larger than the picture in either direction, not
+// empty), each pixel the average of the area it covers (TImageShrinker), Format_RGB32: the rows
+// are decoded one at a time straight into the shrinker, so the whole picture never lies in
+// memory. Raises as DecodeRleBitmap.
+QImage DecodeRleBitmapShrunk(const QByteArray& data, const TBmpHeaderFacts& facts, const QSize& target);
 
 // The pixel format the class library gives a bitmap with this header: 1, 4, 8 and 24 bit by
 // their bit count; 16 bit is 15-bit (5-5-5) unless its masks say 5-6-5; 32 bit with BI_RGB

@@ -32,9 +32,9 @@ TImageShrinker::TImageShrinker(const QSize& source, const QSize& target, QImage:
 {
 }
 
-void TImageShrinker::AddRow(const uchar* row)
+void TImageShrinker::AddRows(const uchar* row, int count)
 {
-    if (FImage.isNull() || FRow >= FSource.height())
+    if (FImage.isNull() || count <= 0 || FRow >= FSource.height())
         return;
     std::fill(FLine.begin(), FLine.end(), 0.0f);
     const int channels = FChannels;
@@ -53,18 +53,20 @@ void TImageShrinker::AddRow(const uchar* row)
             }
         }
     }
-    const TSpan& r = FRows[size_t(FRow++)];
-    while (FOutRow < r.Out) {
-        EmitRow(FCurrent);
-        std::swap(FCurrent, FNext);
-        std::fill(FNext.begin(), FNext.end(), 0.0f);
-        ++FOutRow;
-    }
-    for (size_t i = 0; i < FLine.size(); ++i)
-        FCurrent[i] += FLine[i] * r.First;
-    if (r.First != 1.0f)
+    for (const int last = FRow + std::min(count, FSource.height() - FRow); FRow < last;) {
+        const TSpan& r = FRows[size_t(FRow++)];
+        while (FOutRow < r.Out) {
+            EmitRow(FCurrent);
+            std::swap(FCurrent, FNext);
+            std::fill(FNext.begin(), FNext.end(), 0.0f);
+            ++FOutRow;
+        }
         for (size_t i = 0; i < FLine.size(); ++i)
-            FNext[i] += FLine[i] * (1.0f - r.First);
+            FCurrent[i] += FLine[i] * r.First;
+        if (r.First != 1.0f)
+            for (size_t i = 0; i < FLine.size(); ++i)
+                FNext[i] += FLine[i] * (1.0f - r.First);
+    }
 }
 
 void TImageShrinker::EmitRow(std::vector<float>& sums)

@@ -20,7 +20,10 @@ public:
     // False when the memory of the result was refused.
     bool Valid() const { return !FImage.isNull(); }
     // The next row of the picture, top to bottom: source.width() pixels of the format.
-    void AddRow(const uchar* row);
+    void AddRow(const uchar* row) { AddRows(row, 1); }
+    // The next count rows, all alike (rows of one colour, such as the rows a run-length bitmap
+    // skips): the row is averaged across once, so each further row costs the target's width.
+    void AddRows(const uchar* row, int count);
     // Once every row is added: the smaller picture. A null image if its memory was refused.
     QImage Image();
 

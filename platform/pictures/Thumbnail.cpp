@@ -2,13 +2,16 @@
 #include "rtl/FileNames.h"
 
 #include "pictures/Bitmap.h"
+#include "pictures/BmpFile.h"
 #include "pictures/Icon.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/Shrink.h"
 
 #include <QFileInfo>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 QSize ThumbnailSize(const QSize& size, const QSize& box)
 {
@@ -55,6 +58,20 @@ TThumbnail LoadThumbnail(const QString& fileName, const QSize& box, const TStopR
         throw EDecodeAbandoned(QStringLiteral("The decode is no longer wanted"));
     switch (kind) {
     case TGraphicKind::gkBitmap: {
+        // A run-length bitmap larger than the box decodes straight into its smaller copy.
+        const TBmpHeaderFacts header = ReadBmpHeaderFacts(data);
+        const QSize natural(header.Width, int(std::min<int64_t>(std::abs(int64_t(header.Height)), INT_MAX)));
+        const QSize target = ThumbnailSize(natural, box);
+        if (IsRleBitmap(header) && target != natural && !target.isEmpty()) {
+            CheckBmpStructure(data, header);
+            CheckPictureSize(header.Width, std::abs(int64_t(header.Height)));
+            result.Image = DecodeRleBitmapShrunk(data, header, target);
+            result.Facts.Kind = kind;
+            result.Facts.Width = natural.width();
+            result.Facts.Height = natural.height();
+            result.Facts.PixelFormat = header.PixelFormat;
+            break;
+        }
         TBitmap bitmap;
         bitmap.LoadFromData(data);
         result.Facts = bitmap.Facts();

@@ -8,8 +8,8 @@
 // nothing wherever the box shows it, stretched into the box or fitted inside it. A picture
 // smaller than the box in either direction is kept at its full size (it is then drawn at
 // natural size). JPEG files decode scaled by libjpeg (n/8 of their size), progressive ones at
-// 1/8 from their first scans only, and their rows are shrunk as they are decoded; bitmaps and
-// icons decode at full size and are shrunk after.
+// 1/8 from their first scans only, and their rows are shrunk as they are decoded, as are the
+// rows of run-length bitmaps; other bitmaps and icons decode at full size and are shrunk after.
 //
 // Threads: every function here is thread-safe and touches no widget, no QPixmap and no
 // painter, so a page can decode its files on a thread pool and hand the results to the GUI

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -298,6 +299,151 @@ TEST(MsgDialog, TextLayoutWrapsOnlyLinesWiderThanTheLimit)
     const TMsgTextLayout t = LayoutMessageText("Short\r" + sentence + "\nEnd", font, limit);
     EXPECT_EQ(t.Lines.front(), "Short");
     EXPECT_EQ(t.Lines.back(), "End");
+}
+
+// The lines QTextLayout gives the whole line at once, blanks at the breaks dropped: what the
+// dialog showed before wrapping went in pieces.
+QStringList wrappedWhole(const QString& line, const QFont& font, int maxWidth)
+{
+    QStringList lines;
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine()) {
+        tl.setLineWidth(maxWidth);
+        lines << line.mid(tl.textStart(), tl.textLength());
+        while (!lines.back().isEmpty() && lines.back().back().isSpace())
+            lines.back().chop(1);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+TEST(MsgDialog, LongLinesWrapInPiecesOfAFewLinesAsTheyWrapWhole)
+{
+    const QFont font = QApplication::font();
+    const QFontMetrics fm(font);
+    const int limit = 40 * AverageCharSize(font).width();
+    QString letters;
+    while (letters.size() < 300000)
+        letters += QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    letters.truncate(300000);
+    const struct {
+        const char* what;
+        QString text;
+        QString joiner; // what the lines lost at their breaks
+    } rows[] = {
+        {"one word", letters, ""},
+        {"words", longText(300000), " "},
+        {"narrow letters", QString(300000, u'i'), ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const TMsgTextLayout t = LayoutMessageText(r.text, font, limit);
+        ASSERT_TRUE(t.Wrapped);
+        ASSERT_GT(t.Lines.size(), 100);
+        // The line breaker is given a few lines' worth at a time, each character a few times at
+        // most: its work grows with the text, not with the square of a word's length.
+        qsizetype longest = 0;
+        for (const QString& line : t.Lines)
+            longest = std::max(longest, line.size());
+        EXPECT_LE(t.MostCharsAtOnce, 16 * longest + 256);
+        EXPECT_LE(t.CharsLaidOut, 3 * r.text.size());
+        // Nothing lost, and every line within the width.
+        EXPECT_TRUE(t.Lines.join(r.joiner) == r.text);
+        int widest = 0;
+        for (const QString& line : t.Lines)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        EXPECT_LE(widest, limit + 1);
+    }
+
+    // An ordinary long text, many pieces long, breaks where it broke laid out whole.
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += longText(97 + 13 * i) + ' ' + QString(25 + 11 * i, QChar(u'a' + i % 26)) + ' ';
+    text += QStringLiteral("Ende.");
+    for (const int width : {limit / 3, limit, 2 * limit}) {
+        SCOPED_TRACE(width);
+        const TMsgTextLayout t = LayoutMessageText(text, font, width);
+        EXPECT_GT(t.MostCharsAtOnce, 0);
+        EXPECT_LT(t.MostCharsAtOnce, text.size());
+        EXPECT_EQ(t.Lines, wrappedWhole(text, font, width));
+    }
+}
+
+TEST(MsgDialog, TextLongerThanADialogShowsIsCutWithAnEllipsisAndReadSo)
+{
+    QString letters;
+    while (letters.size() < 200000)
+        letters += QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    letters.truncate(200000);
+    QStringList manyLines;
+    for (int i = 0; manyLines.size() < 40000; ++i)
+        manyLines << "Line " + QString::number(i);
+    const struct {
+        const char* what;
+        QString field; // as the table line holds it
+        QString text; // as written, line breaks as CR
+        bool whole;
+    } rows[] = {
+        {"one word", letters, letters, false},
+        {"words", longText(200000), longText(200000), false},
+        {"many lines", manyLines.join("%0D"), manyLines.join('\r'), false},
+        {"a long real message", longText(20000), longText(20000), true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        TMsgArray a;
+        a.MessagesArray().Add("L||" + r.field + "||Long||OK||N||WARNING||");
+        DialogDouble dialogs;
+        dialogs.onModal([&](QDialog& d) {
+            const QString written = QString(r.text).replace(u'\r', u'\n');
+            QLabel* label = d.findChild<QLabel*>("lblMessage");
+            ASSERT_NE(label, nullptr);
+            const QString read = label->accessibleName();
+            QString shown = label->text();
+            if (r.whole) {
+                EXPECT_TRUE(read == written);
+                EXPECT_FALSE(shown.endsWith(u'\u2026'));
+            } else {
+                // Tens of thousands of characters, then the ellipsis, on the label and for a
+                // screen reader alike.
+                EXPECT_GE(read.size(), 20000);
+                EXPECT_LE(read.size(), 100000);
+                EXPECT_TRUE(read.endsWith(u'\u2026')) << read.right(20).toStdString();
+                EXPECT_TRUE(written.startsWith(read.chopped(1)));
+                EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.right(20).toStdString();
+                if (r.text == letters)
+                    EXPECT_TRUE(shown.remove(u'\n') == read); // a word only breaks, it loses nothing
+            }
+            // Scrolled through, the rest of the dialog on the screen.
+            EXPECT_NE(d.findChild<QScrollArea*>("sbxMessage"), nullptr);
+            EXPECT_TRUE(availableArea().contains(QRect(d.pos(), d.size())));
+            click(button(d, "btnOK"));
+        });
+        EXPECT_EQ(a.ShowByIndex(0), mrOk);
+    }
+}
+
+TEST(MsgDialog, CutTextEndsWhereACharacterBegins)
+{
+    const qsizetype n = kMaxMsgTextShown;
+    const QString plain(n + 10, u'a');
+    EXPECT_EQ(MsgTextShown(plain.left(n)), plain.left(n)); // up to the bound: whole
+    EXPECT_EQ(MsgTextShown(plain.left(n + 1)), plain.left(n) + kMsgTextCutMark);
+    EXPECT_EQ(kMsgTextCutMark, QString(u'\u2026'));
+    // A pair of surrogates (an emoji) or a letter with its marks across the bound goes whole.
+    const QString emoji = QString(n - 1, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+    EXPECT_EQ(MsgTextShown(emoji), QString(n - 1, u'a') + kMsgTextCutMark);
+    const QString accented = QString(n - 2, u'a') + QString::fromUtf8("e\xCC\x81\xCC\x81") + "tail";
+    EXPECT_EQ(MsgTextShown(accented), QString(n - 2, u'a') + kMsgTextCutMark);
+    // One letter with more marks than the bound: cut inside it, as it cannot be shown whole.
+    const QString piled = "e" + QString(n + 5, u'\u0301');
+    const QString cut = MsgTextShown(piled);
+    EXPECT_EQ(cut.size(), n + 1);
+    EXPECT_TRUE(cut.endsWith(kMsgTextCutMark));
 }
 
 TEST(MsgDialog, LongTextWrapsAtTwoThirdsOfTheScreenAndStaysOnIt)

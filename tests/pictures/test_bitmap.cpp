@@ -6,13 +6,25 @@
 #include "pictures/Bitmap.h"
 #include "pictures/BmpFile.h"
 #include "pictures/ColorQuantizer.h"
+#include "pictures/Shrink.h"
+#include "pictures/Thumbnail.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QSet>
 #include <QtEndian>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -339,6 +351,262 @@ TEST(Bitmap, RunLengthMovesAcrossManyRowsCostTheDataNotTheRows)
     EXPECT_EQ(spans[0].Row, 0);
     EXPECT_EQ(spans[0].First, 0);
     EXPECT_EQ(spans[0].Last, 1);
+}
+
+// Pages of [begin, begin + bytes) the process holds in memory.
+size_t ResidentPages(const void* begin, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = reinterpret_cast<uintptr_t>(begin) / page * page;
+    const size_t count = (reinterpret_cast<uintptr_t>(begin) + bytes - first + page - 1) / page;
+    std::vector<unsigned char> flags(count);
+    if (mincore(reinterpret_cast<void*>(first), count * page, flags.data()) != 0)
+        return count; // not mapped as the decoder made it: count it all as touched
+    return size_t(std::count_if(flags.begin(), flags.end(), [](unsigned char f) { return f & 1; }));
+}
+
+TEST(Bitmap, RunLengthSkipsCostNeitherTheRowsTimeNorTheirMemory)
+{
+    // 1 x 12,000,000 pixels in 188 KB of moves: one pixel drawn at the bottom, the rest skipped.
+    // Decoding it touches the memory of what is drawn: before, every row was filled and then
+    // walked once more for the palette check, a second of work and 48 MB of memory per copy.
+    const int height = 12000000;
+    const QByteArray data = Rle8Bitmap(1, height, QByteArray("\1\1", 2) + MoveUp(height - 1) + QByteArray("\0\1", 2));
+    Sandbox box;
+    const QString file = box.write("tall.bmp", data);
+    TBitmap bitmap;
+    bitmap.LoadFromData(data);
+    const TThumbnailResult thumbnail = TryLoadThumbnail(file, QSize(107, 97));
+    ASSERT_FALSE(thumbnail.Failed());
+    for (const QImage& image : {bitmap.Image(), thumbnail.Thumbnail.Image}) {
+        ASSERT_EQ(image.size(), QSize(1, height)); // narrower than the cell: kept whole
+        const size_t bytes = size_t(image.sizeInBytes());
+        const size_t pages = bytes / size_t(sysconf(_SC_PAGESIZE));
+        EXPECT_LT(ResidentPages(image.constBits(), bytes), pages / 8) << "of " << pages;
+        EXPECT_EQ(image.pixel(0, height - 1), qRgb(255, 255, 255)); // the bottom row, drawn
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(0, height / 2), qRgb(0, 0, 0));
+    }
+    EXPECT_EQ(thumbnail.Thumbnail.Facts.PixelFormat, TPixelFormat::pf8bit);
+}
+
+// A run-length bitmap (8 bits in BI_RLE8, 4 in BI_RLE4) with a header of headerSize bytes and
+// a palette of `colors` entries (ClrUsed; 0: all the bit count allows), top-down if asked.
+QByteArray RleBitmap(int width, int height, int bits, const QByteArray& stream, int colors, int headerSize = 40)
+{
+    const int entries = colors ? colors : 1 << bits;
+    const int offBits = 14 + headerSize + 4 * entries;
+    QByteArray d(offBits, '\0');
+    d[0] = 'B';
+    d[1] = 'M';
+    auto* h = reinterpret_cast<uchar*>(d.data());
+    qToLittleEndian<uint32_t>(uint32_t(offBits + stream.size()), h + 2);
+    qToLittleEndian<uint32_t>(uint32_t(offBits), h + 10);
+    qToLittleEndian<uint32_t>(uint32_t(headerSize), h + 14);
+    qToLittleEndian<int32_t>(width, h + 18);
+    qToLittleEndian<int32_t>(height, h + 22);
+    qToLittleEndian<uint16_t>(1, h + 26);
+    qToLittleEndian<uint16_t>(uint16_t(bits), h + 28);
+    qToLittleEndian<uint32_t>(bits == 8 ? 1 : 2, h + 30);
+    qToLittleEndian<uint32_t>(uint32_t(stream.size()), h + 34);
+    qToLittleEndian<int32_t>(2835, h + 38);
+    qToLittleEndian<int32_t>(2835, h + 42);
+    qToLittleEndian<uint32_t>(uint32_t(colors), h + 46);
+    for (int i = 0; i < entries; ++i) {
+        uchar* e = h + 14 + headerSize + 4 * i;
+        e[0] = uchar(i * 7);
+        e[1] = uchar(255 - i);
+        e[2] = uchar(i * 13 + 5);
+        e[3] = uchar(i); // unused by readers
+    }
+    return d + stream;
+}
+
+// Codes that draw a whole width x height picture in the file's order: runs, literal pixels
+// (odd counts padded), moves right and up, ends of line; junk where readers skip bytes. With
+// `stray`, some indices lie outside a palette of `colors`.
+QByteArray RandomRleStream(std::mt19937& rng, int width, int height, bool rle4, int colors, bool stray)
+{
+    const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto index = [&] {
+        const int top = rle4 ? 15 : 255;
+        return stray && pick(0, 40) == 0 ? pick(std::min(colors, top), top) : pick(0, std::max(0, colors - 1));
+    };
+    QByteArray s;
+    int x = 0, y = 0;
+    while (y < height) {
+        const int left = width - x;
+        const int what = pick(0, 9);
+        if (left == 0 || what == 0) {
+            s += QByteArray("\0\0", 2);
+            x = 0;
+            ++y;
+        } else if (what == 1) {
+            const int dx = pick(0, std::min(left, 255));
+            const int dy = pick(0, std::min(height - 1 - y, 3));
+            s += QByteArray("\0\2", 2) + char(dx) + char(dy);
+            x += dx;
+            y += dy;
+        } else if (what <= 5 || left < 3) {
+            const int n = pick(1, std::min(left, 255));
+            s += QByteArray(1, char(n)) + char(rle4 ? index() << 4 | index() : index());
+            x += n;
+        } else {
+            const int c = pick(3, std::min(left, 255));
+            QByteArray pixels;
+            for (int i = 0; i < (rle4 ? (c + 1) / 2 : c); ++i)
+                pixels += char(rle4 ? index() << 4 | (2 * i + 1 < c ? index() : pick(0, 15)) : index());
+            if (pixels.size() % 2)
+                pixels += char(pick(0, 255)); // padding
+            s += QByteArray("\0", 1) + char(c) + pixels;
+            x += c;
+        }
+    }
+    return s + QByteArray("\0\1", 2) + QByteArray("junk after the end", 18);
+}
+
+// What loading gave before the bitmap class decoded run-length data itself: Qt's reader, the
+// pixels the codes skip set to the first colour, indices outside the palette refused. A null
+// image where it refused the file.
+QImage LoadedByQt(const QByteArray& data)
+{
+    const TBmpHeaderFacts facts = ReadBmpHeaderFacts(data);
+    QImageReader reader(QStringLiteral(":/none"));
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDevice(&buffer);
+    reader.setFormat("bmp");
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    std::vector<std::vector<std::pair<int, int>>> drawn(size_t(image.height()));
+    for (const TRleSpan& span : RleDrawnSpans(data, facts))
+        drawn[size_t(span.Row)].emplace_back(span.First, span.Last);
+    for (int row = 0; row < image.height(); ++row) {
+        uchar* line = image.scanLine(facts.Height < 0 ? row : image.height() - 1 - row);
+        std::vector<bool> keep(size_t(image.width()));
+        for (const auto& [first, last] : drawn[size_t(row)])
+            std::fill(keep.begin() + first, keep.begin() + last, true);
+        for (int x = 0; x < image.width(); ++x) {
+            if (!keep[size_t(x)])
+                line[x] = 0;
+            if (line[x] >= image.colorCount())
+                return QImage();
+        }
+    }
+    return image;
+}
+
+TEST(Bitmap, RunLengthDataDecodesAsQtsReaderShowsIt)
+{
+    std::mt19937 rng(2024);
+    int loaded = 0, refused = 0;
+    for (int i = 0; i < 240; ++i) {
+        const bool rle4 = i % 2;
+        const int bits = rle4 ? 4 : 8;
+        const int width = 1 + int(rng() % 70);
+        const int height = 1 + int(rng() % 40);
+        const int colors = i % 5 == 0 ? 0 : 1 + int(rng() % (rle4 ? 16 : 256));
+        const int headerSize = std::array {40, 64, 108, 124}[size_t(i / 2 % 4)];
+        const bool stray = i % 3 == 0;
+        const int usable = colors ? colors : 1 << bits;
+        QByteArray data = RleBitmap(
+            width, height, bits, RandomRleStream(rng, width, height, rle4, usable, stray), colors, headerSize);
+        if (i % 7 == 0)
+            qToLittleEndian<int32_t>(-height, data.data() + 22); // top-down
+        SCOPED_TRACE(testing::Message() << "case " << i << ": " << width << " x " << height << " at " << bits
+                                        << " bits, " << colors << " colours, header " << headerSize);
+        const QImage expected = LoadedByQt(data);
+        TBitmap bitmap;
+        if (expected.isNull()) {
+            EXPECT_THROW(bitmap.LoadFromData(data), EInvalidGraphic);
+            ++refused;
+            continue;
+        }
+        ASSERT_NO_THROW(bitmap.LoadFromData(data));
+        ++loaded;
+        const QImage image = bitmap.Image();
+        ASSERT_EQ(image.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(image.colorTable(), expected.colorTable());
+        ASSERT_EQ(image.size(), expected.size());
+        for (int y = 0; y < image.height(); ++y)
+            ASSERT_EQ(0, std::memcmp(image.constScanLine(y), expected.constScanLine(y), size_t(width))) << "row " << y;
+        EXPECT_EQ(bitmap.PixelFormat(), rle4 ? TPixelFormat::pf4bit : TPixelFormat::pf8bit);
+    }
+    EXPECT_GT(loaded, 100);
+    EXPECT_GT(refused, 10);
+
+    // Codes Qt would read past the palette's end or the file's: refused.
+    const QByteArray pixels4("\0\5\x12\x34\x50", 5); // five literal pixels in three bytes
+    const QByteArray whole = RleBitmap(5, 1, 4, pixels4 + QByteArray("\0\0\0\1", 4), 16);
+    TBitmap four;
+    EXPECT_NO_THROW(four.LoadFromData(whole));
+    const struct {
+        const char* what;
+        QByteArray data;
+    } refusedRows[] = {
+        {"4-bit literal pixels cut off by the end of the file", RleBitmap(5, 1, 4, pixels4.left(4), 16)},
+        {"8-bit literal pixels cut off", RleBitmap(5, 1, 8, QByteArray("\0\5\1\2\3", 5), 16)},
+        {"codes that start inside the palette",
+            [&] {
+                QByteArray d = whole;
+                qToLittleEndian<uint32_t>(14 + 40 + 4 * 15, d.data() + 10);
+                return d;
+            }()},
+        {"a header size Qt does not read with run-length data", RleBitmap(5, 1, 4, pixels4, 16, 56)},
+    };
+    for (const auto& r : refusedRows) {
+        TBitmap bitmap;
+        EXPECT_THROW(bitmap.LoadFromData(r.data), EInvalidGraphic) << r.what;
+        EXPECT_TRUE(bitmap.Empty()) << r.what;
+    }
+}
+
+TEST(Bitmap, ARunLengthThumbnailIsTheFullPictureShrunkRowByRow)
+{
+    // Larger than the cell both ways: decoded straight into the copy, a row at a time, in the
+    // file's order (bottom up, or top down), with the picture's average colours.
+    std::mt19937 rng(7);
+    Sandbox box;
+    const QSize cell(107, 97);
+    for (int i = 0; i < 8; ++i) {
+        const bool rle4 = i % 2;
+        const int width = 150 + int(rng() % 400);
+        const int height = 120 + int(rng() % 300);
+        QByteArray data = RleBitmap(
+            width, height, rle4 ? 4 : 8, RandomRleStream(rng, width, height, rle4, rle4 ? 16 : 256, false), 0);
+        if (i >= 4)
+            qToLittleEndian<int32_t>(-height, data.data() + 22);
+        SCOPED_TRACE(testing::Message() << "case " << i << ": " << width << " x " << height);
+        const QString file = box.write(QString("rle%1.bmp").arg(i), data);
+        TBitmap full;
+        full.LoadFromData(data);
+        const QImage expected = ShrinkImage(full.Image(), cell);
+        const TThumbnailResult thumbnail = TryLoadThumbnail(file, cell);
+        ASSERT_FALSE(thumbnail.Failed());
+        const QImage copy = thumbnail.Thumbnail.Image;
+        ASSERT_EQ(copy.size(), cell);
+        EXPECT_EQ(thumbnail.Thumbnail.Facts.Width, width);
+        EXPECT_EQ(thumbnail.Thumbnail.Facts.Height, height);
+        EXPECT_EQ(thumbnail.Thumbnail.Facts.PixelFormat, full.PixelFormat());
+        int worst = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QRgb a = copy.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1); // sums taken in another order round alike but for the last bit
+    }
+    // A picture of rows skipped by the hundred thousand: each costs the cell's width.
+    const int tall = 600000;
+    const QString file = box.write(
+        "skips.bmp", Rle8Bitmap(200, tall, QByteArray("\2\1", 2) + MoveUp(tall - 1) + QByteArray("\0\0\0\1", 4)));
+    const TThumbnailResult thumbnail = TryLoadThumbnail(file, cell);
+    ASSERT_FALSE(thumbnail.Failed());
+    EXPECT_EQ(thumbnail.Thumbnail.Image.size(), cell);
+    EXPECT_EQ(thumbnail.Thumbnail.Image.pixel(50, 50), qRgb(0, 0, 0));
 }
 
 // An OS/2 bitmap (12-byte core header) of 1 bit a pixel: width x height, with `rows` rows of
