@@ -415,8 +415,9 @@ TEST(MsgDialog, TextLongerThanADialogShowsIsCutWithAnEllipsisAndReadSo)
                 EXPECT_TRUE(read.endsWith(u'\u2026')) << read.right(20).toStdString();
                 EXPECT_TRUE(written.startsWith(read.chopped(1)));
                 EXPECT_TRUE(shown.endsWith(u'\u2026')) << shown.right(20).toStdString();
-                if (r.text == letters)
+                if (r.text == letters) {
                     EXPECT_TRUE(shown.remove(u'\n') == read); // a word only breaks, it loses nothing
+                }
             }
             // Scrolled through, the rest of the dialog on the screen.
             EXPECT_NE(d.findChild<QScrollArea*>("sbxMessage"), nullptr);
