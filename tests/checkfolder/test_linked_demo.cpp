@@ -72,7 +72,8 @@ TEST_F(LinkedDemo, AClickShowsTheFolderAndAFileCheckTravelsThroughTheSelectionFi
     EXPECT_TRUE(tree->ReadOnly()); // captions are folder names: nothing here renames them
     ClickAt(P->DisplayRect(true).center());
     ASSERT_EQ(tree->Selected(), P);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->CheckFiles->FilesReady() && form->CheckFiles->ThreadDone(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form->CheckFiles->FilesReady() && form->CheckFiles->ThreadDone(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Names().contains("a.txt") && Names().contains("b.txt"); }));
 
     form->CheckFiles->ToggleFileCheck(form->CheckFiles->IndexOfName("a.txt"));
