@@ -11,6 +11,7 @@
 #include "GoodBye.h"
 #include "Help.h"
 #include "PrintQtValues.h"
+#include "app/CommandLine.h"
 #include "pictures/JpegCodec.h"
 
 #include <QAction>
@@ -346,6 +347,7 @@ TEST(Actions, HelpAboutAndGoodbye)
     EXPECT_EQ(a.height(), 440);
     EXPECT_EQ(a.lblName->text(), "Lumenfind?");
     EXPECT_EQ(a.lblVersion->text(), "Version 1.10");
+    EXPECT_EQ(a.lblVersion->text(), "Version " + SuiteVersion()) << "as --version says";
     EXPECT_EQ(TAboutForm::AgreementLines().first(), "");
     EXPECT_EQ(TAboutForm::AgreementLines().last(), "");
     EXPECT_TRUE(TAboutForm::AgreementLines().contains(" of any kind, loss of data, loss of profits, business "));
