@@ -75,9 +75,12 @@ if ldd "$WORK/embed/embed_msgtable" | grep -Eq 'libjpeg|libQt6PrintSupport'; the
     fail "embed_msgtable loads a JPEG or printing library"
 fi
 
-# A "Do not ask me again" kept by an earlier run: answered without a dialog.
+# A "Do not ask me again" kept by an earlier run (the name of the button the user pressed):
+# answered with that button, without a dialog.
 export XDG_CONFIG_HOME="$WORK/config"
 mkdir -p "$XDG_CONFIG_HOME/VelComponentsExample"
-printf '[Questions]\nMSG_SAVE=true\n' > "$XDG_CONFIG_HOME/VelComponentsExample/embed_msgtable.conf"
-[[ "$(timeout 60 "$WORK/embed/embed_msgtable")" == "yes" ]] || fail "embed_msgtable did not take the stored answer"
+for kept in YES NO; do
+    printf '[Questions]\nMSG_SAVE=%s\n' "$kept" > "$XDG_CONFIG_HOME/VelComponentsExample/embed_msgtable.conf"
+    [[ "$(timeout 60 "$WORK/embed/embed_msgtable")" == "${kept,,}" ]] || fail "embed_msgtable did not take the stored answer $kept"
+done
 echo "install_check: the component package builds the examples; the message table links no JPEG, printing or D-Bus"
