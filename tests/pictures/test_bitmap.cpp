@@ -292,26 +292,16 @@ TEST(Bitmap, CutRunLengthDataIsRefusedNotFilledWithLeftoverMemory)
     EXPECT_NO_THROW(complete.LoadFromFile(TestDataDir() + "/bmp/questionable/pal8rletrns.bmp"));
 }
 
+QByteArray RleBitmap(int width, int height, int bits, const QByteArray& stream, int colors, int headerSize = 40);
+
 // An 8-bit run-length bitmap with a two-colour palette (black, white) over the stream.
 QByteArray Rle8Bitmap(int width, int height, const QByteArray& stream)
 {
-    const int offBits = 14 + 40 + 8;
-    QByteArray d(offBits, '\0');
-    d[0] = 'B';
-    d[1] = 'M';
-    auto* h = reinterpret_cast<uchar*>(d.data());
-    qToLittleEndian<uint32_t>(uint32_t(offBits + stream.size()), h + 2);
-    qToLittleEndian<uint32_t>(uint32_t(offBits), h + 10);
-    qToLittleEndian<uint32_t>(40, h + 14);
-    qToLittleEndian<int32_t>(width, h + 18);
-    qToLittleEndian<int32_t>(height, h + 22);
-    qToLittleEndian<uint16_t>(1, h + 26);
-    qToLittleEndian<uint16_t>(8, h + 28);
-    qToLittleEndian<uint32_t>(1, h + 30); // BI_RLE8
-    qToLittleEndian<uint32_t>(uint32_t(stream.size()), h + 34);
-    qToLittleEndian<uint32_t>(2, h + 46);
-    h[58] = h[59] = h[60] = 0xFF; // the second colour is white
-    return d + stream;
+    QByteArray d = RleBitmap(width, height, 8, stream, 2);
+    auto* palette = reinterpret_cast<uchar*>(d.data()) + 14 + 40;
+    std::fill(palette, palette + 8, uchar(0));
+    std::fill(palette + 4, palette + 7, uchar(0xFF)); // the second colour is white
+    return d;
 }
 
 // Moves straight up by dy rows (at most 255 each), as a stream skips rows it does not draw.
@@ -392,7 +382,7 @@ TEST(Bitmap, RunLengthSkipsCostNeitherTheRowsTimeNorTheirMemory)
 
 // A run-length bitmap (8 bits in BI_RLE8, 4 in BI_RLE4) with a header of headerSize bytes and
 // a palette of `colors` entries (ClrUsed; 0: all the bit count allows), top-down if asked.
-QByteArray RleBitmap(int width, int height, int bits, const QByteArray& stream, int colors, int headerSize = 40)
+QByteArray RleBitmap(int width, int height, int bits, const QByteArray& stream, int colors, int headerSize)
 {
     const int entries = colors ? colors : 1 << bits;
     const int offBits = 14 + headerSize + 4 * entries;
