@@ -25,7 +25,11 @@ QString RealFolderPath(const QString& path)
 
 bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path)
 {
-    const TPathArgument target = CheckPathArgument(path);
+    return ShowFolderArgument(tree, CheckPathArgument(path), path);
+}
+
+bool ShowFolderArgument(TVelCheckFolder& tree, const TPathArgument& target, const QString& path)
+{
     const QString shown = DisplayFileName(target.Path.isEmpty() ? path : target.Path);
     switch (target.Kind) {
     case TPathArgumentKind::pakFolder: tree.ShowDirectory(RealFolderPath(target.Path)); return true;
@@ -39,14 +43,4 @@ bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path)
     }
     ShowError(QStringLiteral("Cannot show \"%1\": it is not a folder.").arg(shown));
     return false;
-}
-
-bool ShowFolderArgument(TVelCheckFolder& tree, const TPathArgument& target, const QString& path)
-{
-    if (target.Kind == TPathArgumentKind::pakNoAnswer) {
-        ShowError(QStringLiteral("Cannot show \"%1\": %2").arg(DisplayFileName(target.Path), target.Reason));
-        return false;
-    }
-    // The file system has just answered about it: looking again costs nothing.
-    return ShowFolderArgument(tree, path);
 }

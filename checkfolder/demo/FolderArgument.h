@@ -12,6 +12,6 @@ class TVelCheckFolder;
 // gives an error box naming it and why, and the tree keeps its start folder; false then. GUI
 // thread only.
 bool ShowFolderArgument(TVelCheckFolder& tree, const QString& path);
-// The same once CheckPathArgumentLater has answered about path: a folder that did not answer
-// in time gives the error box at once, without the window thread waiting on it.
+// The same once CheckPathArgumentLater has answered about path, without asking the file system
+// again: a folder that did not answer in time gives the error box at once.
 bool ShowFolderArgument(TVelCheckFolder& tree, const TPathArgument& target, const QString& path);
