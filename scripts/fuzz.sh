@@ -2,8 +2,9 @@
 # Builds the whole tree with clang (build-fuzz/, AddressSanitizer + UBSan + libFuzzer), the fuzz targets of fuzz/ among it,
 # and runs each: first its saved regression inputs once, then fuzzing for a budget, from the
 # corpus of earlier runs, its own seeds, the regression inputs and the matching public test files.
-#   scripts/fuzz.sh [--budget SECONDS] [--no-build] [TARGET...]   (default: 30 s, every target)
-# --no-build runs the targets as last built, so several runs can share one build.
+#   scripts/fuzz.sh [--budget SECONDS] [--no-build] [--werror] [TARGET...]   (default: 30 s, every target)
+# --no-build runs the targets as last built, so several runs can share one build; --werror
+# builds with warnings as errors.
 # A finding (crash, sanitizer report, an input running over 2 s or allocating over 256 MB)
 # fails the run; its input is saved in build-fuzz/findings/ and its path printed.
 # Exits non-zero when the build fails or any target finds something.
@@ -12,13 +13,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 BUDGET=30
 BUILD_FIRST=1
+WERROR=OFF
 TARGETS=()
 while (($#)); do
     case "$1" in
         --budget) BUDGET="$2"; shift 2 ;;
         --budget=*) BUDGET="${1#--budget=}"; shift ;;
         --no-build) BUILD_FIRST=0; shift ;;
-        -*) echo "usage: scripts/fuzz.sh [--budget SECONDS] [--no-build] [TARGET...]" >&2; exit 2 ;;
+        --werror) WERROR=ON; shift ;;
+        -*) echo "usage: scripts/fuzz.sh [--budget SECONDS] [--no-build] [--werror] [TARGET...]" >&2; exit 2 ;;
         *) TARGETS+=("$1"); shift ;;
     esac
 done
@@ -35,8 +38,6 @@ done
 
 BUILD="$ROOT/build-fuzz"
 TESTDATA_DIR="${SUITE_TESTDATA:-$ROOT/../shared/testdata}"
-WERROR=OFF
-[[ "${CI:-}" == "true" ]] && WERROR=ON
 
 if ((BUILD_FIRST)); then
     ensure_deps "$ROOT/scripts/deps.txt" "$ROOT/scripts/test-deps.txt" # clang and libFuzzer among them

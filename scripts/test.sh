@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test through CTest.
 #   scripts/test.sh               the normal build (build/)
+#   scripts/test.sh --werror      every build with warnings as errors (SUITE_WERROR=ON)
 #   scripts/test.sh --sanitize    also an AddressSanitizer + UndefinedBehaviorSanitizer build
 #                                 (build-asan/) running the whole suite, a ThreadSanitizer
 #                                 build (build-tsan/) running the tests labelled "threads", and
@@ -15,16 +16,16 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 SANITIZE=0
+WERROR=OFF
 for arg in "$@"; do
     case "$arg" in
         --sanitize) SANITIZE=1 ;;
-        *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+        --werror) WERROR=ON ;;
+        *) echo "usage: scripts/test.sh [--werror] [--sanitize]" >&2; exit 2 ;;
     esac
 done
 
 ensure_deps "$ROOT/scripts/deps.txt" "$ROOT/scripts/test-deps.txt"
-WERROR=OFF
-[[ "${CI:-}" == "true" ]] && WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
@@ -73,5 +74,7 @@ if ((SANITIZE)); then
     fi
 
     echo "== fuzz targets (build-fuzz/): saved regression inputs, then 30 s of fuzzing each"
-    bash "$ROOT/scripts/fuzz.sh" --budget 30
+    FUZZ_ARGS=(--budget 30)
+    [[ "$WERROR" == ON ]] && FUZZ_ARGS+=(--werror)
+    bash "$ROOT/scripts/fuzz.sh" "${FUZZ_ARGS[@]}"
 fi
