@@ -46,10 +46,9 @@ void BM_BuildAndPaint(benchmark::State& state, bool oneWord)
     content.Kind = kiWarning;
     content.CheckCaption = QStringLiteral("Do not ask me again");
     content.Buttons.push_back({biOk, QStringLiteral("OK"), QStringLiteral("OK"), 1});
-    TMsgArray owner;
     qsizetype shown = 0;
     for (auto _ : state) {
-        TMsgDialog dialog(&owner, 0);
+        TMsgDialog dialog(0);
         dialog.Build(message, content);
         const QPixmap painted = dialog.grab();
         benchmark::DoNotOptimize(painted.cacheKey());
@@ -104,8 +103,7 @@ void BM_Repaint(benchmark::State& state, bool oneWord)
     content.Title = QStringLiteral("Long");
     content.Kind = kiWarning;
     content.Buttons.push_back({biOk, QStringLiteral("OK"), QStringLiteral("OK"), 1});
-    TMsgArray owner;
-    TMsgDialog dialog(&owner, 0);
+    TMsgDialog dialog(0);
     dialog.Build(message, content);
     for (auto _ : state) {
         const QPixmap painted = dialog.grab();

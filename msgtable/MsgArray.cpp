@@ -3,10 +3,10 @@
 #include "MsgDialog.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
+#include "rtl/ScopeExit.h"
 
 #include <QGuiApplication>
-#include <QSettings>
-#include <QUrl>
+#include <QPushButton>
 
 namespace {
 
@@ -26,12 +26,6 @@ QString normalisedFlag(const QString& s)
     if (s == kFlagAsk || s == kFlagSkip)
         return s;
     return kFlagNever;
-}
-
-// A settings key for a message identifier: QSettings takes "/" and "\\" as group separators.
-QString storeKeyOf(const QString& id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
 } // namespace
@@ -89,44 +83,35 @@ void TMsgArray::SplitMessages()
         c->BeginUpdate();
         c->Clear();
     }
-    try {
-        for (const QString& line : FMessagesArray->Lines()) {
-            const QStringList fields = splitFields(line);
-            FMessagesText->Add(fields[mfText - 1]);
-            FMessagesCaption->Add(fields[mfCaption - 1]);
-            FDontShowAgainText->Add(normalisedFlag(fields[mfAgainFlag - 1]));
-        }
-    } catch (...) {
+    TScopeExit endUpdates([&columns] {
         for (TStringList* c : columns)
             c->EndUpdate();
-        throw;
+    });
+    for (const QString& line : FMessagesArray->Lines()) {
+        const QStringList fields = splitFields(line);
+        FMessagesText->Add(fields[mfText - 1]);
+        FMessagesCaption->Add(fields[mfCaption - 1]);
+        FDontShowAgainText->Add(normalisedFlag(fields[mfAgainFlag - 1]));
     }
-    for (TStringList* c : columns)
-        c->EndUpdate();
 }
 
 void TMsgArray::JoinMessages()
 {
     FMessagesArray->BeginUpdate();
-    try {
-        for (int i = 0; i < FMessagesArray->Count(); ++i) {
-            QStringList fields = splitFields(FMessagesArray->Strings(i));
-            if (i < FMessagesText->Count())
-                fields[mfText - 1] = FMessagesText->Strings(i);
-            if (i < FMessagesCaption->Count())
-                fields[mfCaption - 1] = FMessagesCaption->Strings(i);
-            if (i < FDontShowAgainText->Count())
-                fields[mfAgainFlag - 1] = normalisedFlag(FDontShowAgainText->Strings(i));
-            QString line;
-            for (int f = 0; f < kMsgFieldsWritten; ++f)
-                line += fields[f] + kMsgFieldSeparator;
-            FMessagesArray->Put(i, line);
-        }
-    } catch (...) {
-        FMessagesArray->EndUpdate();
-        throw;
+    TScopeExit endUpdate([this] { FMessagesArray->EndUpdate(); });
+    for (int i = 0; i < FMessagesArray->Count(); ++i) {
+        QStringList fields = splitFields(FMessagesArray->Strings(i));
+        if (i < FMessagesText->Count())
+            fields[mfText - 1] = FMessagesText->Strings(i);
+        if (i < FMessagesCaption->Count())
+            fields[mfCaption - 1] = FMessagesCaption->Strings(i);
+        if (i < FDontShowAgainText->Count())
+            fields[mfAgainFlag - 1] = normalisedFlag(FDontShowAgainText->Strings(i));
+        QString line;
+        for (int f = 0; f < kMsgFieldsWritten; ++f)
+            line += fields[f] + kMsgFieldSeparator;
+        FMessagesArray->Put(i, line);
     }
-    FMessagesArray->EndUpdate();
 }
 
 void TMsgArray::ListChanged(TStringList* sender)
@@ -134,24 +119,20 @@ void TMsgArray::ListChanged(TStringList* sender)
     if (FUpdating)
         return;
     FUpdating = true;
-    try {
-        if (sender == FMessagesArray)
-            SplitMessages();
-        else
-            JoinMessages();
-    } catch (...) {
-        FUpdating = false;
-        throw;
-    }
-    FUpdating = false;
+    TScopeExit updating([this] { FUpdating = false; });
+    if (sender == FMessagesArray)
+        SplitMessages();
+    else
+        JoinMessages();
 }
 
 void TMsgArray::SetAllAgainFlags(bool value)
 {
     const QString letter = value ? kFlagSkip : kFlagAsk;
     bool replaced = false;
-    FDontShowAgainText->BeginUpdate();
-    try {
+    {
+        FDontShowAgainText->BeginUpdate();
+        TScopeExit endUpdate([this] { FDontShowAgainText->EndUpdate(); });
         for (int i = 0; i < FDontShowAgainText->Count(); ++i) {
             const QString current = normalisedFlag(FDontShowAgainText->Strings(i));
             if (current != kFlagNever && current != letter) {
@@ -159,18 +140,11 @@ void TMsgArray::SetAllAgainFlags(bool value)
                 replaced = true;
             }
         }
-    } catch (...) {
-        FDontShowAgainText->EndUpdate();
-        throw;
     }
-    FDontShowAgainText->EndUpdate();
     if (replaced)
         JoinMessages();
-    if (FStoreKey.isEmpty())
-        return;
     if (!value) {
-        QSettings settings;
-        settings.remove(FStoreKey);
+        FStore->Clear();
         return;
     }
     for (int i = 0; i < FMessagesArray->Count(); ++i) {
@@ -180,43 +154,55 @@ void TMsgArray::SetAllAgainFlags(bool value)
     }
 }
 
+void TMsgArray::UseStore(TMsgAnswerStore* store, std::unique_ptr<TMsgAnswerStore> owned, const QString& key)
+{
+    // The store the component used until now may be the one it owned: it goes only once the
+    // new one is in place.
+    std::unique_ptr<TMsgAnswerStore> previous = std::move(FOwnedStore);
+    FOwnedStore = std::move(owned);
+    FStore = FOwnedStore ? FOwnedStore.get() : store ? store : &FMemoryStore;
+    FStoreKey = key;
+    ApplyStore();
+}
+
+void TMsgArray::SetStore(TMsgAnswerStore* store)
+{
+    if (store && store == FOwnedStore.get()) {
+        ApplyStore(); // its own settings store, handed back: it stays as it is
+        return;
+    }
+    UseStore(store, nullptr, QString());
+}
+
 void TMsgArray::SetStoreKey(const QString& group)
 {
-    FStoreKey = group;
-    ApplyStore();
+    if (group.isEmpty())
+        UseStore(nullptr, nullptr, QString());
+    else
+        UseStore(nullptr, std::make_unique<TMsgSettingsStore>(group), group);
 }
 
 QString TMsgArray::StoredAnswer(const QString& id) const
 {
-    if (FStoreKey.isEmpty() || id.isEmpty())
+    if (id.isEmpty())
         return QString();
-    QSettings settings;
-    settings.beginGroup(FStoreKey);
     // Only a button name is an answer. Anything else (an entry that did not say which button
     // the user pressed) is not taken for one: the message is asked again, and the answer then
     // given is stored.
-    const QString answer = UpperCase(Trim(settings.value(storeKeyOf(id)).toString()));
+    const QString answer = UpperCase(Trim(FStore->Answer(id)));
     if (ButtonIndex(answer) == biUnknown)
         return QString();
     return answer;
 }
 
-void TMsgArray::WriteStoredAnswer(const QString& id, const QString& answer) const
+void TMsgArray::WriteStoredAnswer(const QString& id, const QString& answer)
 {
-    if (FStoreKey.isEmpty() || id.isEmpty())
-        return;
-    QSettings settings;
-    settings.beginGroup(FStoreKey);
-    if (!answer.isEmpty())
-        settings.setValue(storeKeyOf(id), answer);
-    else
-        settings.remove(storeKeyOf(id));
+    if (!id.isEmpty())
+        FStore->SetAnswer(id, answer);
 }
 
 void TMsgArray::ApplyStore()
 {
-    if (FStoreKey.isEmpty())
-        return;
     for (int i = 0; i < FMessagesArray->Count(); ++i) {
         const TMsgLine message = ParseMsgLine(FMessagesArray->Strings(i));
         if (!message.CheckVisible() || message.CheckTicked())
@@ -315,7 +301,11 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     if (message.Flag == kFlagSkip && !forceShow)
         return ButtonModalResult(ButtonIndex(message.Answer));
 
-    TMsgDialog dialog(this, index);
+    TMsgDialog dialog(index);
+    connect(&dialog, &TMsgDialog::Shown, this, &TMsgArray::DialogShow);
+    connect(&dialog, &TMsgDialog::Closing, this, &TMsgArray::DialogCloseQuery);
+    connect(&dialog, &TMsgDialog::HelpClicked, this, &TMsgArray::HelpClick);
+    connect(&dialog, &TMsgDialog::ButtonCreated, this, &TMsgArray::ButtonCreated);
     TMsgDialogContent content;
     int number = 0;
     content.Kind = KindIndex(message.Kind, number);
@@ -336,13 +326,12 @@ int TMsgArray::ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow
     // message is asked again as before. Any other button is the user's answer; with the box
     // ticked it is the one returned from then on without asking. A result no button of the
     // table gives (mrNone: the dialog did not close by a button) is no answer either.
-    const QString answer = MsgButtonNameOfResult(result);
-    if (!answer.isEmpty() && result != mrCancel && message.CheckVisible()) {
-        const bool ticked = dialog.AgainChecked();
-        if (ticked)
-            StoreAnswer(index, answer);
-        StoreAgainFlag(index, ticked);
-        WriteStoredAnswer(message.ID, ticked ? answer : QString());
+    const TMsgDialogAnswer answer = dialog.Answer(result);
+    if (!answer.Button.isEmpty() && result != mrCancel && message.CheckVisible()) {
+        if (answer.Ticked)
+            StoreAnswer(index, answer.Button);
+        StoreAgainFlag(index, answer.Ticked);
+        WriteStoredAnswer(message.ID, answer.Ticked ? answer.Button : QString());
     }
     return result;
 }
@@ -376,13 +365,8 @@ void TMsgArray::StoreAnswer(int index, const QString& answer)
         return;
     const bool updating = FUpdating;
     FUpdating = true;
-    try {
-        FMessagesArray->Put(index, line);
-    } catch (...) {
-        FUpdating = updating;
-        throw;
-    }
-    FUpdating = updating;
+    TScopeExit restore([this, updating] { FUpdating = updating; });
+    FMessagesArray->Put(index, line);
 }
 
 // The column's change notification joins the new flag into the table line.

@@ -26,10 +26,11 @@
 // than two thirds of the screen wraps, and the dialog is kept on the screen.
 //
 // All operations run on the GUI thread. By default the flags live only in memory: a program that
-// wants them kept between runs sets StoreKey, or stores and restores DontShowAgainText or
-// MessagesArray itself.
+// wants them kept between runs sets StoreKey or a store of its own (MsgStore.h), or stores and
+// restores DontShowAgainText or MessagesArray itself.
 
 #include "MsgLine.h"
+#include "MsgStore.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
 
@@ -38,6 +39,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QPushButton;
 
@@ -109,18 +111,23 @@ public:
     int ShowByIDFmt(const QString& id, const TFormatArgs& args, bool forceShow = false);
 
     // Sets ("Y") or clears ("N") the again flag of every message that has one ("D" stays).
-    // With a StoreKey the store follows: cleared, every message is asked again in later runs
-    // too; set, none is.
+    // The store follows: cleared, it forgets every message (with a StoreKey, later runs ask
+    // again too); set, it keeps every message with its answer.
     void SetAllAgainFlags(bool value);
 
-    // Where "Do not ask me again" is kept between runs: a group of the application's settings
-    // (QSettings, under the organisation and application names the program sets), holding the
-    // identifiers of the messages the user asked not to be asked again, each with the name of
-    // the button it answers with. Empty, the default, keeps the answers only in memory, in the
-    // table. With a group, answering a dialog writes its check box and answer there, and a
-    // message the group names is taken as "Y" with that answer (not shown, the answer's result
-    // returned) when it is next asked for or when the key is set. Messages without check box
-    // ("D") and without identifier are never stored.
+    // Where "Do not ask me again" is kept (MsgStore.h). By default a memory store of the
+    // component's own: the answers last as long as the component. A message the store names is
+    // taken as "Y" with that answer (not shown, the answer's result returned) when the store is
+    // set and when the message is next asked for; answering a dialog tells the store the box and
+    // the answer. Messages without check box ("D") and without identifier are never stored.
+    TMsgAnswerStore& Store() const { return *FStore; }
+    // A store of the program's; it must outlive the component or be replaced before it goes.
+    // nullptr returns to the component's own memory store. Clears StoreKey.
+    void SetStore(TMsgAnswerStore* store);
+
+    // A group of the application's settings (QSettings, under the organisation and application
+    // names the program sets) as the store: a TMsgSettingsStore of the component's own, so the
+    // answers last from one run to the next. Empty, the default, returns to the memory store.
     QString StoreKey() const { return FStoreKey; }
     void SetStoreKey(const QString& group);
 
@@ -156,15 +163,16 @@ private:
     void StoreAgainFlag(int index, bool ticked);
     // Sets the answer (field 7) of line index to a button name.
     void StoreAnswer(int index, const QString& answer);
-    // The store's answer for a message (a button name) when the user asked not to be asked
-    // again; empty when the message is to be asked.
+    // The store's answer for a message (a button name, upper case) when the user asked not to
+    // be asked again; empty when the message is to be asked.
     QString StoredAnswer(const QString& id) const;
-    // Stores the answer; an empty one removes the message from the store.
-    void WriteStoredAnswer(const QString& id, const QString& answer) const;
+    // Tells the store the answer; an empty one forgets the message.
+    void WriteStoredAnswer(const QString& id, const QString& answer);
     // Takes the store's answers into the table's flags.
     void ApplyStore();
+    void UseStore(TMsgAnswerStore* store, std::unique_ptr<TMsgAnswerStore> owned, const QString& key);
 
-    friend class TMsgDialog;
+    // The dialog's notifications, raised as the component's events.
     void DialogShow(int index);
     void DialogCloseQuery(int index);
     void HelpClick(int index);
@@ -176,5 +184,8 @@ private:
     TStringList* FDontShowAgainText;
     TStringList* FButtonCaptions;
     bool FUpdating = false;
+    TMsgMemoryStore FMemoryStore;
+    std::unique_ptr<TMsgAnswerStore> FOwnedStore; // the settings store of StoreKey
+    TMsgAnswerStore* FStore = &FMemoryStore;
     QString FStoreKey;
 };

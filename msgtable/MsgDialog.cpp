@@ -1,8 +1,8 @@
 #include "MsgDialog.h"
 
-#include "MsgArray.h"
 #include "app/Dialogs.h"
 #include "app/StockIcons.h"
+#include "rtl/SysUtils.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -206,9 +206,8 @@ TMsgTextLayout LayoutMessageText(const QString& text, const QFont& font, int max
     return r;
 }
 
-TMsgDialog::TMsgDialog(TMsgArray* owner, int index)
+TMsgDialog::TMsgDialog(int index)
     : QDialog(nullptr)
-    , FOwner(owner)
     , FTag(index)
 {
     // A title bar with a close box only; the size is fixed once laid out.
@@ -305,7 +304,7 @@ void TMsgDialog::Build(const TMsgLine& message, const TMsgDialogContent& content
         button->setAccessibleName(withoutPrefixes(entry.Caption));
         button->setProperty("Tag", FTag);
         if (entry.Index == biHelp) {
-            connect(button, &QPushButton::clicked, this, [this] { FOwner->HelpClick(FTag); });
+            connect(button, &QPushButton::clicked, this, [this] { emit HelpClicked(FTag); });
         } else if (entry.ModalResult != mrNone) {
             connect(button, &QPushButton::clicked, this, [this, result = entry.ModalResult] { done(result); });
         }
@@ -315,7 +314,7 @@ void TMsgDialog::Build(const TMsgLine& message, const TMsgDialogContent& content
             button->setDefault(true);
             button->setFocus();
         }
-        FOwner->ButtonCreated(FTag, message.ID, button);
+        emit ButtonCreated(FTag, message.ID, button);
     }
 
     if (layout.Position)
@@ -327,10 +326,15 @@ bool TMsgDialog::AgainChecked() const
     return FCheck && FCheck->isChecked();
 }
 
+TMsgDialogAnswer TMsgDialog::Answer(int result) const
+{
+    return {MsgButtonNameOfResult(result), FCheck && !FCheck->isHidden() && FCheck->isChecked()};
+}
+
 void TMsgDialog::done(int result)
 {
     // Every way out passes the close query, which raises OnClose.
-    FOwner->DialogCloseQuery(FTag);
+    emit Closing(FTag);
     QDialog::done(result);
 }
 
@@ -343,7 +347,7 @@ void TMsgDialog::reject()
 void TMsgDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FOwner->DialogShow(FTag);
+    emit Shown(FTag);
 }
 
 void TMsgDialog::keyPressEvent(QKeyEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 // The message dialog of TMsgArray: a plain dialog window built for one showing, laid out from
 // the average character size of its font (MsgDialogLayout.h) and destroyed afterwards. It runs
-// on the GUI thread, inside the showing that made it.
+// on the GUI thread, inside the showing that made it. It is given everything it shows (the
+// parsed message and TMsgDialogContent), tells what happens to it by its signals, and once
+// closed gives back the user's answer (Answer): it knows nothing of the table it came from.
 
 #include "MsgDialogLayout.h"
 #include "MsgLine.h"
@@ -14,7 +16,7 @@
 #include <vector>
 
 class QCheckBox;
-class TMsgArray;
+class QPushButton;
 
 // Width of the 52 letters A..Z a..z divided by 52 (remainder dropped), and the font's height.
 QSize AverageCharSize(const QFont& font);
@@ -55,29 +57,47 @@ struct TMsgDialogContent {
     std::vector<TMsgButtonEntry> Buttons; // one per name of the buttons field, in its order
 };
 
+// What the user answered: the button that closed the dialog and the check box.
+struct TMsgDialogAnswer {
+    QString Button; // "YES", "NO", "OK", ...; empty when no button of the table closed it
+    bool Ticked = false; // "Do not ask me again" ticked (and shown)
+};
+
 class TMsgDialog : public QDialog {
     Q_OBJECT
 public:
-    // index: the message's position in owner's table; the dialog's events name it.
-    TMsgDialog(TMsgArray* owner, int index);
+    // index: the message's position in its table; the dialog's signals and its buttons carry it.
+    explicit TMsgDialog(int index);
 
     // Makes and places every control. The first button made is the default one and has the
-    // focus; the owner's OnButtonCreate sees each button once it is placed.
+    // focus; ButtonCreated is emitted for each button once it is placed.
     void Build(const TMsgLine& message, const TMsgDialogContent& content);
 
     int Tag() const { return FTag; }
     // Whether "Do not ask me again" is ticked.
     bool AgainChecked() const;
+    // The answer of a showing that ended with result (the modal result it returned).
+    TMsgDialogAnswer Answer(int result) const;
 
     void done(int result) override;
     void reject() override;
+
+signals:
+    // The dialog is being shown.
+    void Shown(int index);
+    // The dialog is closing, by any way out; it cannot be refused.
+    void Closing(int index);
+    // The Help button was pressed; the dialog stays open.
+    void HelpClicked(int index);
+    // A button was made and placed; a receiver connected directly may change it. id is the
+    // message's identifier.
+    void ButtonCreated(int index, const QString& id, QPushButton* button);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TMsgArray* FOwner;
     int FTag;
     QCheckBox* FCheck = nullptr;
 };

@@ -595,6 +595,52 @@ TEST(MsgDialog, HelpRaisesOnHelpAndKeepsTheDialogOpenCloseBoxGivesCancel)
     EXPECT_EQ(a.DontShowAgainText().Strings(2), "N");
 }
 
+// The dialog on its own, without a table: what it is given is what it shows, and it tells what
+// happens to it and what the user answered.
+TEST(MsgDialog, StandaloneDialogReportsWhatHappensAndTheAnswer)
+{
+    TMsgLine message = ParseMsgLine("Q||Go on?||T||YES+NO+HELP||N||QUESTION||");
+    TMsgDialogContent content;
+    content.Title = "Asked";
+    content.Kind = kiQuestion;
+    content.CheckCaption = "Never again";
+    for (TMsgButtonIndex b : {biYes, biNo, biHelp})
+        content.Buttons.push_back(
+            {b, MsgButtonNameOfResult(MsgButtonModalResult(b)), MsgButtonDefaultCaption(b), MsgButtonModalResult(b)});
+    content.Buttons[2].Name = "HELP";
+
+    TMsgDialog d(7);
+    std::vector<QString> events;
+    QObject::connect(&d, &TMsgDialog::Shown, [&](int i) { events.push_back(QString("shown %1").arg(i)); });
+    QObject::connect(&d, &TMsgDialog::Closing, [&](int i) { events.push_back(QString("closing %1").arg(i)); });
+    QObject::connect(&d, &TMsgDialog::HelpClicked, [&](int i) { events.push_back(QString("help %1").arg(i)); });
+    QObject::connect(&d, &TMsgDialog::ButtonCreated, [&](int i, const QString& id, QPushButton* b) {
+        events.push_back(QString("button %1 %2 %3").arg(i).arg(id, b->objectName()));
+    });
+    d.Build(message, content);
+    EXPECT_EQ(d.windowTitle(), "Asked");
+    EXPECT_EQ(checkBox(d)->text(), "Never again");
+    d.show();
+    click(button(d, "btnHELP"));
+    click(checkBox(d));
+    click(button(d, "btnNO"));
+    EXPECT_EQ(d.result(), mrNo);
+    EXPECT_EQ(events,
+        (std::vector<QString> {
+            "button 7 Q btnYES", "button 7 Q btnNO", "button 7 Q btnHELP", "shown 7", "help 7", "closing 7"}));
+    const TMsgDialogAnswer answer = d.Answer(d.result());
+    EXPECT_EQ(answer.Button, "NO");
+    EXPECT_TRUE(answer.Ticked);
+    EXPECT_EQ(d.Answer(mrNone).Button, "") << "no button of the table closed it";
+
+    // A check box the message does not show is never reported ticked.
+    TMsgDialog never(0);
+    message.Flag = kFlagNever;
+    never.Build(message, content);
+    checkBox(never)->setChecked(true);
+    EXPECT_FALSE(never.Answer(mrYes).Ticked);
+}
+
 // The again flag, row by row: flag before, force, tick the box?, result, dialog shown?, flag after.
 TEST(MsgDialog, AgainFlagTable)
 {

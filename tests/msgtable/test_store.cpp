@@ -1,5 +1,6 @@
-// "Do not ask me again" kept between runs in a settings group (StoreKey), and the default that
-// keeps it in memory only. A run is a component of its own over the same settings.
+// "Do not ask me again" kept between runs in a settings group (StoreKey), the default that
+// keeps it in memory only, and the stores behind them (memory, settings, a program's own),
+// each through the same cases. A run is a component of its own over the same store.
 #include "DemoMessages.h"
 #include "DialogDouble.h"
 #include "MsgArray.h"
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QMap>
+
+#include <functional>
 #include <memory>
 
 namespace {
@@ -201,6 +205,189 @@ TEST_F(Store, DemoWindowKeepsTheDefault)
     TForm1 form; // its creation shows the three test messages, answered by the close box
     EXPECT_EQ(form.MsgArray1->StoreKey(), "");
     EXPECT_TRUE(QSettings().allKeys().isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stores, each through the same cases
+
+// A program's own store: its answers in a map, and every call it was given.
+class MapStore : public TMsgAnswerStore {
+public:
+    QString Answer(const QString& id) const override { return answers.value(id); }
+    void SetAnswer(const QString& id, const QString& answer) override
+    {
+        calls << id + "=" + answer;
+        if (answer.isEmpty())
+            answers.remove(id);
+        else
+            answers[id] = answer;
+    }
+    void Clear() override
+    {
+        calls << "clear";
+        answers.clear();
+    }
+    QMap<QString, QString> answers;
+    QStringList calls;
+};
+
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<TMsgAnswerStore>(const Sandbox&)> make;
+};
+
+const StoreKind kStoreKinds[] = {
+    {"memory", [](const Sandbox&) { return std::make_unique<TMsgMemoryStore>(); }},
+    {"settings", [](const Sandbox& box) { return std::make_unique<TMsgSettingsStore>("Messages", box.file("a.ini")); }},
+    {"custom", [](const Sandbox&) { return std::make_unique<MapStore>(); }},
+};
+
+class Stores : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void AnswerNext(bool tick, const char* name)
+    {
+        dialogs.onModal([tick, name](QDialog& d) {
+            auto* box = d.findChild<QCheckBox*>("chkAgain");
+            if (box->isChecked() != tick)
+                QTest::mouseClick(box, Qt::LeftButton);
+            QTest::mouseClick(d.findChild<QPushButton*>(name), Qt::LeftButton);
+        });
+    }
+    // A run of a program over the store.
+    std::unique_ptr<TMsgArray> Run()
+    {
+        auto a = std::make_unique<TMsgArray>();
+        a->SetMessagesArray(kDemoLines);
+        a->SetStore(store.get());
+        return a;
+    }
+
+    Sandbox box;
+    DialogDouble dialogs;
+    std::unique_ptr<TMsgAnswerStore> store = GetParam().make(box);
+};
+
+TEST_P(Stores, KeepsForgetsAndClears)
+{
+    EXPECT_EQ(store->Answer("MSG"), "");
+    store->SetAnswer("MSG", "YES");
+    store->SetAnswer("A/B\\C", "NO"); // separators of settings keys are part of the name
+    store->SetAnswer("A", "OK");
+    EXPECT_EQ(store->Answer("MSG"), "YES");
+    EXPECT_EQ(store->Answer("A/B\\C"), "NO");
+    EXPECT_EQ(store->Answer("A"), "OK");
+    store->SetAnswer("MSG", "NO");
+    EXPECT_EQ(store->Answer("MSG"), "NO");
+    store->SetAnswer("MSG", "");
+    EXPECT_EQ(store->Answer("MSG"), "");
+    EXPECT_EQ(store->Answer("A"), "OK");
+    store->Clear();
+    EXPECT_EQ(store->Answer("A/B\\C"), "");
+    EXPECT_EQ(store->Answer("A"), "");
+}
+
+TEST_P(Stores, TickedAnswerIsKeptUntilClearedAndLaterRunsFollowIt)
+{
+    auto first = Run();
+    AnswerNext(true, "btnNO");
+    EXPECT_EQ(first->ShowByID("MSG_TEST3"), mrNo);
+    EXPECT_EQ(store->Answer("MSG_TEST3"), "NO");
+    AnswerNext(false, "btnOK");
+    first->ShowByIDFmt("MSG_TEST2", {2});
+    EXPECT_EQ(store->Answer("MSG_TEST2"), "") << "asked again: nothing kept";
+
+    // A later run takes the answer as soon as it is given the store, and asks nothing.
+    auto second = Run();
+    EXPECT_EQ(second->DontShowAgainText().Lines(), QStringList({"D", "N", "Y", "D", "D"}));
+    EXPECT_EQ(TMsgArray::GetField(second->MessagesArray().Strings(2), "||", 7), "NO");
+    EXPECT_EQ(second->ShowByID("MSG_TEST3"), mrNo);
+    EXPECT_EQ(dialogs.modalTitles.size(), 2u);
+
+    // Shown by force, box cleared, answered: the store forgets it.
+    AnswerNext(false, "btnYES");
+    EXPECT_EQ(second->ShowByID("MSG_TEST3", true), mrYes);
+    EXPECT_EQ(store->Answer("MSG_TEST3"), "");
+    EXPECT_EQ(Run()->DontShowAgainText().Strings(2), "N");
+}
+
+TEST_P(Stores, SetAllAgainFlagsFillsAndClearsTheStore)
+{
+    auto a = Run();
+    a->SetAllAgainFlags(true);
+    EXPECT_EQ(store->Answer("MSG_TEST1"), "") << "no check box: never stored";
+    EXPECT_EQ(store->Answer("MSG_TEST2"), "OK");
+    EXPECT_EQ(store->Answer("MSG_TEST3"), "YES");
+    a->SetAllAgainFlags(false);
+    EXPECT_EQ(store->Answer("MSG_TEST2"), "");
+    EXPECT_EQ(store->Answer("MSG_TEST3"), "");
+}
+
+TEST_P(Stores, EntryThatNamesNoButtonIsAsked)
+{
+    store->SetAnswer("MSG_TEST3", "maybe");
+    store->SetAnswer("MSG_TEST2", " ok "); // a button name, however written
+    auto a = Run();
+    EXPECT_EQ(a->DontShowAgainText().Lines(), QStringList({"D", "Y", "N", "D", "D"}));
+    AnswerNext(true, "btnYES");
+    EXPECT_EQ(a->ShowByID("MSG_TEST3"), mrYes);
+    EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+    EXPECT_EQ(store->Answer("MSG_TEST3"), "YES");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Stores, ::testing::ValuesIn(kStoreKinds), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoreOfAComponent, OwnMemoryStoreByDefaultAndAfterAProgramsStore)
+{
+    DialogDouble dialogs;
+    TMsgArray a;
+    a.SetMessagesArray(kDemoLines);
+    EXPECT_NE(dynamic_cast<TMsgMemoryStore*>(&a.Store()), nullptr);
+    dialogs.onModal([](QDialog& d) {
+        QTest::mouseClick(d.findChild<QCheckBox*>("chkAgain"), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>("btnNO"), Qt::LeftButton);
+    });
+    a.ShowByID("MSG_TEST3");
+    EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "NO");
+
+    // The table given anew keeps the answer the user gave this component.
+    a.SetMessagesArray(kDemoLines);
+    EXPECT_EQ(a.ShowByID("MSG_TEST3"), mrNo);
+    EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+
+    MapStore mine;
+    a.SetStore(&mine);
+    EXPECT_EQ(&a.Store(), &mine);
+    EXPECT_TRUE(mine.calls.isEmpty()) << "taking a store only reads it";
+    a.SetStoreKey({});
+    EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "NO") << "back to its own memory store, answers and all";
+}
+
+TEST(SettingsStore, KeepsItsGroupInTheIniFileAsStoreKeyDoes)
+{
+    Sandbox box;
+    const QString ini = box.file("answers.ini");
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue("Messages/MSG_TEST2", "OK"); // as a component with StoreKey wrote it
+        settings.setValue("Other/MSG_TEST3", "YES");
+        settings.setValue("top", 1);
+    }
+    TMsgSettingsStore store("Messages", ini);
+    EXPECT_EQ(store.Answer("MSG_TEST2"), "OK");
+    EXPECT_EQ(store.Answer("MSG_TEST3"), "");
+    store.SetAnswer("A/B", "NO");
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Messages/A%2FB").toString(), "NO");
+    store.Clear();
+    const QSettings after(ini, QSettings::IniFormat);
+    EXPECT_EQ(after.allKeys(), QStringList({"Other/MSG_TEST3", "top"})) << "only its own group goes";
+
+    // Without a group the messages are top-level keys: clearing takes those, not other groups.
+    TMsgSettingsStore top("", ini);
+    top.SetAnswer("MSG_TEST1", "OK");
+    EXPECT_EQ(top.Answer("MSG_TEST1"), "OK");
+    top.Clear();
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).allKeys(), QStringList({"Other/MSG_TEST3"}));
 }
 
 } // namespace
