@@ -1,6 +1,7 @@
 // Shared main of the test binaries: a QApplication on the offscreen platform (unless the
 // environment names another), then every GoogleTest case. Widget tests need the application
-// object to exist before any widget is made.
+// object to exist before any widget is made. The check that each test closes its windows
+// (LeftWindows.h) registers itself and needs nothing here.
 #include <gtest/gtest.h>
 
 #include <QApplication>
