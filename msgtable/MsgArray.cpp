@@ -160,7 +160,7 @@ void TMsgArray::UseStore(TMsgAnswerStore* store, std::unique_ptr<TMsgAnswerStore
     // new one is in place.
     std::unique_ptr<TMsgAnswerStore> previous = std::move(FOwnedStore);
     FOwnedStore = std::move(owned);
-    FStore = FOwnedStore ? FOwnedStore.get() : store ? store : &FMemoryStore;
+    FStore = FOwnedStore ? FOwnedStore.get() : store ? store : &FTableStore;
     FStoreKey = key;
     ApplyStore();
 }
@@ -199,6 +199,34 @@ void TMsgArray::WriteStoredAnswer(const QString& id, const QString& answer)
 {
     if (!id.isEmpty())
         FStore->SetAnswer(id, answer);
+}
+
+QString TMsgArray::TTableStore::Answer(const QString& id) const
+{
+    const int index = FOwner.IndexOfID(id);
+    if (index < 0)
+        return QString();
+    const TMsgLine message = ParseMsgLine(FOwner.FMessagesArray->Strings(index));
+    return message.CheckVisible() && message.CheckTicked() ? message.Answer : QString();
+}
+
+void TMsgArray::TTableStore::SetAnswer(const QString& id, const QString& answer)
+{
+    const int index = FOwner.IndexOfID(id);
+    if (index < 0 || !ParseMsgLine(FOwner.FMessagesArray->Strings(index)).CheckVisible())
+        return;
+    if (!answer.isEmpty())
+        FOwner.StoreAnswer(index, answer);
+    FOwner.StoreAgainFlag(index, !answer.isEmpty());
+}
+
+void TMsgArray::TTableStore::Clear()
+{
+    for (int i = 0; i < FOwner.FMessagesArray->Count(); ++i) {
+        const TMsgLine message = ParseMsgLine(FOwner.FMessagesArray->Strings(i));
+        if (message.CheckVisible() && message.CheckTicked())
+            FOwner.StoreAgainFlag(i, false);
+    }
 }
 
 void TMsgArray::ApplyStore()

@@ -25,7 +25,7 @@
 // The dialog is as wide as its text, its check box and its row of buttons need; a text wider
 // than two thirds of the screen wraps, and the dialog is kept on the screen.
 //
-// All operations run on the GUI thread. By default the flags live only in memory: a program that
+// All operations run on the GUI thread. By default the flags live only in the table, in memory: a program that
 // wants them kept between runs sets StoreKey or a store of its own (MsgStore.h), or stores and
 // restores DontShowAgainText or MessagesArray itself.
 
@@ -115,19 +115,20 @@ public:
     // again too); set, it keeps every message with its answer.
     void SetAllAgainFlags(bool value);
 
-    // Where "Do not ask me again" is kept (MsgStore.h). By default a memory store of the
-    // component's own: the answers last as long as the component. A message the store names is
+    // Where "Do not ask me again" is kept (MsgStore.h). By default the component's own lists:
+    // a message's flag and answer (fields 5 and 7 of its line), so they last as long as the
+    // table, and a table or flags given anew are what count. A message the store names is
     // taken as "Y" with that answer (not shown, the answer's result returned) when the store is
     // set and when the message is next asked for; answering a dialog tells the store the box and
     // the answer. Messages without check box ("D") and without identifier are never stored.
     TMsgAnswerStore& Store() const { return *FStore; }
     // A store of the program's; it must outlive the component or be replaced before it goes.
-    // nullptr returns to the component's own memory store. Clears StoreKey.
+    // nullptr returns to the component's own lists. Clears StoreKey.
     void SetStore(TMsgAnswerStore* store);
 
     // A group of the application's settings (QSettings, under the organisation and application
     // names the program sets) as the store: a TMsgSettingsStore of the component's own, so the
-    // answers last from one run to the next. Empty, the default, returns to the memory store.
+    // answers last from one run to the next. Empty, the default, returns to the component's own lists.
     QString StoreKey() const { return FStoreKey; }
     void SetStoreKey(const QString& group);
 
@@ -184,8 +185,22 @@ private:
     TStringList* FDontShowAgainText;
     TStringList* FButtonCaptions;
     bool FUpdating = false;
-    TMsgMemoryStore FMemoryStore;
+    // The default store: the table itself.
+    class TTableStore : public TMsgAnswerStore {
+    public:
+        explicit TTableStore(TMsgArray& owner)
+            : FOwner(owner)
+        {
+        }
+        QString Answer(const QString& id) const override;
+        void SetAnswer(const QString& id, const QString& answer) override;
+        void Clear() override;
+
+    private:
+        TMsgArray& FOwner;
+    };
+    TTableStore FTableStore {*this};
     std::unique_ptr<TMsgAnswerStore> FOwnedStore; // the settings store of StoreKey
-    TMsgAnswerStore* FStore = &FMemoryStore;
+    TMsgAnswerStore* FStore = &FTableStore;
     QString FStoreKey;
 };

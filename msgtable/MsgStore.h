@@ -6,8 +6,9 @@
 // and what it gives back is checked by the component (an entry that names no button is taken
 // as "ask").
 //
-// TMsgMemoryStore keeps the answers for as long as it exists (the component's default: one of
-// its own, so the answers last as long as the component). TMsgSettingsStore keeps them in a
+// The component's default store is its own table (each message's flag and answer fields).
+// TMsgMemoryStore keeps the answers for as long as it exists, whatever table the component is
+// given meanwhile. TMsgSettingsStore keeps them in a
 // group of the application's settings, so they last from one run to the next. A program may
 // give the component a store of its own by deriving from TMsgAnswerStore.
 //

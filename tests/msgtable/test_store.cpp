@@ -337,30 +337,41 @@ TEST_P(Stores, EntryThatNamesNoButtonIsAsked)
 INSTANTIATE_TEST_SUITE_P(
     , Stores, ::testing::ValuesIn(kStoreKinds), [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StoreOfAComponent, OwnMemoryStoreByDefaultAndAfterAProgramsStore)
+TEST(StoreOfAComponent, TheTableByDefaultAndAfterAProgramsStore)
 {
     DialogDouble dialogs;
     TMsgArray a;
     a.SetMessagesArray(kDemoLines);
-    EXPECT_NE(dynamic_cast<TMsgMemoryStore*>(&a.Store()), nullptr);
     dialogs.onModal([](QDialog& d) {
         QTest::mouseClick(d.findChild<QCheckBox*>("chkAgain"), Qt::LeftButton);
         QTest::mouseClick(d.findChild<QPushButton*>("btnNO"), Qt::LeftButton);
     });
     a.ShowByID("MSG_TEST3");
     EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "NO");
-
-    // The table given anew keeps the answer the user gave this component.
-    a.SetMessagesArray(kDemoLines);
     EXPECT_EQ(a.ShowByID("MSG_TEST3"), mrNo);
     EXPECT_EQ(dialogs.modalTitles.size(), 1u);
+
+    // The table (or its flags) given anew is what counts: its "N" asks again.
+    a.SetMessagesArray(kDemoLines);
+    EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "");
+    a.ShowByID("MSG_TEST3");
+    EXPECT_EQ(dialogs.modalTitles.size(), 2u);
+    a.DontShowAgainText().Put(a.IndexOfID("MSG_TEST3"), "N");
+    EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "");
+
+    // Told an answer, the default store writes it into the line.
+    a.Store().SetAnswer("MSG_TEST3", "YES");
+    EXPECT_EQ(a.ShowByID("MSG_TEST3"), mrYes);
+    EXPECT_EQ(dialogs.modalTitles.size(), 2u);
 
     MapStore mine;
     a.SetStore(&mine);
     EXPECT_EQ(&a.Store(), &mine);
     EXPECT_TRUE(mine.calls.isEmpty()) << "taking a store only reads it";
     a.SetStoreKey({});
-    EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "NO") << "back to its own memory store, answers and all";
+    EXPECT_EQ(a.Store().Answer("MSG_TEST3"), "YES") << "back to its own table, answers and all";
+    a.Store().Clear();
+    EXPECT_EQ(a.DontShowAgainText().Strings(a.IndexOfID("MSG_TEST3")), "N");
 }
 
 TEST(SettingsStore, KeepsItsGroupInTheIniFileAsStoreKeyDoes)
