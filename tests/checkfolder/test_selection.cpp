@@ -17,25 +17,21 @@
 
 namespace {
 
-// A file list that appends its checked files to the selection file, as the real one does, and
+// A file list that gives its checked files to the selection file, as the real one does, and
 // records what the tree asked of it.
 class FileLinesList : public TCheckFilesLink {
 public:
-    void SetCheckFolder(TVelCheckFolder* tree) override { checkFolder = tree; }
+    void SetCheckFolder(TCheckFilesOwner* tree) override { checkFolder = tree; }
     void ClearFiles() override { calls << "clear"; }
     void ReadFolder(PCItemIdList, const QString& path, bool readNow, int state) override
     {
         calls << QStringLiteral("read %1 %2 %3").arg(path).arg(readNow ? "now" : "later").arg(state);
     }
     void CheckAllFiles(int, bool) override { }
-    QStringList SaveFileChecks(const QString& fileName) override
+    QStringList FileChecksToSave(const QStringList& written, QStringList&) override
     {
-        calls << "save " + fileName;
-        QFile f(fileName);
-        EXPECT_TRUE(f.open(QIODevice::Append));
-        for (const QString& file : files)
-            f.write((file + "\r\n").toLocal8Bit());
-        return {};
+        calls << "save after " + written.join(' ');
+        return files;
     }
     void LoadFileChecks(const QString& fileName) override
     {
@@ -45,7 +41,7 @@ public:
         loadedLines = lines.Lines();
     }
 
-    TVelCheckFolder* checkFolder = nullptr;
+    TCheckFilesOwner* checkFolder = nullptr;
     QStringList files;
     QStringList calls;
     QStringList loadedLines;
@@ -254,7 +250,7 @@ TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
     tree->ToggleCheck(Node(disk + "/P/A"));
     const QString file = box.path() + "/sel.vsl";
     tree->SaveChecksToDisk(file);
-    EXPECT_EQ(list.calls, QStringList({"save " + file}));
+    EXPECT_EQ(list.calls, QStringList({"save after " + disk + "/P/A/*.*"}));
     EXPECT_EQ(ReadFile(file), (disk + "/P/A/*.*\r\n" + disk + "/P/file.txt\r\n").toLocal8Bit());
 
     tree->SetLinkToCheckFiles(nullptr);
