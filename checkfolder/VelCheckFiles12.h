@@ -112,8 +112,9 @@ public:
     // when it did not end in time: it is then left to free itself once it ends, and the entries
     // it may still write into go with it (the list is emptied).
     void StopReading();
-    // How long StopReading waits for a worker to react before it gives up on it: 2000 ms (the
-    // class library's 200 waits of 10 ms). Tests shorten it.
+    // How long StopReading waits for a worker to react before it gives up on it: 2000 ms, long
+    // enough for any folder that answers and short enough that a hung one does not freeze the
+    // window. Tests shorten it.
     int StopTimeout() const { return FStopTimeout; }
     void SetStopTimeout(int ms) { FStopTimeout = ms; }
     void ClearFiles() override;

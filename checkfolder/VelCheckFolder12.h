@@ -43,8 +43,8 @@
 // paths. The tree owns the identifier list of every node
 // (TTreeNode::Data) until the next filling; a linked file list may read them but never frees one.
 //
-// GUI thread only. Loading lets pending events run at fixed points (as the class library's
-// ProcessMessages), so a program stays responsive while a network branch loads.
+// GUI thread only. Loading lets pending events run at fixed points (TApplication::ProcessMessages),
+// so a program stays responsive while a network branch loads.
 
 #include "CheckFilesLink.h"
 #include "CheckStates.h"
