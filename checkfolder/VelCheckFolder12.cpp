@@ -10,7 +10,6 @@
 #include "FolderTreeAccessible.h"
 #include "LoadingCursor.h"
 #include "TreeSelectionModel.h"
-#include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
@@ -576,7 +575,6 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
         TLoadingCursor cursor;
         ResetChecks();
         lines.LoadFromFile(fileName, MaxSelectionFileBytes);
-        TApplication::ProcessMessages();
         {
             TNodesUpdate update(*FItems);
             // The nodes found are held while loading the network lets events run.
@@ -604,7 +602,6 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
         }
         if (FVolumeSyncPending)
             SyncVolumes();
-        TApplication::ProcessMessages();
         if (lines.Count() > 0 && !IsBeyondPathLimit(lines[0]))
             RevealSelectionDrive(lines[0]);
     }

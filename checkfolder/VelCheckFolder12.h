@@ -43,8 +43,8 @@
 // paths. The tree owns the identifier list of every node
 // (TTreeNode::Data) until the next filling; a linked file list may read them but never frees one.
 //
-// GUI thread only. Loading lets pending events run at fixed points (TApplication::ProcessMessages),
-// so a program stays responsive while a network branch loads.
+// GUI thread only. No operation runs a nested event loop: a click, a key, loading a branch or a
+// selection file end before any other event is handled, so nothing re-enters the tree midway.
 
 #include "CheckFilesLink.h"
 #include "CheckStates.h"

@@ -26,7 +26,9 @@ int RenamesOnto(const QString& file, const std::function<void()>& save)
     const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     EXPECT_GE(fd, 0);
     const QFileInfo info(file);
-    ::inotify_add_watch(fd, QFile::encodeName(info.absolutePath()).constData(), IN_MOVED_TO);
+    // Creations too: the kernel merges an event into the one before when both are the same, so
+    // two renames onto the file must be told apart by the new file made in between.
+    ::inotify_add_watch(fd, QFile::encodeName(info.absolutePath()).constData(), IN_MOVED_TO | IN_CREATE);
     save();
     int renames = 0;
     alignas(inotify_event) char buffer[16384];
@@ -36,7 +38,7 @@ int RenamesOnto(const QString& file, const std::function<void()>& save)
             break;
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && QFile::decodeName(event->name) == info.fileName())
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && QFile::decodeName(event->name) == info.fileName())
                 ++renames;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
