@@ -7,9 +7,11 @@
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -240,6 +242,22 @@ TEST_F(Selection, AShareLineLoadsTheNetworkAndChecksTheFolderThere)
     EXPECT_EQ(Node(share + "/S1")->StateIndex(), csChecked);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_TRUE(beeps.empty());
+}
+
+TEST_F(Selection, LoadingASelectionLetsNoOtherEventRunMidway)
+{
+    Open(disk + "/P");
+    tree->ToggleCheck(Node(disk + "/P/A"));
+    const QString file = box.path() + "/whole.vsl";
+    tree->SaveChecksToDisk(file);
+    tree->ResetChecks();
+    // What the tree shows when an event waiting at the load gets its turn: the whole load.
+    int state = 0;
+    QTimer::singleShot(0, tree.get(), [&] { state = Node(disk + "/P/A")->StateIndex(); });
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(state, 0) << "an event ran inside the load";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state, csChecked);
 }
 
 TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
