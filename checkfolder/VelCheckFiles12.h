@@ -19,8 +19,9 @@
 // comes from the folder's state in the tree (2, 1, 4; a partly checked folder restores its files
 // from the remembered checked files). A click on a box checks or unchecks one file, remembers it
 // in FCheckedFiles (full paths, surviving moves from folder to folder) and pushes the folder's
-// resulting state back to the tree. SaveFileChecks / LoadFileChecks add the remembered files to a
-// selection file and read them back.
+// resulting state back to the tree (TCheckFilesOwner: the list knows its tree by that interface
+// only). The tree's save writes the remembered files (FileChecksToSave) after its folders in one
+// write; LoadFileChecks reads them back.
 //
 // Screen readers see the rows as cells of a table whose name cells are checkable and checked
 // as their boxes show (FileListAccessible.h).

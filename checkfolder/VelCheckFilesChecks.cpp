@@ -1,7 +1,7 @@
 // The checks of TVelCheckFiles: a click on an entry's box, following the folder's state in the
 // tree (CheckAllFiles), the folder's state pushed back to the tree (UpdateFolderCheck), the
 // remembered checked files (FCheckedFiles: full paths, surviving moves from folder to folder),
-// and the file lines of a selection file (SaveFileChecks / LoadFileChecks).
+// and the file lines of a selection file (FileChecksToSave / LoadFileChecks).
 //
 // GUI thread only.
 
