@@ -261,7 +261,6 @@ void TReadFilesThread::DoTerminate()
 {
     emit CursorWanted(crDefault);
     emit Ended();
-    FDone.store(true, std::memory_order_release);
 }
 
 bool TReadFilesThread::MakeRecord(const TShellFolder& folder, TRecordDraft& draft) const

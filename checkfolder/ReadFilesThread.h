@@ -69,8 +69,6 @@ public:
     // Asks the worker to stop; it looks at the request between entries.
     void Terminate() { requestInterruption(); }
     bool Terminated() const { return isInterruptionRequested(); }
-    // Set as the worker's very last step: it touches nothing after.
-    bool Done() const { return FDone.load(std::memory_order_acquire); }
     const QString& FolderPath() const { return FRequest.folderPath; }
     bool ViewList() const { return FRequest.viewList; }
 
@@ -138,6 +136,5 @@ private:
     std::int64_t FLastSeconds = 0; // the last time stamp made local, and what it gave
     TDateTime FLastDate = 0.0;
     bool FHasLastDate = false;
-    std::atomic<bool> FDone {false};
     std::function<void(TReadFilesThread*)> FExecuteHook;
 };
