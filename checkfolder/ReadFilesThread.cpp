@@ -40,6 +40,8 @@ TReadFilesThread::~TReadFilesThread()
 
 void TReadFilesThread::TakeShown(TFileRecList& list, TFileRecBlocks& blocks)
 {
+    if (!FShownReady.exchange(false, std::memory_order_acquire))
+        return;
     list.swap(FShownList);
     FShownList.clear();
     for (std::unique_ptr<TFileRecBlock>& block : FShownBlocks)
@@ -96,6 +98,7 @@ void TReadFilesThread::ShowFiles(TFileRecList& list)
     FShownBlocks = std::move(FBlocks);
     FBlocks.clear();
     FShown = true;
+    FShownReady.store(true, std::memory_order_release);
     emit Shown(FLargestKB);
 }
 
@@ -261,6 +264,7 @@ void TReadFilesThread::DoTerminate()
 {
     emit CursorWanted(crDefault);
     emit Ended();
+    FDone.store(true, std::memory_order_release);
 }
 
 bool TReadFilesThread::MakeRecord(const TShellFolder& folder, TRecordDraft& draft) const

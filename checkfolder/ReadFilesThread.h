@@ -69,6 +69,9 @@ public:
     // Asks the worker to stop; it looks at the request between entries.
     void Terminate() { requestInterruption(); }
     bool Terminated() const { return isInterruptionRequested(); }
+    // Set as the worker's very last step (read with acquire: everything it wrote before is
+    // seen); a worker that wait() reports ended has set it.
+    bool Done() const { return FDone.load(std::memory_order_acquire); }
     const QString& FolderPath() const { return FRequest.folderPath; }
     bool ViewList() const { return FRequest.viewList; }
 
@@ -125,10 +128,12 @@ private:
     bool FShown = false;
     TFileRecList FRecs; // the records in display order, until they are handed to the list
     TFileRecBlocks FBlocks; // where the records live, until they are handed to the list
-    // What Shown hands over: written by the worker before it emits Shown, then only read by the
-    // window thread (the queued signal orders the two).
+    // What Shown hands over: written by the worker before it emits Shown (FShownReady then
+    // published), then only touched by the window thread.
     TFileRecList FShownList;
     TFileRecBlocks FShownBlocks;
+    std::atomic<bool> FShownReady {false};
+    std::atomic<bool> FDone {false};
     TFileRecBlocks FAdopted; // blocks of records this worker may write into, freed with it
     std::atomic<int> FFirstScreen {kFirstScreenUnknown};
     QHash<QByteArray, int> FIconOfSuffix; // a plain file's icon by its lower-case suffix

@@ -315,8 +315,9 @@ void TVelCheckFiles::StopReading()
     worker->Terminate();
     if (worker->isRunning())
         worker->setPriority(QThread::HighPriority);
-    // The worker waits for nothing of this thread: it ends as soon as it sees the request.
-    if (!worker->wait(QDeadlineTimer(FStopTimeout))) {
+    // The worker waits for nothing of this thread: it ends as soon as it sees the request. Its
+    // done flag, set last, makes what it wrote visible here.
+    if (!worker->wait(QDeadlineTimer(FStopTimeout)) || !worker->Done()) {
         // It does not react (a folder on a network that does not answer, say). It frees itself
         // when it ends, with the records it may still be filling in: the list lets go of them.
         worker->Adopt(std::move(FBlocks));
@@ -326,9 +327,11 @@ void TVelCheckFiles::StopReading()
         FFilesReady = false;
         SetItemCount(0);
         // Freed on this thread when it has ended, whether the list is still there or not.
-        connect(worker, &QThread::finished, QCoreApplication::instance(),
-            [ended = QPointer<TReadFilesThread>(worker)] { delete ended.data(); });
-        if (worker->isFinished())
+        connect(worker, &QThread::finished, QCoreApplication::instance(), [ended = QPointer<TReadFilesThread>(worker)] {
+            if (ended && ended->wait() && ended->Done())
+                delete ended.data();
+        });
+        if (worker->isFinished() && worker->Done())
             delete worker; // it ended in between: the queued free then finds nothing
         SetScreenCursor(crDefault);
         throw ExceptionThread(QStringLiteral("Can't terminate \"ReadFilesThread\" !"));
