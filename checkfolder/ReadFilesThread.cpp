@@ -1,5 +1,6 @@
 #include "ReadFilesThread.h"
 #include "rtl/FileNames.h"
+#include "rtl/ScopeExit.h"
 
 #include "CheckStates.h"
 #include "EntryPipeline.h"
@@ -322,15 +323,10 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     TEntryPipeline pipeline([&](TRecordDraft& draft) { return MakeRecord(*folder, draft); }, TSortKeyLess(0, ascending),
         [this] { return Terminated(); }, std::move(FRequest.spareBlocks));
     // The blocks are this worker's also when the reading fails: the list takes them back.
-    struct TKeep {
-        TReadFilesThread& worker;
-        TEntryPipeline& pipeline;
-        ~TKeep()
-        {
-            worker.FBlocks = pipeline.TakeUsedBlocks();
-            worker.FRequest.spareBlocks = pipeline.TakeSpareBlocks();
-        }
-    } keep {*this, pipeline};
+    TScopeExit keep([this, &pipeline] {
+        FBlocks = pipeline.TakeUsedBlocks();
+        FRequest.spareBlocks = pipeline.TakeSpareBlocks();
+    });
     const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags);
     if (!pipeline.Run([&](TShellItemView& view) { return enumerator && enumerator->NextView(view); }, list))
         return {}; // stopped: the records go unsorted, the list takes their blocks back
