@@ -1,6 +1,7 @@
 #include "EntryPipeline.h"
 
 #include "rtl/FileNames.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellNamespace.h"
 
@@ -78,10 +79,7 @@ void TEntryPipeline::Process(TBlock& block) const
 {
     TFileRecBlock& store = *block.store;
     // The records' texts are pointed at also when making a record fails half-way.
-    struct TFinish {
-        TFileRecBlock& store;
-        ~TFinish() { store.FinishRecords(); }
-    } finish {store};
+    TScopeExit finish([&store] { store.FinishRecords(); });
     const std::size_t count = store.ItemCount();
     PCItemIdList item = store.FirstItem();
     for (std::size_t i = 0; i < count; ++i, item = TFileRecBlock::NextItem(item)) {

@@ -86,6 +86,28 @@ int InitialFolderState(std::uint32_t attributes, const QString& path, int parent
     return twinState != 0 ? twinState : csUnchecked;
 }
 
+int TFilesCheckTally::State() const
+{
+    if (!FUnchecked)
+        return csChecked;
+    return FChecked ? csPartlyChecked : csUnchecked;
+}
+
+TFolderFromFiles FolderStateFromFiles(
+    int filesState, int nodeState, bool hasChildren, const std::function<bool()>& hasCheckedDescendant, bool loading)
+{
+    if (loading && nodeState == csChecked)
+        return {};
+    switch (filesState) {
+    case csChecked: return {true, hasChildren ? csPartlyChecked : csChecked, false};
+    case csPartlyChecked: return {true, csPartlyChecked, true};
+    default:
+        if (hasCheckedDescendant && hasCheckedDescendant())
+            return {true, csPartlyChecked, false};
+        return {true, csUnchecked, true};
+    }
+}
+
 TFolderChecks::TFolderChecks(TTreeNodes& items, const TFolderIndex& index, TFolderIndex::TPathOf pathOf)
     : FItems(items)
     , FIndex(index)

@@ -12,6 +12,7 @@
 //
 // GUI thread only (the tree's).
 
+#include "CheckStates.h"
 #include "FolderIndex.h"
 
 #include <QSet>
@@ -48,6 +49,38 @@ bool IsExcludedFolderBelowKeptByPath(const QString& path);
 // folder (the attributes' system bit) or by IsExcludedFolderBelowKept; checked under a checked parent; else the state
 // the folder has on its other nodes (twinState; 0 when it has none) or unchecked.
 int InitialFolderState(std::uint32_t attributes, const QString& path, int parentState, int twinState);
+
+// A folder's state follows its files (a linked file list's entries): the files' state, tallied
+// over their states, is checked when no file is unchecked (also with no file at all, or only
+// locked ones: locked files count for nothing), partly checked when some are checked and some
+// not, else unchecked.
+class TFilesCheckTally {
+public:
+    void Add(int fileState)
+    {
+        FUnchecked = FUnchecked || fileState == csUnchecked;
+        FChecked = FChecked || fileState == csChecked;
+    }
+    int State() const;
+
+private:
+    bool FUnchecked = false;
+    bool FChecked = false;
+};
+
+// What the selected folder's node becomes when its files stand in filesState (TFilesCheckTally):
+// all files checked: checked, or partly checked when the folder has sub-folders (they may not
+// all be); some: partly checked, and the ancestors follow; none: unchecked and the ancestors
+// follow, unless a loaded descendant is checked or partly checked, which keeps it partly
+// checked. Right after a selection file was loaded (loading) a checked folder stays checked.
+struct TFolderFromFiles {
+    bool change = false; // false: the node keeps its state
+    int state = 0;
+    bool updateParents = false;
+};
+// hasCheckedDescendant is asked for unchecked files only.
+TFolderFromFiles FolderStateFromFiles(
+    int filesState, int nodeState, bool hasChildren, const std::function<bool()>& hasCheckedDescendant, bool loading);
 
 class TFolderChecks {
 public:

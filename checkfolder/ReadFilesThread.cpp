@@ -1,18 +1,17 @@
 #include "ReadFilesThread.h"
 #include "rtl/FileNames.h"
+#include "rtl/ScopeExit.h"
 
 #include "CheckStates.h"
 #include "EntryPipeline.h"
 #include "ExtensionFilter.h"
 #include "FileDetails.h"
-#include "ReadFilesTarget.h"
 #include "app/Screen.h"
 #include "shell/ShellConstants.h"
 #include "shell/ShellNamespace.h"
 #include "shell/Volumes.h"
 
 #include <QHash>
-#include <QMetaObject>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,15 +24,13 @@ std::atomic<int> liveWorkers {0};
 std::function<void(TReadFilesThread*)> executeHook;
 } // namespace
 
-TReadFilesThread::TReadFilesThread(TReadFilesTarget* target, TReadRequest request)
-    : FTarget(target)
-    , FRequest(std::move(request))
+TReadFilesThread::TReadFilesThread(TReadRequest request)
+    : FRequest(std::move(request))
     , FFilter(FRequest.fileMask)
     , FPrefix(IncludeTrailingPathDelimiter(FRequest.folderPath))
 {
     liveWorkers.fetch_add(1);
     FExecuteHook = executeHook;
-    start();
 }
 
 TReadFilesThread::~TReadFilesThread()
@@ -42,10 +39,31 @@ TReadFilesThread::~TReadFilesThread()
     liveWorkers.fetch_sub(1);
 }
 
+void TReadFilesThread::TakeShown(TFileRecList& list, TFileRecBlocks& blocks)
+{
+    if (!FShownReady.exchange(false, std::memory_order_acquire))
+        return;
+    list.swap(FShownList);
+    FShownList.clear();
+    for (std::unique_ptr<TFileRecBlock>& block : FShownBlocks)
+        blocks.push_back(std::move(block));
+    FShownBlocks.clear();
+}
+
+void TReadFilesThread::Adopt(TFileRecBlocks blocks)
+{
+    for (std::unique_ptr<TFileRecBlock>& block : blocks)
+        FAdopted.push_back(std::move(block));
+}
+
 TFileRecBlocks TReadFilesThread::TakeBlocks()
 {
     FRecs.clear(); // they point into the blocks
+    FShownList.clear();
     TFileRecBlocks blocks = std::move(FBlocks);
+    for (std::unique_ptr<TFileRecBlock>& shown : FShownBlocks)
+        blocks.push_back(std::move(shown));
+    FShownBlocks.clear();
     for (std::unique_ptr<TFileRecBlock>& spare : FRequest.spareBlocks)
         blocks.push_back(std::move(spare));
     FBlocks.clear();
@@ -73,15 +91,16 @@ void TReadFilesThread::run()
     DoTerminate();
 }
 
-void TReadFilesThread::OnWindowThread(const std::function<void()>& function)
-{
-    QMetaObject::invokeMethod(FTarget->WindowObject(), function, Qt::BlockingQueuedConnection);
-}
-
 void TReadFilesThread::ShowFiles(TFileRecList& list)
 {
-    OnWindowThread([&] { FTarget->ShowFiles(list, FBlocks); });
+    // Handed over whole: from here on the worker writes only the records' detail fields.
+    FShownList.swap(list);
+    list.clear();
+    FShownBlocks = std::move(FBlocks);
+    FBlocks.clear();
     FShown = true;
+    FShownReady.store(true, std::memory_order_release);
+    emit Shown(FLargestKB);
 }
 
 void TReadFilesThread::FillDetails(const TShellFolder& folder, int dirFd, TFileRec& rec)
@@ -178,7 +197,7 @@ void TReadFilesThread::Execute()
     if (FExecuteHook)
         FExecuteHook(this);
     if (!Terminated())
-        OnWindowThread([this] { FTarget->ShowCursor(crHourGlass); });
+        emit CursorWanted(crHourGlass);
 
     std::unique_ptr<TShellFolder> folder;
     if (FRequest.folderId)
@@ -188,11 +207,11 @@ void TReadFilesThread::Execute()
     QString longest;
     if (folder)
         longest = EnumerateFolder(folder.get(), FRecs);
-    int n = -1;
     if (!Terminated())
-        OnWindowThread([&] { n = FTarget->FirstScreenCount(longest); });
+        emit Enumerated(longest);
 
-    // Details: the first screen in display order, then the list is shown and the rest follow
+    // Details: the first screen in display order (as long as the list has not told how many
+    // entries fill it, the details go on in that order), then the list is shown and the rest follow
     // block by block, in the order their records lie in memory. Sizes and dates come from one
     // fstatat per entry relative to the open folder (no path walk per file), and a plain file's
     // icon, which depends on its name's type only, once per file-name suffix.
@@ -203,10 +222,9 @@ void TReadFilesThread::Execute()
         blocks.push_back(block.get());
     for (std::size_t i = 0; folder && i < FRecs.size(); ++i) {
         FillDetails(*folder, dirFd, *FRecs[i]);
-        if (n >= 0 && i == static_cast<std::size_t>(n)) {
+        const int n = FFirstScreen.load(std::memory_order_acquire);
+        if (n >= 0 && i >= static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
-            OnWindowThread([&] { FTarget->FitSizeColumn(FLargestKB); });
-            OnWindowThread([this] { FTarget->ShowCursor(crDefault); });
             // Spare blocks of a larger folder read before are not kept, nor the sort's keys.
             FRequest.spareBlocks.clear();
             for (TFileRecBlock* block : blocks)
@@ -240,16 +258,13 @@ void TReadFilesThread::Execute()
     FRequest.spareBlocks.clear();
     for (TFileRecBlock* block : blocks)
         block->ReleaseKeys();
-    OnWindowThread([&] {
-        FTarget->ReadCompleted(FRequest.folderPath);
-        FTarget->FitSizeColumn(FLargestKB);
-    });
-    FCompleted = true;
+    emit Completed(FLargestKB);
 }
 
 void TReadFilesThread::DoTerminate()
 {
-    OnWindowThread([this] { FTarget->ShowCursor(crDefault); });
+    emit CursorWanted(crDefault);
+    emit Ended();
     FDone.store(true, std::memory_order_release);
 }
 
@@ -308,20 +323,12 @@ QString TReadFilesThread::EnumerateFolder(const TShellFolder* folder, TFileRecLi
     TEntryPipeline pipeline([&](TRecordDraft& draft) { return MakeRecord(*folder, draft); }, TSortKeyLess(0, ascending),
         [this] { return Terminated(); }, std::move(FRequest.spareBlocks));
     // The blocks are this worker's also when the reading fails: the list takes them back.
-    struct TKeep {
-        TReadFilesThread& worker;
-        TEntryPipeline& pipeline;
-        ~TKeep()
-        {
-            worker.FBlocks = pipeline.TakeUsedBlocks();
-            worker.FRequest.spareBlocks = pipeline.TakeSpareBlocks();
-        }
-    } keep {*this, pipeline};
+    TScopeExit keep([this, &pipeline] {
+        FBlocks = pipeline.TakeUsedBlocks();
+        FRequest.spareBlocks = pipeline.TakeSpareBlocks();
+    });
     const std::unique_ptr<TEnumIdList> enumerator = folder->EnumObjects(flags);
     if (!pipeline.Run([&](TShellItemView& view) { return enumerator && enumerator->NextView(view); }, list))
         return {}; // stopped: the records go unsorted, the list takes their blocks back
-    const QString longest = pipeline.Longest();
-    if (FRequest.viewList)
-        OnWindowThread([&] { FTarget->SetListColumnWidth(longest, 26); });
-    return longest;
+    return pipeline.Longest();
 }

@@ -6,15 +6,21 @@
 // it never reads a field the window thread may change. It then enumerates the folder into records
 // of its own (TEntryPipeline: the entries that pass the extension filter, ExtensionFilter.h, sorted by
 // name), fills in the details of a first screen and hands the records, and the blocks they live
-// in, to the list (TReadFilesTarget::ShowFiles, run on the window thread while the worker
-// waits). Afterwards it writes only the detail fields of those records, which are atomics
-// (FileRec.h), block by block. A read stopped before that keeps its blocks until the list takes
-// them back (TakeBlocks) once the worker has ended. Everything that
-// touches the view or the screen cursor goes through TReadFilesTarget on the window thread by a
-// blocking call, so the window thread must keep serving events while it waits for a worker
-// (TVelCheckFiles::StopReading does).
+// in, to the list. Afterwards it writes only the detail fields of those records, which are
+// atomics (FileRec.h), block by block.
 //
-// The list owns the worker (no free on terminate) and frees it only after it ended.
+// The worker never waits for the window thread and never touches the list: it tells what it has
+// done by its signals, which the list receives queued on its own thread (Enumerated, Shown,
+// Completed, Ended, and the screen cursor it wants). The list answers Enumerated by telling the
+// worker how many entries fill its first screen (SetFirstScreen); until then the worker goes on
+// filling in details in display order. After Shown the list takes the records (TakeShown). A list
+// that stops a read drops whatever the worker still posts (it knows its current worker) and waits
+// a bounded time for it to end; a read stopped before its records were taken keeps its blocks
+// until the list takes them back (TakeBlocks) once the worker has ended.
+//
+// The list owns the worker (no free on terminate) and frees it only after it ended; a worker
+// that does not react in time is left to free itself when it ends (with the blocks it may still
+// write into, Adopt).
 
 #include "CheckStates.h"
 #include "EntryPipeline.h"
@@ -30,11 +36,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
-
-class TReadFilesTarget;
 
 // What a read needs, copied on the window thread when the read starts.
 struct TReadRequest {
@@ -55,16 +60,26 @@ struct TReadRequest {
 };
 
 class TReadFilesThread : public QThread {
+    Q_OBJECT
 public:
-    // Starts at once.
-    TReadFilesThread(TReadFilesTarget* target, TReadRequest request);
+    // Started (start()) by the list once it has connected the signals.
+    explicit TReadFilesThread(TReadRequest request);
     ~TReadFilesThread() override;
 
     // Asks the worker to stop; it looks at the request between entries.
     void Terminate() { requestInterruption(); }
     bool Terminated() const { return isInterruptionRequested(); }
-    // Set as the worker's very last step: it touches nothing of the list after.
+    // Set as the worker's very last step (read with acquire: everything it wrote before is
+    // seen); a worker that wait() reports ended has set it.
     bool Done() const { return FDone.load(std::memory_order_acquire); }
+    const QString& FolderPath() const { return FRequest.folderPath; }
+    bool ViewList() const { return FRequest.viewList; }
+
+    // Window thread, once Enumerated came: the entries of the view's first screen (negative: the
+    // list is shown when every detail is in).
+    void SetFirstScreen(int count) { FFirstScreen.store(count, std::memory_order_release); }
+    // Window thread, once Shown came: the records in display order and the blocks they live in.
+    void TakeShown(TFileRecList& list, TFileRecBlocks& blocks);
 
     // First pass (worker): the folder's entries that pass the mask, sorted by name; returns the
     // longest name. Stops early, unsorted, when told to stop.
@@ -72,42 +87,59 @@ public:
 
     // The blocks not handed to the list (a read stopped early); only once the worker has ended.
     TFileRecBlocks TakeBlocks();
+    // Blocks that go with this worker, for a worker that may still write into their records.
+    void Adopt(TFileRecBlocks blocks);
 
     // Workers alive in the program, for tests.
     static int LiveCount();
     // Tests: runs first on every worker (nullptr: none), to make a worker that does not react.
     static void SetExecuteHook(std::function<void(TReadFilesThread*)> hook);
 
+signals:
+    // The screen cursor the read wants: the hourglass while it reads, the default once shown.
+    void CursorWanted(int cursor);
+    // The entries are read and sorted; longest is the longest name (SetFirstScreen answers).
+    void Enumerated(const QString& longest);
+    // The records can be taken (TakeShown); largestKB is the largest size filled in so far.
+    void Shown(qint64 largestKB);
+    // Every detail is filled in.
+    void Completed(qint64 largestKB);
+    // The worker's last word, after any failure too: nothing more comes from it.
+    void Ended();
+
 protected:
     void run() override;
     virtual void Execute();
-    // After Execute, also after a failure in it: the default cursor, then the done flag.
+    // After Execute, also after a failure in it: the default cursor, then the end.
     virtual void DoTerminate();
 
 private:
-    // Runs a function on the list's (window) thread and waits for it.
-    void OnWindowThread(const std::function<void()>& function);
+    static constexpr int kFirstScreenUnknown = INT_MIN;
+
     void ShowFiles(TFileRecList& list);
     // Fills in one record's icon, size and date.
     void FillDetails(const TShellFolder& folder, int dirFd, TFileRec& rec);
     // Fills in the record of an entry; false when the mask leaves it out (any thread).
     bool MakeRecord(const TShellFolder& folder, TRecordDraft& draft) const;
 
-    TReadFilesTarget* FTarget;
     TReadRequest FRequest;
     TExtensionFilter FFilter;
     QString FPrefix; // the folder's path with its separator: an entry's full path follows
     bool FShown = false;
     TFileRecList FRecs; // the records in display order, until they are handed to the list
     TFileRecBlocks FBlocks; // where the records live, until they are handed to the list
+    // What Shown hands over: written by the worker before it emits Shown (FShownReady then
+    // published), then only touched by the window thread.
+    TFileRecList FShownList;
+    TFileRecBlocks FShownBlocks;
+    std::atomic<bool> FShownReady {false};
+    std::atomic<bool> FDone {false};
+    TFileRecBlocks FAdopted; // blocks of records this worker may write into, freed with it
+    std::atomic<int> FFirstScreen {kFirstScreenUnknown};
     QHash<QByteArray, int> FIconOfSuffix; // a plain file's icon by its lower-case suffix
     std::int64_t FLargestKB = 0; // the Size column is made wide enough for it
     std::int64_t FLastSeconds = 0; // the last time stamp made local, and what it gave
     TDateTime FLastDate = 0.0;
     bool FHasLastDate = false;
-    std::atomic<bool> FDone {false};
-    bool FCompleted = false; // the read ended without being stopped (read after the thread ended)
     std::function<void(TReadFilesThread*)> FExecuteHook;
-    bool FStopping = false; // window thread only: a StopReading is waiting for this worker
-    friend class TVelCheckFiles;
 };

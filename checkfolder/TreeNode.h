@@ -1,8 +1,8 @@
 #pragma once
 // TTreeNode: one node of a TTreeNodes model, with the properties a folder tree reads and writes
 // (caption, the object's identifier list, check state, icon indices, the expand button) and the
-// navigation of the class library's tree nodes (parent, siblings, tree order, level, absolute
-// index). Nodes are made, added and deleted only through their TTreeNodes, which owns them.
+// navigation a folder tree needs (parent, siblings, tree order, level, absolute index). Nodes
+// are made, added and deleted only through their TTreeNodes, which owns them.
 //
 // Setters tell the model, so every view shows the change. Operations that need a view
 // (Expanded, Expand, Selected, DisplayRect...) ask the view the model is attached to

@@ -1,6 +1,6 @@
 #pragma once
-// TTreeNodes: the nodes of a folder tree (the class library's tree "Items") and the item model a
-// QTreeView shows them through. It owns every node.
+// TTreeNodes: the nodes of a folder tree (the tree's "Items") and the item model a QTreeView
+// shows them through. It owns every node.
 //
 // The model has one column. Roles: DisplayRole / EditRole the caption, DecorationRole the icon
 // of ImageIndex, CheckStateRole the check state for nodes with a box (so screen readers read
@@ -74,7 +74,8 @@ public:
     void BeginStateBatch();
     void EndStateBatch();
 
-    // While updating, the view does not repaint (the class library's BeginUpdate).
+    // While updating (nested calls count), the view does not repaint: a batch of node changes is
+    // drawn once, at the end.
     void BeginUpdate();
     void EndUpdate();
 

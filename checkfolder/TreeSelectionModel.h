@@ -1,8 +1,8 @@
 #pragma once
-// TTreeSelectionModel: the selection of a tree view with a veto, as the class library's tree
-// asks its changing handler before the selected node moves. Every path that moves the current
-// node or the selection (the pointer, the keyboard, code) passes through here; while the veto
-// refuses, the selection stays where it is.
+// TTreeSelectionModel: the selection of a tree view with a veto: the tree's changing rule is asked
+// before the selected node moves. Every path that moves the current node or the selection (the
+// pointer, the keyboard, code) passes through here; while the veto refuses, the selection stays
+// where it is.
 //
 // GUI thread only.
 

@@ -8,7 +8,6 @@
 #include "FileRecDelegate.h"
 #include "ReadFilesThread.h"
 #include "SelectionFile.h"
-#include "VelCheckFolder12.h"
 #include "app/Screen.h"
 #include "shell/ShellFileInfo.h"
 #include "shell/ShellFolder.h"
@@ -16,13 +15,14 @@
 #include "shell/Volumes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QThread>
 
@@ -85,8 +85,8 @@ TVelCheckFiles::TVelCheckFiles(QWidget* parent)
 
 TVelCheckFiles::~TVelCheckFiles()
 {
-    if (FCheckFolder && FCheckFolder->LinkToCheckFiles() == this)
-        FCheckFolder->SetLinkToCheckFiles(nullptr);
+    if (FCheckFolder)
+        FCheckFolder->UnlinkCheckFiles(this);
     try {
         StopReading();
     } catch (const Exception&) {
@@ -223,7 +223,7 @@ void TVelCheckFiles::DelayedRead()
 void TVelCheckFiles::RereadFolder()
 {
     if (FCheckFolder)
-        FFolderId = CopyIdList(FCheckFolder->CurrentFolderId());
+        FFolderId = CopyIdList(FCheckFolder->LinkedFolderId());
     if (!FFolderPath.isEmpty() && PathIsFolder(FFolderPath) && FFolderId) {
         SetScreenCursor(crHourGlass);
         FreeFileRecs();
@@ -237,7 +237,6 @@ void TVelCheckFiles::RereadFolder()
 
 void TVelCheckFiles::StartWorker(int folderState)
 {
-    // A request that arrived while an earlier one waited may have started a worker meanwhile.
     StopReading();
     // Copies of everything the worker reads, so it never reads a field this thread may change.
     TReadRequest request;
@@ -257,55 +256,93 @@ void TVelCheckFiles::StartWorker(int folderState)
     if (FFileList.empty())
         request.spareList = std::move(FFileList);
     FFileList.clear();
-    FReadThread = new TReadFilesThread(this, std::move(request));
+    auto* worker = new TReadFilesThread(std::move(request));
+    FReadThread = worker;
+    const std::uint64_t ticket = ++FReadTicket;
+    FThreadDone = false;
+    FReadCompleted = false;
+    // What the worker posts, taken in on this thread while it is the current worker.
+    connect(worker, &TReadFilesThread::CursorWanted, this, [this, ticket](int cursor) {
+        if (IsCurrent(ticket))
+            SetScreenCursor(cursor);
+    });
+    connect(worker, &TReadFilesThread::Enumerated, this, [this, ticket](const QString& longest) {
+        if (!IsCurrent(ticket))
+            return;
+        if (FReadThread->ViewList())
+            SetListColumnWidth(longest, 26);
+        FReadThread->SetFirstScreen(FirstScreenCount(longest));
+    });
+    connect(worker, &TReadFilesThread::Shown, this, [this, ticket](qint64 largestKB) {
+        if (IsCurrent(ticket))
+            TakeShown(largestKB);
+    });
+    connect(worker, &TReadFilesThread::Completed, this, [this, ticket](qint64 largestKB) {
+        if (!IsCurrent(ticket))
+            return;
+        FReadCompleted = true;
+        FReadPath = FReadThread->FolderPath();
+        FitSizeColumn(largestKB);
+    });
+    connect(worker, &TReadFilesThread::Ended, this, [this, ticket] {
+        if (IsCurrent(ticket))
+            FThreadDone = true;
+    });
+    worker->start();
+}
+
+void TVelCheckFiles::TakeShown(qint64 largestKB)
+{
+    TFileRecList list;
+    TFileRecBlocks blocks;
+    FReadThread->TakeShown(list, blocks);
+    ShowFiles(list, blocks);
+    FitSizeColumn(largestKB);
 }
 
 void TVelCheckFiles::StopReading()
 {
     if (!FReadThread)
         return;
-    TReadFilesThread* worker = FReadThread;
-    // Only the first of nested calls (a request handled while this one waits) frees the worker;
-    // the others wait for it to end and leave freeing to the first.
-    const bool owner = !worker->FStopping;
-    worker->FStopping = true;
+    // From here on nothing the worker posts is taken in.
+    TReadFilesThread* worker = std::exchange(FReadThread, nullptr);
+    worker->disconnect(this);
+    const bool ended = FThreadDone;
+    FThreadDone = true;
+    // A read that was stopped before its end shows no folder completely.
+    if (!FReadCompleted)
+        FReadPath.clear();
     worker->Terminate();
     if (worker->isRunning())
         worker->setPriority(QThread::HighPriority);
-    QThread::yieldCurrentThread();
-    // Watched in short slices, so a worker that ends at once is not waited for longer.
-    QElapsedTimer clock;
-    clock.start();
-    bool timedOut = false;
-    while (!worker->Done()) {
-        // The worker hands its records and cursor changes to this thread and waits for them.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        worker->wait(1);
-        if (clock.elapsed() >= FStopTimeout && !worker->Done()) {
-            timedOut = true;
-            break;
-        }
-    }
-    if (owner) {
-        while (!worker->wait(10))
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        // A read that was stopped before its end shows no folder completely.
-        if (!worker->FCompleted)
-            FReadPath.clear();
-        if (FReadThread == worker)
-            FReadThread = nullptr;
-        // The blocks of a read stopped before it was shown, or left spare, are kept for reuse.
-        for (std::unique_ptr<TFileRecBlock>& block : worker->TakeBlocks())
-            FSpareBlocks.push_back(std::move(block));
-        delete worker;
-    }
-    if (timedOut)
+    // The worker waits for nothing of this thread: it ends as soon as it sees the request. Its
+    // done flag, set last, makes what it wrote visible here.
+    if (!worker->wait(QDeadlineTimer(FStopTimeout)) || !worker->Done()) {
+        // It does not react (a folder on a network that does not answer, say). It frees itself
+        // when it ends, with the records it may still be filling in: the list lets go of them.
+        worker->Adopt(std::move(FBlocks));
+        FBlocks.clear();
+        FSpareBlocks.clear();
+        ReleaseRecords({});
+        FFilesReady = false;
+        SetItemCount(0);
+        // Freed on this thread when it has ended, whether the list is still there or not.
+        connect(worker, &QThread::finished, QCoreApplication::instance(), [ended = QPointer<TReadFilesThread>(worker)] {
+            if (ended && ended->wait() && ended->Done())
+                delete ended.data();
+        });
+        if (worker->isFinished() && worker->Done())
+            delete worker; // it ended in between: the queued free then finds nothing
+        SetScreenCursor(crDefault);
         throw ExceptionThread(QStringLiteral("Can't terminate \"ReadFilesThread\" !"));
-}
-
-bool TVelCheckFiles::ThreadDone() const
-{
-    return !FReadThread || FReadThread->Done();
+    }
+    // The blocks of a read stopped before it was shown, or left spare, are kept for reuse.
+    for (std::unique_ptr<TFileRecBlock>& block : worker->TakeBlocks())
+        FSpareBlocks.push_back(std::move(block));
+    delete worker;
+    // What the worker's end would have done.
+    if (!ended)
+        SetScreenCursor(crDefault);
 }
 
 void TVelCheckFiles::ClearFiles()
@@ -341,6 +378,7 @@ void TVelCheckFiles::ReleaseRecords(const TFileRecList& keep)
 
 void TVelCheckFiles::ShowFiles(TFileRecList& list)
 {
+    StopReading();
     ReleaseRecords(list);
     FFileList = list;
     FHasOwnRecords = true;

@@ -19,8 +19,9 @@
 // comes from the folder's state in the tree (2, 1, 4; a partly checked folder restores its files
 // from the remembered checked files). A click on a box checks or unchecks one file, remembers it
 // in FCheckedFiles (full paths, surviving moves from folder to folder) and pushes the folder's
-// resulting state back to the tree. SaveFileChecks / LoadFileChecks add the remembered files to a
-// selection file and read them back.
+// resulting state back to the tree (TCheckFilesOwner: the list knows its tree by that interface
+// only). The tree's save writes the remembered files (FileChecksToSave) after its folders in one
+// write; LoadFileChecks reads them back.
 //
 // Screen readers see the rows as cells of a table whose name cells are checkable and checked
 // as their boxes show (FileListAccessible.h).
@@ -28,12 +29,13 @@
 // Paths: FFolderPath + "/" + Name (the root "/" gives "/name").
 //
 // Threads: every public operation runs on the window (GUI) thread. The view never waits for the
-// worker: cells whose details are not read yet stay empty.
+// worker: cells whose details are not read yet stay empty. The worker never waits for the view
+// either: it posts what it has done (TReadFilesThread's signals), and the list takes it in when
+// its event loop delivers it, from its current worker only; a stopped read's posts are dropped.
 
 #include "CheckFilesLink.h"
+#include "CheckStates.h"
 #include "FileRec.h"
-#include "ReadFilesTarget.h"
-#include "VelCheckFolder12.h"
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellIdList.h"
@@ -41,7 +43,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QTreeView>
@@ -62,7 +63,7 @@ public:
 
 enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
-class TVelCheckFiles : public QTreeView, public TCheckFilesLink, public TReadFilesTarget {
+class TVelCheckFiles : public QTreeView, public TCheckFilesLink {
     Q_OBJECT
 public:
     using TOnReadFilesReady = std::function<void(int count)>;
@@ -108,33 +109,36 @@ public:
     void ReadFolder(PCItemIdList folder, const QString& path, bool readNow, int state) override;
     void DelayedRead();
     void RereadFolder();
-    // Stops the running worker and frees it; ExceptionThread when it did not end in time (it is
-    // freed all the same, once it ends).
+    // Stops the running worker and frees it; whatever it still posts is dropped. ExceptionThread
+    // when it did not end in time: it is then left to free itself once it ends, and the entries
+    // it may still write into go with it (the list is emptied).
     void StopReading();
-    // How long StopReading waits for a worker to react before it gives up on it: 2000 ms (the
-    // class library's 200 waits of 10 ms). Tests shorten it.
+    // How long StopReading waits for a worker to react before it gives up on it: 2000 ms, long
+    // enough for any folder that answers and short enough that a hung one does not freeze the
+    // window. Tests shorten it.
     int StopTimeout() const { return FStopTimeout; }
     void SetStopTimeout(int ms) { FStopTimeout = ms; }
     void ClearFiles() override;
     void FreeFileRecs();
     // Hands records made one by one (with new) to the view; the list frees them.
     void ShowFiles(TFileRecList& list);
-    // Hands the records of a read and their blocks to the view (window thread; for the worker).
-    void ShowFiles(TFileRecList& list, TFileRecBlocks& blocks) override;
+    // Hands the records of a read and their blocks to the view.
+    void ShowFiles(TFileRecList& list, TFileRecBlocks& blocks);
     // Entries that fill the view's client area for names as wide as longest.
-    int FirstScreenCount(const QString& longest) const override;
+    int FirstScreenCount(const QString& longest) const;
     void ReadInitialFolder();
     // The list view's width of column 0 in the list style, for a longest name.
-    void SetListColumnWidth(const QString& longest, int extra) override;
+    void SetListColumnWidth(const QString& longest, int extra);
     // Widens (or narrows back to its first width) the Size column so the largest size shown
     // fits.
-    void FitSizeColumn(std::int64_t largestKB) override;
+    void FitSizeColumn(std::int64_t largestKB);
 
     // --- State, read by programs and tests ---
     const TFileRecList& FileList() const { return FFileList; }
     bool FilesReady() const { return FFilesReady; }
-    // No worker, or the worker has ended (its very last step).
-    bool ThreadDone() const;
+    // No worker, or the worker's last word (its end) has been taken in: everything it posted
+    // has been too.
+    bool ThreadDone() const { return !FReadThread || FThreadDone; }
     bool Reading() const { return FReadThread != nullptr; }
     bool DelayPending() const { return FDelayTimer->isActive(); }
     int DelayInterval() const { return FDelayTimer->interval(); }
@@ -148,23 +152,26 @@ public:
     // --- Checks ---
     void CheckAllFiles(int state, bool remember) override;
     void ClearChecks();
+    // The state the files give their folder (TFilesCheckTally, FolderChecks.h).
     int FilesCheckState() const;
+    // The linked tree's selected folder follows the files (TCheckFilesOwner::FolderFollowsFiles).
     void UpdateFolderCheck(bool loading);
     int IndexOfName(const QString& name) const;
-    QStringList SaveFileChecks(const QString& fileName) override;
+    // The lines of the remembered checked files that still exist, for a selection file that
+    // holds written already; those a line cannot hold go to leftOut.
+    QStringList FileChecksToSave(const QStringList& written, QStringList& leftOut) override;
+    // Appends the checked files to an existing selection file (one atomic write; an empty file
+    // when none exists); returns the files a line cannot hold. A linked tree's save writes them
+    // itself, in the same write as its folders.
+    QStringList SaveFileChecks(const QString& fileName);
     void LoadFileChecks(const QString& fileName) override;
     bool ChecksLoaded() const { return FChecksLoaded; }
     // A click on a row's check box (what MouseDown does on a state picture).
     void ToggleFileCheck(int row);
 
-    // TReadFilesTarget (the worker's calls, run on the window thread)
-    QObject* WindowObject() override { return this; }
-    void ShowCursor(int cursor) override { SetScreenCursor(cursor); }
-    void ReadCompleted(const QString& path) override { FReadPath = path; }
-
     // TCheckFilesLink
-    void SetCheckFolder(TVelCheckFolder* tree) override { FCheckFolder = tree; }
-    TVelCheckFolder* CheckFolder() const { return FCheckFolder; }
+    void SetCheckFolder(TCheckFilesOwner* tree) override { FCheckFolder = tree; }
+    TCheckFilesOwner* CheckFolder() const { return FCheckFolder; }
 
     // Plain helpers of the unit.
     static bool FolderHasEntries(const QString& path);
@@ -197,6 +204,9 @@ private:
     void CreateColumns();
     void CreateStateImages();
     void StartWorker(int folderState);
+    // The current worker's posts; those of any other (a stopped one) are dropped.
+    bool IsCurrent(std::uint64_t ticket) const { return FReadThread && FReadTicket == ticket; }
+    void TakeShown(qint64 largestKB);
     // Lets go of the records shown: blocks are kept for the next read, others freed.
     void ReleaseRecords(const TFileRecList& keep);
     void SetItemCount(int count);
@@ -220,6 +230,9 @@ private:
     int FFolderState = csUnchecked;
     QTimer* FDelayTimer;
     TReadFilesThread* FReadThread = nullptr;
+    std::uint64_t FReadTicket = 0; // the current worker's number; each worker gets the next
+    bool FThreadDone = true; // the current worker's end has been taken in
+    bool FReadCompleted = false; // the current worker's completion has been taken in
     bool FFilesReady = false;
     bool FShowFolder = false;
     bool FCheckBoxes = true;
@@ -230,7 +243,7 @@ private:
     int FStopTimeout = 2000;
     TViewStyle FViewStyle = TViewStyle::vsReport;
     int FCountCheckedFiles = 0;
-    QPointer<TVelCheckFolder> FCheckFolder; // nulled when the tree goes first
+    TCheckFilesOwner* FCheckFolder = nullptr; // the tree clears it when it goes first
     TOnReadFilesReady FOnReadFilesReady;
     TOnCheckFilesReady FOnCheckFilesReady;
 };

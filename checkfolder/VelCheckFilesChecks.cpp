@@ -1,7 +1,7 @@
 // The checks of TVelCheckFiles: a click on an entry's box, following the folder's state in the
 // tree (CheckAllFiles), the folder's state pushed back to the tree (UpdateFolderCheck), the
 // remembered checked files (FCheckedFiles: full paths, surviving moves from folder to folder),
-// and the file lines of a selection file (SaveFileChecks / LoadFileChecks).
+// and the file lines of a selection file (FileChecksToSave / LoadFileChecks).
 //
 // GUI thread only.
 
@@ -10,13 +10,11 @@
 
 #include "FileListModel.h"
 #include "FileRecDelegate.h"
+#include "FolderChecks.h"
 #include "SelectionFile.h"
 #include "rtl/FileNames.h"
-#include "shell/Volumes.h"
 
-#include <QCoreApplication>
 #include <QSet>
-#include <QThread>
 
 void TVelCheckFiles::RepaintStateBox(int row)
 {
@@ -47,8 +45,6 @@ void TVelCheckFiles::ToggleFileCheck(int row)
     }
     RepaintStateBox(row);
     FCountCheckedFiles = FCheckedFiles.Count();
-    QCoreApplication::processEvents();
-    QThread::yieldCurrentThread();
     // A click always shows its result on the folder, also after a selection was loaded.
     UpdateFolderCheck(false);
 }
@@ -83,40 +79,16 @@ void TVelCheckFiles::ClearChecks()
 
 int TVelCheckFiles::FilesCheckState() const
 {
-    bool unchecked = false, checked = false;
-    for (const TFileRec* rec : FFileList) {
-        unchecked = unchecked || rec->State == csUnchecked;
-        checked = checked || rec->State == csChecked;
-    }
-    if (!unchecked)
-        return csChecked;
-    return checked ? csPartlyChecked : csUnchecked;
+    TFilesCheckTally tally;
+    for (const TFileRec* rec : FFileList)
+        tally.Add(rec->State);
+    return tally.State();
 }
 
 void TVelCheckFiles::UpdateFolderCheck(bool loading)
 {
-    if (!FCheckFolder)
-        return;
-    TTreeNode* node = FCheckFolder->Selected();
-    if (!node)
-        return;
-    if (loading && node->StateIndex() == csChecked)
-        return;
-    switch (FilesCheckState()) {
-    case csChecked: FCheckFolder->SetNodeChecked(node->HasChildren() ? csPartlyChecked : csChecked); break;
-    case csPartlyChecked:
-        FCheckFolder->SetNodeChecked(csPartlyChecked);
-        FCheckFolder->UpdateParents(node);
-        break;
-    default:
-        if (FCheckFolder->HasCheckedDescendant(node)) {
-            FCheckFolder->SetNodeChecked(csPartlyChecked);
-        } else {
-            FCheckFolder->SetNodeChecked(csUnchecked);
-            FCheckFolder->UpdateParents(node);
-        }
-        break;
-    }
+    if (FCheckFolder)
+        FCheckFolder->FolderFollowsFiles(FilesCheckState(), loading);
 }
 
 int TVelCheckFiles::IndexOfName(const QString& name) const
@@ -138,24 +110,33 @@ TStringList& TVelCheckFiles::ListCheckedFiles()
     return FCheckedFiles;
 }
 
-QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
+QStringList TVelCheckFiles::FileChecksToSave(const QStringList& written, QStringList& leftOut)
 {
     FChecksLoaded = false;
+    QStringList lines;
+    // A line the tree kept (a file gone at the last load, now back) is not written twice.
+    const QSet<QString> already(written.begin(), written.end());
+    for (const QString& line : FCheckedFiles.Lines()) {
+        if (!PathIsFile(line) || already.contains(line))
+            continue;
+        // Written raw, a line break would split the name into lines naming other files.
+        if (IsStorableFile(line))
+            lines.append(line);
+        else
+            leftOut.append(line);
+    }
+    return lines;
+}
+
+QStringList TVelCheckFiles::SaveFileChecks(const QString& fileName)
+{
     TStringList lines;
     QStringList leftOut;
     if (PathExists(fileName)) {
         lines.LoadFromFile(fileName, MaxSelectionFileBytes);
-        // A line the tree kept (a file gone at the last load, now back) is not written twice.
-        const QSet<QString> written(lines.Lines().begin(), lines.Lines().end());
-        for (const QString& line : FCheckedFiles.Lines()) {
-            if (!PathIsFile(line) || written.contains(line))
-                continue;
-            // Written raw, a line break would split the name into lines naming other files.
-            if (IsStorableFile(line))
-                lines.Add(line);
-            else
-                leftOut.append(line);
-        }
+        lines.AddStrings(FileChecksToSave(lines.Lines(), leftOut));
+    } else {
+        FChecksLoaded = false;
     }
     lines.SaveToFile(fileName);
     return leftOut;
@@ -169,11 +150,9 @@ void TVelCheckFiles::LoadFileChecks(const QString& fileName)
     ClearChecks();
     if (!FCheckFolder)
         return;
-    TTreeNodes& nodes = FCheckFolder->Items();
     QString previous;
     int count = 0;
     for (const QString& line : lines.Lines()) {
-        const QString drive = VolumeRootOf(line);
         if (!PathIsFile(line)) {
             if (line == FFolderPath)
                 CheckAllFiles(csChecked, false);
@@ -189,18 +168,7 @@ void TVelCheckFiles::LoadFileChecks(const QString& fileName)
             }
         }
         if (folder != previous) {
-            if (FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder) < 0) {
-                const int d = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), drive);
-                if (d > 0)
-                    FCheckFolder->ExpandToPath(folder, false);
-            }
-            const int i = FCheckFolder->FindNodeIndex(nodes.GetFirstNode(), folder);
-            if (i > 0) {
-                // On every node of the folder; an excluded folder stays excluded.
-                TTreeNode* node = nodes.Item(i);
-                FCheckFolder->SetFolderCheck(node, csPartlyChecked);
-                FCheckFolder->UpdateParents(node);
-            }
+            FCheckFolder->MarkFolderOfCheckedFile(folder);
             previous = folder;
         }
     }
@@ -211,9 +179,8 @@ void TVelCheckFiles::LoadFileChecks(const QString& fileName)
     FCheckedFiles.AddStrings(sorted);
     FCountCheckedFiles = count;
     // The folder shown takes the state the load gave it, as a read of it would.
-    TTreeNode* shown = FFilesReady ? FCheckFolder->FindFolderNode(FFolderPath) : nullptr;
-    if (shown) {
-        const int state = shown->StateIndex();
+    const int state = FFilesReady ? FCheckFolder->FolderCheckState(FFolderPath) : 0;
+    if (state != 0) {
         for (TFileRec* rec : FFileList) {
             if (rec->State == csExcluded)
                 continue;

@@ -10,7 +10,6 @@
 #include "FolderTreeAccessible.h"
 #include "LoadingCursor.h"
 #include "TreeSelectionModel.h"
-#include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
@@ -148,6 +147,8 @@ TVelCheckFolder::~TVelCheckFolder()
         walk->control.stop.store(true, std::memory_order_relaxed);
     for (const auto& walk : FWalks)
         walk->thread->wait();
+    if (FLinkedList)
+        FLinkedList->SetCheckFolder(nullptr);
     FreeNodes();
 }
 
@@ -252,6 +253,46 @@ void TVelCheckFolder::SetLinkToCheckFiles(TCheckFilesLink* list)
     FLinkedList = list;
     if (FLinkedList)
         FLinkedList->SetCheckFolder(this);
+}
+
+void TVelCheckFolder::UnlinkCheckFiles(TCheckFilesLink* list)
+{
+    if (FLinkedList == list)
+        SetLinkToCheckFiles(nullptr);
+}
+
+void TVelCheckFolder::FolderFollowsFiles(int filesState, bool loading)
+{
+    TTreeNode* node = Selected();
+    if (!node)
+        return;
+    const TFolderFromFiles to = FolderStateFromFiles(
+        filesState, node->StateIndex(), node->HasChildren(), [this, node] { return HasCheckedDescendant(node); },
+        loading);
+    if (!to.change)
+        return;
+    SetNodeChecked(to.state);
+    if (to.updateParents)
+        UpdateParents(node);
+}
+
+void TVelCheckFolder::MarkFolderOfCheckedFile(const QString& folder)
+{
+    TTreeNode* first = FItems->GetFirstNode();
+    if (FindNodeIndex(first, folder) < 0 && FindNodeIndex(first, VolumeRootOf(folder)) > 0)
+        ExpandToPath(folder, false);
+    const int i = FindNodeIndex(first, folder);
+    if (i > 0) {
+        TTreeNode* node = FItems->Item(i);
+        SetFolderCheck(node, csPartlyChecked);
+        UpdateParents(node);
+    }
+}
+
+int TVelCheckFolder::FolderCheckState(const QString& folder) const
+{
+    const TTreeNode* node = FindFolderNode(folder);
+    return node ? node->StateIndex() : 0;
 }
 
 // --- Checks ---
@@ -515,12 +556,15 @@ void TVelCheckFolder::SaveChecksToDisk(const QString& fileName)
         save.AddNode(n->Level(), n->StateIndex(), [this, n] { return GetNodePath(n); });
     TStringList lines;
     lines.AddStrings(save.Lines(FUnrestoredLines));
+    QStringList unsavedFiles;
+    if (FLinkedList)
+        lines.AddStrings(FLinkedList->FileChecksToSave(lines.Lines(), unsavedFiles));
     FUnsavedFolders.clear();
     FUnsavedFiles.clear();
     lines.SaveToFile(fileName); // beside the file, then renamed over it
-    FUnsavedFolders = save.LeftOut(); // only once the file holds the others
-    if (FLinkedList)
-        FUnsavedFiles = FLinkedList->SaveFileChecks(fileName);
+    // Only once the file holds the others.
+    FUnsavedFolders = save.LeftOut();
+    FUnsavedFiles = unsavedFiles;
 }
 
 void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
@@ -531,7 +575,6 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
         TLoadingCursor cursor;
         ResetChecks();
         lines.LoadFromFile(fileName, MaxSelectionFileBytes);
-        TApplication::ProcessMessages();
         {
             TNodesUpdate update(*FItems);
             // The nodes found are held while loading the network lets events run.
@@ -559,7 +602,6 @@ void TVelCheckFolder::LoadChecksFromDisk(const QString& fileName)
         }
         if (FVolumeSyncPending)
             SyncVolumes();
-        TApplication::ProcessMessages();
         if (lines.Count() > 0 && !IsBeyondPathLimit(lines[0]))
             RevealSelectionDrive(lines[0]);
     }

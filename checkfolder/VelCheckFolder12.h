@@ -43,8 +43,8 @@
 // paths. The tree owns the identifier list of every node
 // (TTreeNode::Data) until the next filling; a linked file list may read them but never frees one.
 //
-// GUI thread only. Loading lets pending events run at fixed points (as the class library's
-// ProcessMessages), so a program stays responsive while a network branch loads.
+// GUI thread only. No operation runs a nested event loop: a click, a key, loading a branch or a
+// selection file end before any other event is handled, so nothing re-enters the tree midway.
 
 #include "CheckFilesLink.h"
 #include "CheckStates.h"
@@ -76,7 +76,7 @@ class TFolderChecks;
 class TFolderIndex;
 class TFolderNodeDelegate;
 
-class TVelCheckFolder : public QTreeView, public TTreeNodeView {
+class TVelCheckFolder : public QTreeView, public TTreeNodeView, public TCheckFilesOwner {
     Q_OBJECT
 public:
     using TOnCheckFolderReady = std::function<void(int count)>;
@@ -159,9 +159,20 @@ public:
     // The selected caption is highlighted only while the tree has the focus (default true).
     bool HideSelection() const { return FHideSelection; }
     void SetHideSelection(bool value);
-    // The linked file list (none by default); see TCheckFilesLink.
+    // The linked file list (none by default); see TCheckFilesLink. The list talks back through
+    // TCheckFilesOwner only (below).
     TCheckFilesLink* LinkToCheckFiles() const { return FLinkedList; }
     void SetLinkToCheckFiles(TCheckFilesLink* list);
+
+    // --- TCheckFilesOwner: what the linked file list asks ---
+    PCItemIdList LinkedFolderId() const override { return FCurrentFolderId; }
+    // The selected node follows its files (FolderStateFromFiles), set as NodeChecked sets it.
+    void FolderFollowsFiles(int filesState, bool loading) override;
+    // Loads the chain to the folder when its drive is in the tree, then marks every node of the
+    // folder partly checked (an excluded one stays excluded) and recomputes the ancestors.
+    void MarkFolderOfCheckedFile(const QString& folder) override;
+    int FolderCheckState(const QString& folder) const override;
+    void UnlinkCheckFiles(TCheckFilesLink* list) override;
     // The selected folder: its identifier list (owned by the tree) and its path (the caption for
     // a node without check box).
     PItemIdList CurrentFolderId() const { return FCurrentFolderId; }
@@ -259,9 +270,9 @@ public:
     // a folder that cannot be read adds nothing.
     static void AddSubFolders(const QString& path, QStringList& lines);
     // Writes the deepest checked folders (a checked folder whose first child is checked is
-    // represented by its checked descendants) to the file, replacing it atomically (written
-    // beside it, then renamed over it: a failed write leaves the old file whole); then a linked
-    // file list appends its checked files. Raises EInOutError when the file cannot be written.
+    // represented by its checked descendants), then the checked files of a linked file list, to
+    // the file in one write, replacing it atomically (written beside it, then renamed over it: a
+    // failed write leaves the old file whole). Raises EInOutError when the file cannot be written.
     // A folder whose line would not read back as the folder (a line break in a name, a file
     // named "*.*" in it) is represented by its nearest checked ancestor whose line does, which
     // a load checks with all below it (TSelectionSave). Checked folders a load of the file would

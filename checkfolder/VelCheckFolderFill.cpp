@@ -12,7 +12,6 @@
 
 #include "FolderChecks.h"
 #include "LoadingCursor.h"
-#include "app/Application.h"
 #include "rtl/SysUtils.h"
 #include "shell/ShellConstants.h"
 #include "shell/ShellFileInfo.h"
@@ -425,18 +424,12 @@ void TVelCheckFolder::ShowDirectory(const QString& path)
 bool TVelCheckFolder::LoadNetwork()
 {
     const QString name = FSpecialNames[3];
-    if (name.isEmpty() || FindNodeIndex(FItems->GetFirstNode(), name) < 0)
+    const int i = FindNodeIndex(FItems->GetFirstNode(), name);
+    if (name.isEmpty() || i < 0)
         return false;
-    TApplication::ProcessMessages();
-    // Pending events may have refilled the tree: the node is looked up again each time.
-    int i = FindNodeIndex(FItems->GetFirstNode(), name);
-    if (i < 0)
-        return false;
-    LoadSubtree(FItems->Item(i), 4);
-    TApplication::ProcessMessages();
-    i = FindNodeIndex(FItems->GetFirstNode(), name);
-    if (i >= 0)
-        FItems->Item(i)->Expand(true);
+    TTreeNode* network = FItems->Item(i);
+    LoadSubtree(network, 4);
+    network->Expand(true);
     return true;
 }
 

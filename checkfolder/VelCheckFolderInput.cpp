@@ -9,7 +9,6 @@
 #include "VelCheckFolder12.h"
 
 #include "FolderNodeDelegate.h"
-#include "app/Application.h"
 #include "app/Screen.h"
 
 #include <QKeyEvent>
@@ -136,11 +135,8 @@ void TVelCheckFolder::Click()
             const bool allItems = IsDriveOrVirtualPath(GetNodePath(hot));
             if (!hot->getFirstChild() && LoadChildren(hot, allItems)) {
                 FExpandedByClick = true;
-                // Pending events may move the pointer or even refill the tree.
-                const QPersistentModelIndex keep(FItems->IndexOf(hot));
-                TApplication::ProcessMessages();
-                if (onButton && keep.isValid())
-                    NodeOf(keep)->Expand(false);
+                if (onButton)
+                    hot->Expand(false);
             }
         } else if (FHitOnStateIcon) {
             ClickCheckBox(FHotNode);
@@ -148,7 +144,6 @@ void TVelCheckFolder::Click()
         if (FFolderChanged)
             ReadSelectedFolder();
     }
-    TApplication::ProcessMessages();
     FFolderChanged = false;
 }
 
@@ -184,7 +179,6 @@ void TVelCheckFolder::KeyDown(int key, Qt::KeyboardModifiers)
     // Every key that expands loads the sub-folders first.
     if ((key == Qt::Key_Right || key == Qt::Key_Plus || key == Qt::Key_Asterisk) && Selected())
         LoadChildren(Selected(), true);
-    TApplication::ProcessMessages();
     FAllowChange = true;
 }
 

@@ -22,7 +22,7 @@ inline QString StateName(int state)
 // Records the calls a file list receives.
 class FakeFileList : public TCheckFilesLink {
 public:
-    void SetCheckFolder(TVelCheckFolder* tree) override { checkFolder = tree; }
+    void SetCheckFolder(TCheckFilesOwner* tree) override { checkFolder = tree; }
     void ClearFiles() override { calls << "clear"; }
     void ReadFolder(PCItemIdList folder, const QString& path, bool readNow, int state) override
     {
@@ -33,10 +33,10 @@ public:
     {
         calls << QStringLiteral("checkall %1 %2").arg(StateName(state)).arg(remember ? "remember" : "forget");
     }
-    QStringList SaveFileChecks(const QString&) override { return {}; }
+    QStringList FileChecksToSave(const QStringList&, QStringList&) override { return {}; }
     void LoadFileChecks(const QString&) override { }
 
-    TVelCheckFolder* checkFolder = nullptr;
+    TCheckFilesOwner* checkFolder = nullptr;
     QStringList calls;
     PCItemIdList lastFolder = nullptr;
 };

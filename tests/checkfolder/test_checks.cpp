@@ -1,5 +1,6 @@
 // Check states: the first state of loaded folders, a click on a box, propagation down and up,
 // counting, resetting, the exclusion rule, and what repaints.
+#include "FolderChecks.h"
 #include "PrintQtValues.h"
 #include "TreeFixture.h"
 
@@ -443,3 +444,73 @@ TEST_F(Checks, ClickRepaintsOnlyTheBoxOfACollapsedNodeAndTheClientAreaOnceForAnE
 }
 
 } // namespace
+
+// A folder follows its files (a linked file list's entries): the tally of the files' states and
+// what the selected node becomes, as plain rules.
+TEST(FolderFollowsFiles, TheFilesTallyIgnoresLockedFiles)
+{
+    struct Case {
+        std::vector<int> files;
+        int state;
+    };
+    const Case cases[] = {
+        {{}, csChecked}, // no file: nothing is unchecked
+        {{csExcluded, csExcluded}, csChecked}, // only locked files count for nothing
+        {{csChecked, csChecked}, csChecked},
+        {{csChecked, csExcluded}, csChecked},
+        {{csChecked, csUnchecked}, csPartlyChecked},
+        {{csUnchecked, csExcluded, csChecked}, csPartlyChecked},
+        {{csUnchecked, csUnchecked}, csUnchecked},
+        {{csUnchecked, csExcluded}, csUnchecked},
+    };
+    for (const Case& c : cases) {
+        TFilesCheckTally tally;
+        for (int file : c.files)
+            tally.Add(file);
+        EXPECT_EQ(tally.State(), c.state) << testing::PrintToString(c.files);
+    }
+}
+
+TEST(FolderFollowsFiles, TheSelectedFolderTakesTheStateItsFilesGive)
+{
+    struct Case {
+        int files;
+        int node;
+        bool hasChildren;
+        bool checkedDescendant;
+        bool loading;
+        TFolderFromFiles expected;
+    };
+    const Case cases[] = {
+        // All files checked: checked, or only partly with sub-folders; the ancestors stay.
+        {csChecked, csUnchecked, false, false, false, {true, csChecked, false}},
+        {csChecked, csUnchecked, true, false, false, {true, csPartlyChecked, false}},
+        // Some: partly checked, and the ancestors follow.
+        {csPartlyChecked, csChecked, false, false, false, {true, csPartlyChecked, true}},
+        // None: unchecked with the ancestors, unless a descendant keeps it partly checked.
+        {csUnchecked, csChecked, true, false, false, {true, csUnchecked, true}},
+        {csUnchecked, csChecked, true, true, false, {true, csPartlyChecked, false}},
+        // Just loaded from a selection file: a checked folder stays as it is...
+        {csUnchecked, csChecked, false, false, true, {false, 0, false}},
+        {csPartlyChecked, csChecked, false, false, true, {false, 0, false}},
+        // ... any other follows its files as always.
+        {csChecked, csPartlyChecked, true, false, true, {true, csPartlyChecked, false}},
+        {csUnchecked, csPartlyChecked, false, false, true, {true, csUnchecked, true}},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        const TFolderFromFiles to = FolderStateFromFiles(
+            c.files, c.node, c.hasChildren,
+            [&] {
+                ++asked;
+                return c.checkedDescendant;
+            },
+            c.loading);
+        SCOPED_TRACE(testing::Message() << "files " << c.files << " node " << c.node << " children " << c.hasChildren
+                                        << " descendant " << c.checkedDescendant << " loading " << c.loading);
+        EXPECT_EQ(to.change, c.expected.change);
+        EXPECT_EQ(to.state, c.expected.state);
+        EXPECT_EQ(to.updateParents, c.expected.updateParents);
+        EXPECT_LE(asked, c.files == csUnchecked ? 1 : 0) << "the descendants are walked for unchecked files only";
+    }
+}

@@ -13,6 +13,40 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+// How many times a file was put in place by a rename while `save` ran (as a replacing write
+// does), seen by the kernel's notification of its folder.
+int RenamesOnto(const QString& file, const std::function<void()>& save)
+{
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    const QFileInfo info(file);
+    // Creations too: the kernel merges an event into the one before when both are the same, so
+    // two renames onto the file must be told apart by the new file made in between.
+    ::inotify_add_watch(fd, QFile::encodeName(info.absolutePath()).constData(), IN_MOVED_TO | IN_CREATE);
+    save();
+    int renames = 0;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && QFile::decodeName(event->name) == info.fileName())
+                ++renames;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(fd);
+    return renames;
+}
+} // namespace
 
 class FilesChecks : public TreeFixture {
 protected:
@@ -180,6 +214,36 @@ TEST_F(FilesChecks, SingleChecksSurviveAFolderChangeAndAreSaved)
     list->SaveFileChecks(fresh);
     EXPECT_TRUE(QFileInfo(fresh).isFile());
     EXPECT_EQ(QFileInfo(fresh).size(), 0);
+}
+
+TEST_F(FilesChecks, ASaveWithCheckedFilesWritesTheFolderAndFileLinesInOneWrite)
+{
+    // A checked folder, a single check in another, and a file line kept from an earlier load.
+    tree->ToggleCheck(Open(disk + "/Kids"));
+    Show(disk + "/Five");
+    list->ToggleFileCheck(Row("b.txt"));
+    list->ToggleFileCheck(Row("a.txt"));
+    const QString selection = box.write("once.vsl", "old content\r\n");
+    const int renames = RenamesOnto(selection, [&] { tree->SaveChecksToDisk(selection); });
+    EXPECT_EQ(renames, 1) << "the file was replaced more than once";
+    QFile f(selection);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), (disk + "/Kids/child/*.*\r\n" + five[0] + "\r\n" + five[1] + "\r\n").toUtf8())
+        << "folder lines in tree order, then the checked files in the list's order";
+    EXPECT_FALSE(list->ChecksLoaded());
+}
+
+TEST_F(FilesChecks, AClickOnAFileBoxLetsNoOtherEventRunInBetween)
+{
+    TTreeNode* node = Show(disk + "/Five");
+    bool ran = false;
+    QTimer::singleShot(0, list.get(), [&] { ran = true; });
+    list->ToggleFileCheck(Row("a.txt"));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(StateOf("a.txt"), csChecked);
+    EXPECT_EQ(node->StateIndex(), csPartlyChecked) << "the folder follows at once";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(FilesChecks, AFileWithALineBreakInItsNameIsLeftOutOfTheSaveAndNamed)

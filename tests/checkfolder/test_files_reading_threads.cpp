@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "PrintQtValues.h"
@@ -21,7 +22,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <tuple>
+#include <vector>
 
 namespace {
 QSet<QString> AsSet(const QStringList& names)
@@ -229,33 +232,74 @@ TEST_F(FilesReading, AReadNowOfAMissingOrEmptyPathEmptiesTheList)
     EXPECT_TRUE(list->FileList().empty());
 }
 
-TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterTheStopTimeAndFreesIt)
+TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterTheStopTimeAndLeavesItToEndAlone)
 {
     const QString dir = box.mkdir("disk/slow");
     box.write("disk/slow/x.txt");
-    // The worker reacts to nothing until it is let go, well after the list's stop time.
+    Read(dir);
+    // The worker reacts to nothing until it is let go: by this thread, which the stop must not
+    // need (it serves no events while it waits, and a timer here would never fire).
     constexpr int stopTime = 100;
     list->SetStopTimeout(stopTime);
     QSemaphore letGo;
     TReadFilesThread::SetExecuteHook([&](TReadFilesThread*) { letGo.tryAcquire(1, 10000); });
     list->ReadFolder(IdOf(dir), dir, true, csUnchecked);
     TReadFilesThread::SetExecuteHook(nullptr);
-    QTimer::singleShot(3 * stopTime, list.get(), [&] { letGo.release(); });
+    bool fired = false;
+    QTimer::singleShot(0, list.get(), [&] { fired = true; });
     QElapsedTimer clock;
     clock.start();
     try {
         list->StopReading();
-        ADD_FAILURE() << "no exception: the list waited until the worker was let go";
+        ADD_FAILURE() << "no exception";
     } catch (const ExceptionThread& e) {
         EXPECT_EQ(e.Message(), "Can't terminate \"ReadFilesThread\" !");
     }
     EXPECT_GE(clock.elapsed(), stopTime);
+    EXPECT_FALSE(fired) << "the stop ran an event loop";
     EXPECT_FALSE(list->Reading());
-    EXPECT_EQ(TReadFilesThread::LiveCount(), 0) << "freed although it did not react";
-    // Stopping again frees nothing a second time; the list reads on.
+    EXPECT_EQ(TReadFilesThread::LiveCount(), 1) << "still blocked: left to end alone";
+    EXPECT_TRUE(list->FileList().empty());
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_EQ(ScreenCursor(), crDefault);
+    // Stopping again frees nothing a second time; the list reads on while the old one ends.
     list->StopReading();
     Read(dir);
     EXPECT_EQ(Names(), QStringList({"x.txt"}));
+    list->StopReading(); // the read that ended is freed; the one left alone remains
+    EXPECT_EQ(TReadFilesThread::LiveCount(), 1);
+    letGo.release();
+    ASSERT_TRUE(WaitFor([] { return TReadFilesThread::LiveCount() == 0; })) << "freed once it ended";
+    EXPECT_EQ(Names(), QStringList({"x.txt"}));
+}
+
+TEST_F(FilesReading, TheWorkerEndsWithoutTheWindowThreadAndAStoppedReadsPostsAreDropped)
+{
+    const QString one = box.mkdir("disk/post/one");
+    const QString two = box.mkdir("disk/post/two");
+    for (int i = 0; i < 40; ++i)
+        box.write(QStringLiteral("disk/post/one/%1.txt").arg(i));
+    box.write("disk/post/two/only.txt");
+    std::vector<int> ready;
+    list->SetOnReadFilesReady([&](int count) { ready.push_back(count); });
+    std::atomic<TReadFilesThread*> started = nullptr;
+    TReadFilesThread::SetExecuteHook([&](TReadFilesThread* worker) { started = worker; });
+    list->ReadFolder(IdOf(one), one, true, csUnchecked);
+    TReadFilesThread::SetExecuteHook(nullptr);
+    // This thread serves no event: the worker reads the whole folder and ends all the same.
+    for (int i = 0; i < 10000 && !started; ++i)
+        QThread::usleep(1000);
+    ASSERT_NE(started.load(), nullptr);
+    ASSERT_TRUE(started.load()->wait(10000)) << "the worker waited for the window thread";
+    EXPECT_FALSE(list->ThreadDone()) << "its end is not taken in before its posts";
+    EXPECT_FALSE(list->FilesReady());
+    // A new request stops it; what it posted is not taken in.
+    list->ReadFolder(IdOf(two), two, true, csUnchecked);
+    ASSERT_TRUE(WaitFor([&] { return list->ThreadDone(); }));
+    EXPECT_EQ(Names(), QStringList({"only.txt"}));
+    EXPECT_EQ(ready, std::vector<int>({1})) << "only the current read's list was shown";
+    EXPECT_EQ(list->ReadPath(), two);
+    EXPECT_EQ(ScreenCursor(), crDefault);
 }
 
 TEST_F(FilesReading, AThousandRequestsAcrossFoldersLeaveNothingBehind)

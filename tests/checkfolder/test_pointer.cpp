@@ -1,12 +1,14 @@
 // The pointer and the keys on real rows: a click on a box toggles it and neither selects nor
 // expands; a click on the caption or button loads (and the button expands); the pencil cursor;
 // the right arrow loads; the refusals while the pointer rests on a box.
+#include "FakeFileList.h"
 #include "TreeFixture.h"
 
 #include "PrintQtValues.h"
 #include "app/Screen.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -147,6 +149,30 @@ TEST_F(Pointer, ClickOnTheButtonLoadsAndExpands)
     ClickAt(ButtonPoint(a));
     EXPECT_FALSE(a->Expanded());
     EXPECT_EQ(a->Count(), 2);
+}
+
+TEST_F(Pointer, AClickThatLoadsAFolderLetsNoOtherEventRunMidway)
+{
+    FakeFileList list;
+    tree->SetLinkToCheckFiles(&list);
+    P->Expand(false);
+    QCoreApplication::processEvents();
+    TTreeNode* a = Node(disk + "/P/A");
+    QTest::mouseMove(viewport(), LabelPoint(a));
+    // What the tree has done when an event waiting at the click gets its turn: the whole click.
+    int count = -1;
+    QStringList told;
+    QTimer::singleShot(0, tree.get(), [&] {
+        count = a->Count();
+        told = list.calls;
+    });
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, LabelPoint(a));
+    QCoreApplication::processEvents();
+    tree->SetLinkToCheckFiles(nullptr);
+    ASSERT_EQ(a->Count(), 2);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(told, QStringList({"clear", "read " + disk + "/P/A now unchecked"}))
+        << "the event ran between loading the folder and telling the list";
 }
 
 TEST_F(Pointer, PencilAndRefusalsLastUntilTheNextMoveOverTheTreeOrAKey)

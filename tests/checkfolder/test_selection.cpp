@@ -7,9 +7,11 @@
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -17,25 +19,21 @@
 
 namespace {
 
-// A file list that appends its checked files to the selection file, as the real one does, and
+// A file list that gives its checked files to the selection file, as the real one does, and
 // records what the tree asked of it.
 class FileLinesList : public TCheckFilesLink {
 public:
-    void SetCheckFolder(TVelCheckFolder* tree) override { checkFolder = tree; }
+    void SetCheckFolder(TCheckFilesOwner* tree) override { checkFolder = tree; }
     void ClearFiles() override { calls << "clear"; }
     void ReadFolder(PCItemIdList, const QString& path, bool readNow, int state) override
     {
         calls << QStringLiteral("read %1 %2 %3").arg(path).arg(readNow ? "now" : "later").arg(state);
     }
     void CheckAllFiles(int, bool) override { }
-    QStringList SaveFileChecks(const QString& fileName) override
+    QStringList FileChecksToSave(const QStringList& written, QStringList&) override
     {
-        calls << "save " + fileName;
-        QFile f(fileName);
-        EXPECT_TRUE(f.open(QIODevice::Append));
-        for (const QString& file : files)
-            f.write((file + "\r\n").toLocal8Bit());
-        return {};
+        calls << "save after " + written.join(' ');
+        return files;
     }
     void LoadFileChecks(const QString& fileName) override
     {
@@ -45,7 +43,7 @@ public:
         loadedLines = lines.Lines();
     }
 
-    TVelCheckFolder* checkFolder = nullptr;
+    TCheckFilesOwner* checkFolder = nullptr;
     QStringList files;
     QStringList calls;
     QStringList loadedLines;
@@ -246,6 +244,22 @@ TEST_F(Selection, AShareLineLoadsTheNetworkAndChecksTheFolderThere)
     EXPECT_TRUE(beeps.empty());
 }
 
+TEST_F(Selection, LoadingASelectionLetsNoOtherEventRunMidway)
+{
+    Open(disk + "/P");
+    tree->ToggleCheck(Node(disk + "/P/A"));
+    const QString file = box.path() + "/whole.vsl";
+    tree->SaveChecksToDisk(file);
+    tree->ResetChecks();
+    // What the tree shows when an event waiting at the load gets its turn: the whole load.
+    int state = 0;
+    QTimer::singleShot(0, tree.get(), [&] { state = Node(disk + "/P/A")->StateIndex(); });
+    tree->LoadChecksFromDisk(file);
+    EXPECT_EQ(state, 0) << "an event ran inside the load";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state, csChecked);
+}
+
 TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
 {
     list.files = QStringList({disk + "/P/file.txt"});
@@ -254,7 +268,7 @@ TEST_F(Selection, ALinkedListAppendsItsFileLinesAndReadsThemBack)
     tree->ToggleCheck(Node(disk + "/P/A"));
     const QString file = box.path() + "/sel.vsl";
     tree->SaveChecksToDisk(file);
-    EXPECT_EQ(list.calls, QStringList({"save " + file}));
+    EXPECT_EQ(list.calls, QStringList({"save after " + disk + "/P/A/*.*"}));
     EXPECT_EQ(ReadFile(file), (disk + "/P/A/*.*\r\n" + disk + "/P/file.txt\r\n").toLocal8Bit());
 
     tree->SetLinkToCheckFiles(nullptr);
