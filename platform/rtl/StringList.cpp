@@ -103,7 +103,8 @@ int TStringList::IndexOf(const QString& s) const
 
 bool TStringList::Find(const QString& s, int& index) const
 {
-    // Binary search that lands on the first of equal lines, as the class library's does.
+    // Binary search that lands on the first of equal lines, so IndexOf and an insertion find the
+    // same place whichever of the equal lines the search meets first.
     int lo = 0;
     int hi = Count() - 1;
     bool found = false;
