@@ -7,8 +7,10 @@
 # Headers go to include/VelComponents: the platform rooms as rtl/, app/, shell/, folders/ (named
 # that way in includes), each component in a folder of its own whose headers are included by
 # their bare names, as inside this build ("MsgArray.h", "VelCheckFolder12.h"). The libraries are
-# static; the package finds the Qt modules they need. Neither component needs the picture room,
-# so an embedder links no JPEG, printing or D-Bus code of ours.
+# static; the package finds the Qt modules they need. The message table stands on app and rtl;
+# the folder tree on app, shell and folders (shell and folders stand on rtl, folders on app
+# too). Neither component needs the picture room, so an embedder links no JPEG, printing or
+# D-Bus code of ours.
 
 include(CMakePackageConfigHelpers)
 

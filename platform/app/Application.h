@@ -56,5 +56,5 @@ private:
     bool FHintStyleInstalled = false;
 };
 
-// The application object, as the class library's global Application.
+// The program's one application object, for code that has no window to ask.
 TApplication* Application();

@@ -10,7 +10,7 @@
 class QDialog;
 class QWidget;
 
-// Modal results, as the class library numbers them.
+// Modal results: fixed numbers, which callers keep and compare (mrNone: no answer yet).
 enum TModalResult : int {
     mrNone = 0,
     mrOk = 1,

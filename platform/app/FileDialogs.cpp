@@ -50,7 +50,7 @@ private:
     QMimeDatabase FMimes;
 };
 
-// The class library takes a default extension without its dot; callers give either form.
+// A default extension is kept without its dot; callers give either form.
 QString WithoutDot(const QString& ext)
 {
     return ext.startsWith(u'.') ? ext.mid(1) : ext;
@@ -158,7 +158,8 @@ QString ApplyDefaultExt(const QString& fileName, const QString& ext)
     const QString bare = WithoutDot(ext);
     if (fileName.isEmpty() || bare.isEmpty())
         return fileName;
-    // "name." has an empty extension of its own, as the class library sees it: nothing added.
+    // "name." has an empty extension of its own: the user typed the dot to say "no extension",
+    // so nothing is added.
     if (QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
         return fileName;
     return fileName + QLatin1Char('.') + bare;

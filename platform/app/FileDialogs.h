@@ -1,5 +1,5 @@
 #pragma once
-// TOpenDialog and TSaveDialog: the class library's file dialogs. A window keeps one, sets its
+// TOpenDialog and TSaveDialog: the file dialogs of the windows. A window keeps one, sets its
 // properties and runs it with Execute; when that returns true FileName holds the chosen file.
 // The dialog itself is asked of the dialog interface (Dialogs()), so tests answer it without a
 // modal loop.
@@ -19,8 +19,8 @@ public:
     QString Filter; // Qt's form: "Bitmaps (*.bmp);;All (*)"
     // Added to a chosen name that has no extension, with or without its dot ("vsl", ".bmp").
     QString DefaultExt;
-    // Ask before an existing file is chosen (the class library's ofOverwritePrompt); only a
-    // save dialog asks.
+    // Ask before an existing file is chosen, so nothing is replaced unasked; only a save
+    // dialog asks.
     bool OverwritePrompt = false;
     // In: the name proposed. After an accepted Execute: the chosen absolute path.
     QString FileName;

@@ -286,7 +286,8 @@ bool ApplyStoredControlProperty(QWidget* control, const QString& name, const QVa
         f.setFamilies({value.toString()});
         control->setFont(f);
     } else if (name == u"Font.Height") {
-        // Negative heights are character heights in pixels, as the class library stores them.
+        // A stored height is negative for a character height in pixels (positive would add the
+        // internal leading); either way its size is the pixel size.
         QFont f = control->font();
         f.setPixelSize(std::max(1, static_cast<int>(std::abs(value.toLongLong()))));
         control->setFont(f);

@@ -1,6 +1,6 @@
 #pragma once
-// Reads a stored form: the text form of a window's design-time properties, as the class library
-// stores forms ("object Name: TClass ... end" blocks with "Property = value" lines). Windows that
+// Reads a stored form: the text form of a window's design-time properties ("object Name: TClass
+// ... end" blocks with "Property = value" lines). Windows that
 // keep their design in such a resource load it through their components' own property setters,
 // in the stored order.
 //

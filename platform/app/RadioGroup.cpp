@@ -8,8 +8,8 @@ TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent)
     , FGroup(new QButtonGroup(this))
 {
-    // The class library's radio groups pack their items closely below a caption that sits on
-    // the frame; small indicators keep five items apart in a group under 90 pixels high.
+    // The windows' radio groups are laid out for items packed closely below a caption that sits
+    // on the frame; small indicators keep five items apart in a group under 90 pixels high.
     setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0.5em; }"
                                  "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                                  " left: 5px; padding: 0 1px; }"

@@ -13,7 +13,8 @@
 
 class QWidget;
 
-// Cursor numbers as the class library numbers them; custom cursors take positive numbers.
+// Cursor numbers: fixed negative numbers for the stock cursors, which callers keep and compare;
+// a program's own cursors take positive numbers.
 enum TCursor : int {
     crDefault = 0,
     crArrow = -2,

@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "folders/DirectoryListBox.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 #include "shell/Volumes.h"
 
@@ -48,12 +49,10 @@ void TDriveComboBox::SetDrive(const QString& path)
         return; // the drive shown already: the folder list stays where it is
     ShowDrive(drive);
     if (FDirList) {
-        try {
-            FDirList->SetDirectory(drive);
-        } catch (...) {
-            ShowDrive(before);
-            throw;
-        }
+        // A folder list that cannot go there leaves the box showing the drive it had.
+        TScopeExit showBefore([this, &before] { ShowDrive(before); });
+        FDirList->SetDirectory(drive);
+        showBefore.Release();
         // Moving the folder list has shown the drive already (DirectoryChanged).
     }
     if (FOnChange)

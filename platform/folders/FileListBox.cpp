@@ -3,6 +3,7 @@
 
 #include "app/FileNameItems.h"
 #include "rtl/FolderNames.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include <QDir>
@@ -131,8 +132,15 @@ QStringList TFileListBox::ReadFileNames(const QString& folder, const TFileMask& 
 
 void TFileListBox::ReadFiles(const QString& keepSelected)
 {
-    FReading = true;
-    try {
+    {
+        // Whatever the reading ends with, the box paints again, its index is the row it shows
+        // and selection changes are the user's again.
+        FReading = true;
+        const TScopeExit reading([this] {
+            FItemIndex = SelectedRow();
+            setUpdatesEnabled(true);
+            FReading = false;
+        });
         FNames = ReadFileNames(FDirectory, FMask);
         setUpdatesEnabled(false);
         clear();
@@ -142,15 +150,7 @@ void TFileListBox::ReadFiles(const QString& keepSelected)
             if (at >= 0)
                 setCurrentRow(static_cast<int>(at), QItemSelectionModel::ClearAndSelect);
         }
-        FItemIndex = SelectedRow();
-        setUpdatesEnabled(true);
-    } catch (...) {
-        FItemIndex = SelectedRow();
-        setUpdatesEnabled(true);
-        FReading = false;
-        throw;
     }
-    FReading = false;
     Change();
 }
 

@@ -1,5 +1,6 @@
 #include "folders/FileSearch.h"
 #include "rtl/FileNames.h"
+#include "rtl/ScopeExit.h"
 
 #include "rtl/FolderNames.h"
 #include "shell/Volumes.h"
@@ -159,14 +160,8 @@ public:
                 break;
             if (whileWaiting) {
                 lock.unlock();
-                bool goOn = false;
-                try {
-                    goOn = whileWaiting();
-                } catch (...) {
-                    lock.lock();
-                    FQuit = true;
-                    throw;
-                }
+                // A failure passes through; the caller then abandons this worker.
+                const bool goOn = whileWaiting();
                 lock.lock();
                 if (FDone)
                     continue; // it came while the caller was busy: take it
@@ -178,8 +173,17 @@ public:
         return false;
     }
 
-    // Lets the thread go on alone; it ends when its folder comes back.
-    void Abandon() { FThread.detach(); }
+    // Lets the thread go on alone; it ends when its folder comes back, or at once if it came
+    // back already and sleeps (a wait the caller's callback broke off).
+    void Abandon()
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FQuit = true;
+        }
+        FWake.notify_one();
+        FThread.detach();
+    }
 
     // Ends an idle thread and waits for it (it is never busy here: every Read waited for it or
     // abandoned it).
@@ -282,20 +286,16 @@ void TFileSearch::ReadFolder(TFolderListing& listing)
     }
     if (!FWorker)
         FWorker = TFolderReadWorker::Start();
-    bool answered = false;
-    try {
-        answered = FWorker->Read(FPath, listing, timeout, FWhileWaiting);
-    } catch (...) {
+    // Stuck in the kernel, no longer wanted, or the caller's wait failed: the thread is let go
+    // and the next folder gets a fresh one.
+    TScopeExit abandon([this] {
         FWorker->Abandon();
         FWorker.reset();
-        throw;
-    }
-    if (!answered) {
-        // Stuck in the kernel, or no longer wanted: the next folder gets a fresh thread.
-        FWorker->Abandon();
-        FWorker.reset();
+    });
+    if (FWorker->Read(FPath, listing, timeout, FWhileWaiting))
+        abandon.Release();
+    else
         listing = {};
-    }
 }
 
 bool TFileSearch::Walk(const QString& startFolder)

@@ -1,12 +1,12 @@
 #pragma once
-// TBitmap: the class library's bitmap. Loaded through Qt's bitmap reader (run-length data
+// TBitmap: a bitmap picture. Loaded through Qt's bitmap reader (run-length data
 // through our own decoder, BmpFile.h), it keeps the facts of the file's header (pixel format,
 // monochrome, resolution); it saves itself as a bitmap file in its pixel format with our
 // writer (BmpFile.h), atomically.
 //
 // The pixels are always held in the form the pixel format stands for (a palette of at most 2,
 // 16 or 256 colours for 1, 4 and 8 bit, 5-5-5 for 15 bit, ...), so what is shown is what is
-// saved. Monochrome, as in the class library, means one bit per pixel.
+// saved. Monochrome means one bit per pixel (a grey 8-bit picture is not monochrome).
 //
 // Threads: one object belongs to one thread at a time.
 
@@ -43,7 +43,8 @@ public:
     void SetPixelFormat(TPixelFormat format);
 
     // True makes the bitmap black and white (1 bit, dithered) unless it already was 1-bit;
-    // false on a 1-bit bitmap makes it a device (32-bit) bitmap, as in the class library.
+    // false on a 1-bit bitmap makes it a device (32-bit) bitmap, the form every bitmap made
+    // from pixels takes when no format is asked for.
     bool Monochrome() const { return FPixelFormat == TPixelFormat::pf1bit; }
     void SetMonochrome(bool value);
 

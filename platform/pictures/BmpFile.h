@@ -85,7 +85,7 @@ QImage DecodeRleBitmap(const QByteArray& data, const TBmpHeaderFacts& facts);
 // memory. Raises as DecodeRleBitmap.
 QImage DecodeRleBitmapShrunk(const QByteArray& data, const TBmpHeaderFacts& facts, const QSize& target);
 
-// The pixel format the class library gives a bitmap with this header: 1, 4, 8 and 24 bit by
+// The pixel format a bitmap with this header is shown and saved in: 1, 4, 8 and 24 bit by
 // their bit count; 16 bit is 15-bit (5-5-5) unless its masks say 5-6-5; 32 bit with BI_RGB
 // or three 8-bit masks; anything else (2 or 64 bit, odd masks, embedded JPEG or PNG)
 // is custom.

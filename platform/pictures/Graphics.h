@@ -67,7 +67,7 @@ using TProgressEvent = std::function<void(TProgressStage stage, int percentDone)
 // at once with EDecodeAbandoned. Must be thread-safe and cheap.
 using TStopRequest = std::function<bool()>;
 
-// The class library's bitmap pixel formats, in its order (a combo box index maps onto it).
+// Bitmap pixel formats, in the order of the save window's format box (its index maps onto it).
 enum class TPixelFormat : uint8_t { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
 // Bits per pixel of a format; 32 for pfDevice (screens are 32-bit), 0 for pfCustom.
@@ -104,7 +104,7 @@ enum class TGraphicKind { gkNone, gkJPEG, gkBitmap, gkIcon };
 // ".jpg" and ".jpeg" -> JPEG, ".bmp" -> bitmap, ".ico" -> icon, case-insensitive; gkNone else.
 TGraphicKind GraphicKindForFile(const QString& fileName);
 
-// Raises EInvalidGraphic "Unknown picture file extension (.<ext>)", the class library's text.
+// Raises EInvalidGraphic "Unknown picture file extension (.<ext>)", the text users are shown.
 [[noreturn]] void RaiseUnknownExtension(const QString& fileName);
 
 // The facts a picture carries besides its pixels; what the details of a picture show.

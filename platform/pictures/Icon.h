@@ -1,5 +1,5 @@
 #pragma once
-// TIcon: the class library's icon, read with Qt's icon reader. Of an icon file's images it
+// TIcon: an icon picture, read with Qt's icon reader. Of an icon file's images it
 // shows the largest (most pixels; the first of equals), which is the best one to look at in a
 // picture viewer. Only that one is decoded, after its size (from its own header) has been
 // checked against the picture budget: an icon of a few kilobytes can hold dozens of images

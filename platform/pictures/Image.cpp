@@ -87,7 +87,7 @@ QRect TImage::DestRect() const
     }
     QRect r(0, 0, w, h);
     if (FCenter)
-        r.translate((width() - w) / 2, (height() - h) / 2); // truncating, as the class library's div
+        r.translate((width() - w) / 2, (height() - h) / 2); // truncating: an odd pixel goes right and down
     return r;
 }
 

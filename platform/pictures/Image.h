@@ -1,7 +1,7 @@
 #pragma once
-// TImage: the class library's image control, a widget that shows a TPicture.
+// TImage: the image control, a widget that shows a TPicture.
 //
-// Drawing follows the class library: the picture's natural size, or the control's size when
+// Drawing: the picture's natural size, or the control's size when
 // Stretch is on (proportions ignored); placed at the top-left corner, or centred when Center is
 // on (offset (control - picture) div 2, so a larger picture is cut evenly on both sides).
 // AutoSize makes the control the picture's natural size whenever the picture changes. Align
@@ -56,7 +56,7 @@ public:
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool value);
 
-    // Place and size inside the parent, as the class library names them.
+    // Place and size inside the parent, by the names the windows' stored forms use.
     int Left() const { return x(); }
     int Top() const { return y(); }
     void SetLeft(int value) { move(value, y()); }

@@ -1,8 +1,8 @@
 #include "pictures/ImageAccessible.h"
-#include "app/AccessibleFactory.h"
 
 #include "pictures/Image.h"
 
+#include <QLatin1StringView>
 #include <QPointer>
 
 TImageAccessible::TImageAccessible(TImage* image)
@@ -55,7 +55,23 @@ QStringList TImageAccessible::keyBindingsForAction(const QString& actionName) co
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
+namespace {
+
+// A TImage itself, by its meta-object's class name: a subclass keeps whatever it is given.
+QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* object)
+{
+    if (object && object->isWidgetType() && className == QLatin1StringView(TImage::staticMetaObject.className()))
+        return new TImageAccessible(static_cast<TImage*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 void InstallImageAccessibility()
 {
-    InstallAccessibleFactory<TImage, TImageAccessible>();
+    static const bool installed = [] {
+        QAccessible::installFactory(ImageAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
 }

@@ -1,4 +1,5 @@
 #include "pictures/JPEGImage.h"
+#include "rtl/ScopeExit.h"
 
 #include <QPainter>
 
@@ -84,13 +85,9 @@ void TJPEGImage::DIBNeeded() const
     if (!FBitmap.isNull() || FData.isEmpty())
         return;
     Progress(TProgressStage::psStarting, 0);
-    try {
-        FBitmap = JpegDecode(FData, [this](TProgressStage stage, int percent) { Progress(stage, percent); });
-    } catch (...) {
-        Progress(TProgressStage::psEnding, 100);
-        throw;
-    }
-    Progress(TProgressStage::psEnding, 100);
+    // A decode that fails ends its progress too, so a progress bar does not stay up.
+    const TScopeExit ending([this] { Progress(TProgressStage::psEnding, 100); });
+    FBitmap = JpegDecode(FData, [this](TProgressStage stage, int percent) { Progress(stage, percent); });
 }
 
 void TJPEGImage::JPEGNeeded()

@@ -1,5 +1,5 @@
 #pragma once
-// TJPEGImage: the class library's JPEG picture. It holds the file's compressed bytes and,
+// TJPEGImage: a JPEG picture. It holds the file's compressed bytes and,
 // once needed, the decoded pixels; saving writes the compressed bytes unchanged unless the
 // picture was compressed again, so a JPEG saved at quality 100 is its source file byte for
 // byte.
@@ -49,7 +49,8 @@ public:
     // Compress writes progressive scans.
     bool ProgressiveEncoding() const { return FProgressiveEncoding; }
     void SetProgressiveEncoding(bool value) { FProgressiveEncoding = value; }
-    // Kept for the class library's interface; decoding for display here is never incremental.
+    // Kept and handed on with the picture, so callers that set it keep working; decoding for
+    // display here is never incremental, so it changes nothing.
     bool ProgressiveDisplay() const { return FProgressiveDisplay; }
     void SetProgressiveDisplay(bool value) { FProgressiveDisplay = value; }
 

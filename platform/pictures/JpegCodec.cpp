@@ -482,8 +482,9 @@ QImage JpegDecode(const QByteArray& data, const TProgressEvent& progress, TJpegH
     d.CheckMemory(h.MultipleScans ? Decompressor::TArrays::Libjpeg : Decompressor::TArrays::None);
     jpeg_start_decompress(&d.info());
     QImage image = d.ReadRows();
-    // Reads on to the end of the file, as the class library does: a file broken after its last
-    // row (a second SOI or SOF, a bad marker) is refused, like libjpeg's own tools refuse it.
+    // Reads on to the end of the file: a file broken after its last row (a second SOI or SOF, a
+    // bad marker) is refused, as libjpeg's own tools refuse it, so a damaged file is never shown
+    // as if it were whole.
     jpeg_finish_decompress(&d.info());
     return ShownAsMeant(image, h);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TPicture: the class library's picture, a holder of one graphic (JPEG, bitmap or icon) that
+// TPicture: a picture, a holder of one graphic (JPEG, bitmap or icon) that
 // loads a file by its extension, knows its natural size, reports progress while a JPEG decodes
 // for display, and draws itself into a rectangle.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// TPrinter: the class library's printer object over QPrinter / QPrinterInfo. It lists the
+// TPrinter: the printer object the programs print through, over QPrinter / QPrinterInfo. It lists the
 // installed printers, keeps the current one by index, answers the device query and the device
 // capabilities (resolution, printable area, physical offsets and size), and runs one print job
 // at a time: BeginDoc, drawing on the canvas, EndDoc (or Abort). Printer() is the global one.

@@ -9,7 +9,14 @@
 //
 // Release() drops the action, for state that is only put back when the block fails: call it
 // at the end of the block's successful path.
+//
+// The action may fail too (ending an update tells a change handler, which may raise). When the
+// block ends normally, that failure goes on to the caller as if the action had been written at
+// the end of the block. When the block is already failing, the action's failure is dropped: the
+// block's own failure is the one the caller gets, and the program does not end (an exception
+// leaving a destructor during unwinding would end it).
 
+#include <exception>
 #include <utility>
 
 template <class TAction> class [[nodiscard]] TScopeExit {
@@ -20,15 +27,26 @@ public:
     }
     TScopeExit(const TScopeExit&) = delete;
     TScopeExit& operator=(const TScopeExit&) = delete;
-    ~TScopeExit()
+    ~TScopeExit() noexcept(false)
     {
-        if (FArmed)
+        if (!FArmed)
+            return;
+        if (std::uncaught_exceptions() == FUncaught) {
             FAction();
+            return;
+        }
+        try {
+            FAction();
+        } catch (...) {
+            // the block's own failure is already on its way out
+        }
     }
 
     void Release() { FArmed = false; }
 
 private:
     TAction FAction;
+    // Exceptions in flight when the block began: more at its end means the block is failing.
+    int FUncaught = std::uncaught_exceptions();
     bool FArmed = true;
 };

@@ -1,5 +1,6 @@
 #include "rtl/StringList.h"
 
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include "rtl/FileNames.h"
@@ -67,14 +68,9 @@ void TStringList::Clear()
 void TStringList::AddStrings(const QStringList& lines)
 {
     BeginUpdate();
-    try {
-        for (const QString& s : lines)
-            Add(s);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const TScopeExit update([this] { EndUpdate(); });
+    for (const QString& s : lines)
+        Add(s);
 }
 
 void TStringList::Assign(const TStringList& other)
@@ -87,15 +83,10 @@ void TStringList::Assign(const TStringList& other)
 void TStringList::Assign(const QStringList& lines)
 {
     BeginUpdate();
-    try {
-        FList.clear();
-        for (const QString& s : lines)
-            Add(s);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const TScopeExit update([this] { EndUpdate(); });
+    FList.clear();
+    for (const QString& s : lines)
+        Add(s);
 }
 
 int TStringList::IndexOf(const QString& s) const
@@ -112,7 +103,8 @@ int TStringList::IndexOf(const QString& s) const
 
 bool TStringList::Find(const QString& s, int& index) const
 {
-    // Binary search that lands on the first of equal lines, as the class library's does.
+    // Binary search that lands on the first of equal lines, so IndexOf and an insertion find the
+    // same place whichever of the equal lines the search meets first.
     int lo = 0;
     int hi = Count() - 1;
     bool found = false;

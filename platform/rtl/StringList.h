@@ -1,5 +1,5 @@
 #pragma once
-// TStringList: a list of text lines as the class library keeps them. Optionally sorted
+// TStringList: a list of text lines. Optionally sorted
 // (case-insensitive by the locale; with CaseSensitive lines that differ only in case are
 // distinct, ordered by case after the locale's order), with a duplicates rule for sorted lists,
 // nested BeginUpdate/EndUpdate that hold the change notification back until the outermost

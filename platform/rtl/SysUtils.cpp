@@ -23,7 +23,8 @@
 
 namespace {
 
-// Separators of the number formats (%n, %m), as the run-time library's defaults.
+// Separators of the number formats (%n, %m): fixed, so a formatted number reads the same in
+// every locale.
 constexpr QChar kDecimalSeparator = u'.';
 constexpr QChar kThousandSeparator = u',';
 const char* const kCurrencyString = "$";
@@ -518,8 +519,8 @@ TDateTime DateTimeFromQt(const QDateTime& dt)
     const QDateTime local = dt.toLocalTime();
     const qint64 days = kDateTimeEpoch.daysTo(local.date());
     const double fraction = local.time().msecsSinceStartOfDay() / 86400000.0;
-    // Before the epoch the fraction counts forward from the (negative) day, as the class library's
-    // values do.
+    // Before the epoch the integer part is still the day and the fraction the time of day, read
+    // forward from that day: -1.25 is 1899-12-29 06:00, not 1899-12-28 18:00.
     return days >= 0 ? days + fraction : days - fraction;
 }
 

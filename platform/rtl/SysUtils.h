@@ -1,7 +1,7 @@
 #pragma once
-// The run-time library's helpers the programs rely on: exceptions with a message, Format with
-// its specifiers and errors, integer arithmetic with the class library's rounding rules, and
-// small string and path helpers.
+// The helpers the programs rely on: exceptions with a message, Format with its specifiers and
+// errors, integer arithmetic with fixed rounding rules (MulDiv halves away from zero, Round
+// halves to even), and small string and path helpers.
 
 #include <QChar>
 #include <QDateTime>
@@ -41,7 +41,7 @@ public:
     using Exception::Exception;
 };
 
-// One argument of Format: the kinds the run-time library's format function accepts.
+// One argument of Format: the kinds its specifiers take.
 class TVarRec {
 public:
     enum class Kind { Integer, Int64, Extended, String, Char, Pointer };
@@ -143,7 +143,8 @@ QString Trim(const QString& s);
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);
 
-// Upper-cases ASCII letters only, as the run-time library's UpperCase does.
+// Upper-cases ASCII letters only, so the result does not depend on the locale (other letters
+// stay as they are).
 QString UpperCase(const QString& s);
 QString LowerCase(const QString& s);
 
@@ -188,14 +189,14 @@ public:
 QString DecodeAnsi(const QByteArray& bytes);
 QByteArray EncodeAnsi(const QString& text);
 
-// Date and time as the class library keeps them: days since 1899-12-30 00:00 (local time),
-// the fraction being the time of day.
+// Date and time as one number: days since 1899-12-30 00:00 (local time), the fraction being
+// the time of day.
 using TDateTime = double;
 TDateTime DateTimeFromQt(const QDateTime& dt);
 QDateTime DateTimeToQt(TDateTime value);
 // The date in the system's short date format.
 QString DateToStr(TDateTime value);
-// Formats with the run-time library's date-time specifiers: d dd m mm yy yyyy h hh n nn s ss;
+// Formats with the date-time specifiers: d dd m mm yy yyyy h hh n nn s ss;
 // everything else is copied as it stands.
 QString FormatDateTime(const QString& format, TDateTime value);
 

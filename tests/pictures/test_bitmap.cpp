@@ -126,7 +126,7 @@ TEST(BitmapWriter, MonochromeIsOneBitBlackAndWhite)
     ASSERT_EQ(U32(bytes, 46), 2u);
     const QSet<uint32_t> palette {U32(bytes, 54) & 0xFFFFFF, U32(bytes, 58) & 0xFFFFFF};
     EXPECT_EQ(palette, (QSet<uint32_t> {0x000000, 0xFFFFFF}));
-    // Setting it off again gives a device bitmap, as the class library does.
+    // Setting it off again gives a device bitmap.
     bitmap.SetMonochrome(false);
     EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pfDevice);
 }

@@ -34,3 +34,41 @@ TEST(ScopeExit, RunsOnceOnEveryWayOutUnlessReleased)
         EXPECT_EQ(restored, c.restored) << "fail " << c.fail << " release " << c.release;
     }
 }
+
+TEST(ScopeExit, AFailingActionReachesTheCallerUnlessTheBlockIsFailingAlready)
+{
+    const auto run = [](bool blockFails) {
+        TScopeExit restore([] { throw std::logic_error("restore failed"); });
+        if (blockFails)
+            throw std::runtime_error("block failed");
+    };
+    // A normal way out: the action's failure is the caller's to see.
+    EXPECT_THROW(run(false), std::logic_error);
+    // The block failed first: its failure arrives, and the program goes on.
+    EXPECT_THROW(run(true), std::runtime_error);
+}
+
+TEST(ScopeExit, AGuardMadeWhileAnotherFailureUnwindsStillReportsItsOwn)
+{
+    // A guard inside a destructor that runs during unwinding: for that guard the block ends
+    // normally, so its action's failure is reported (and caught there).
+    struct Cleanup {
+        bool* seen;
+        ~Cleanup()
+        {
+            try {
+                TScopeExit inner([] { throw std::logic_error("inner"); });
+            } catch (const std::logic_error&) {
+                *seen = true;
+            }
+        }
+    };
+    bool seen = false;
+    EXPECT_THROW(
+        {
+            Cleanup cleanup {&seen};
+            throw std::runtime_error("outer");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(seen);
+}

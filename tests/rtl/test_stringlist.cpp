@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -83,6 +84,34 @@ TEST(TStringList, ChangeNotificationWaitsForTheOutermostEndUpdate)
     EXPECT_EQ(changes, 2);
     EXPECT_THROW(list.Strings(3), EListError);
     EXPECT_THROW(list.Delete(-1), EListError);
+}
+
+TEST(TStringList, AnAddingThatFailsHalfWayStillEndsItsUpdate)
+{
+    // A duplicate refused half way through: the lines before it stay, the update ends and
+    // tells once, and the list tells every later change at once again.
+    for (const bool assign : {false, true}) {
+        TStringList list;
+        list.SetSorted(true);
+        list.SetDuplicates(TDuplicates::dupError);
+        list.Add("old");
+        int changes = 0;
+        list.SetOnChange([&](TStringList*) { ++changes; });
+        const QStringList lines {"b", "a", "B", "c"};
+        if (assign)
+            EXPECT_THROW(list.Assign(lines), EListError);
+        else
+            EXPECT_THROW(list.AddStrings(lines), EListError);
+        EXPECT_EQ(list.Lines(), assign ? QStringList({"a", "b"}) : QStringList({"a", "b", "old"}));
+        EXPECT_EQ(changes, 1) << "assign " << assign;
+        list.Add("d");
+        EXPECT_EQ(changes, 2) << "assign " << assign;
+
+        // A change handler that fails as well: the list's own failure is the one reported.
+        list.SetOnChange([](TStringList*) { throw std::runtime_error("handler failed"); });
+        EXPECT_THROW(list.AddStrings({"e", "E"}), EListError);
+        EXPECT_THROW(list.AddStrings({"f"}), std::runtime_error); // on success, the handler's
+    }
 }
 
 TEST(TStringList, TextUsesCrLfAndReadsEveryLineBreak)
