@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/RadioGroup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -40,7 +41,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        form.btnFSearchClick(form.btnFSearch);
+        form.btnFSearchClick(form.btnFSearch); // the walk runs on a worker: until it has ended
+        while (form.Searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         times.push_back(t.nsecsElapsed() / 1e9);
         found = form.lbxFileSearch->count();
         std::printf("run %d: %.4f s\n", i + 1, times.back());

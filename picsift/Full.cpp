@@ -438,7 +438,6 @@ void TFullForm::ShowTimerTimer()
         CurrentIndex = 0;
     else if (CurrentIndex < LastIndex)
         ++CurrentIndex;
-    TApplication::ProcessMessages();
     if (FClosed)
         return;
     const QString entry = WalkedPicture();
@@ -478,7 +477,6 @@ void TFullForm::imgFullProgress(TProgressStage stage)
 
 void TFullForm::FormKeyDown(int key)
 {
-    TApplication::ProcessMessages();
     if (FClosed)
         return;
     switch (key) {

@@ -1,7 +1,9 @@
 // TViewForm's pages: counting the catalogue, the position and the navigation, and filling a
-// page's cells in cell order from decodes that run on the thread pool (TPageSchedule). A key
-// handled while a cell waits for its decode may ask for another page: the page being filled
-// then gives way to it, and the loop that filled it fills the new one. Window thread only.
+// page's cells in cell order from decodes that run on the thread pool (TPageSchedule). ShowPage
+// only plans a page and returns; each decode's end comes back to the window as a signal, which
+// fills every cell that is then ready in turn. A key handled meanwhile may ask for another
+// page: the page being filled gives way to it, and the ends of its decodes are ignored.
+// Window thread only.
 #include "Viewmain.h"
 
 #include "app/Dialogs.h"
@@ -11,15 +13,25 @@
 #include "folders/FileListBox.h"
 #include "pictures/Image.h"
 #include "rtl/FileNames.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include <QFutureWatcher>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+bool IsJpegLine(const QString& line)
+{
+    const QString ext = ExtractFileExt(line).toLower();
+    return ext == u".jpg" || ext == u".jpeg";
+}
+
+} // namespace
 
 void TViewForm::rdgTypeClick(QObject*)
 {
@@ -91,13 +103,22 @@ void TViewForm::ClearCells()
 void TViewForm::AbandonPage()
 {
     FSchedule.Abandon();
+    // The ends of the page's decodes still running need not come back.
+    for (QFutureWatcher<TThumbnailResult>* watcher : std::exchange(FPageWatchers, {})) {
+        watcher->disconnect(this);
+        watcher->deleteLater();
+    }
+    if (FWaitShown) {
+        FWaitShown = false;
+        AllImageProgress(nullptr, TProgressStage::psEnding);
+    }
     if (FRedecodes)
         FRedecodes->Cancel();
 }
 
 void TViewForm::RedecodeForSize()
 {
-    if (FFillingPage || FFillDeferred) {
+    if (PageFilling()) {
         FResizeSettled->start(); // the page being built decodes for the old size: after it
         return;
     }
@@ -166,6 +187,29 @@ void TViewForm::PlanPage()
         FSchedule.Add(planned, planned.Picture ? FCatalogue.PathOf(planned.Line) : QString(), box);
     }
     FSchedule.EndPlanning();
+    // Each decode's end fills what is ready; the page's cells that wait for none are filled
+    // once control is back in the event loop, so ShowPage itself never shows a message.
+    const int generation = FSchedule.Generation();
+    for (const TPlannedCell& planned : FSchedule.Cells()) {
+        if (!planned.Decoding)
+            continue;
+        auto* watcher = new QFutureWatcher<TThumbnailResult>(this);
+        FPageWatchers << watcher;
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+            FPageWatchers.removeOne(watcher);
+            watcher->deleteLater();
+            if (generation == FSchedule.Generation())
+                FillReadyCells();
+        });
+        watcher->setFuture(planned.Decode);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == FSchedule.Generation())
+                FillReadyCells();
+        },
+        Qt::QueuedConnection);
 }
 
 void TViewForm::ShowPage()
@@ -178,17 +222,9 @@ void TViewForm::ShowPage()
             PicList.Directory = CurrentFolder();
         PicList.Shown = 0;
         PlanPage();
-        // Asked while a page is being filled further down the stack (a key handled while a
-        // cell waited for its decode): that page gives way, and the loop filling it fills
-        // this one. No nesting deeper than one page, however fast the keys come.
-        if (FFillingPage)
-            return;
         // Before the window is first shown: its decodes run on while the window is built.
-        if (FFillWhenShown) {
+        if (FFillWhenShown)
             FFillDeferred = true;
-            return;
-        }
-        FinishPage();
     } catch (const Exception& e) {
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
@@ -201,10 +237,45 @@ void TViewForm::FillDeferredPage()
     if (!FFillDeferred)
         return;
     FFillDeferred = false;
-    if (FFillingPage)
-        return; // a page asked for since is being filled, and this one gave way to it
+    FillReadyCells();
+}
+
+void TViewForm::FillReadyCells(TPageWait wait)
+{
+    // A cell's message box is up (a modal dialog, whose loop lets decodes end meanwhile): the
+    // loop below goes on once it is closed, with whatever page is planned by then.
+    if (FFillingCells || FFillDeferred)
+        return;
+    FFillingCells = true;
+    const TScopeExit filled([this] { FFillingCells = false; });
     try {
-        FinishPage();
+        while (FSchedule.Planned()) {
+            const TPlannedCell* next = FSchedule.Next();
+            if (!next) {
+                FSchedule.EndPage();
+                FinishPage();
+                return;
+            }
+            const bool jpeg = next->Picture && IsJpegLine(next->Line);
+            if (jpeg && !FWaitShown) {
+                FWaitShown = true;
+                AllImageProgress(Cell(next->Cell), TProgressStage::psStarting);
+            }
+            if (next->Decoding && !next->Decode.isFinished()) {
+                if (wait == TPageWait::pwNone)
+                    return; // the decode's end calls again
+                QFuture<TThumbnailResult>(next->Decode).waitForFinished();
+            }
+            const TPlannedCell planned = *next;
+            FSchedule.CellFilled();
+            if (FWaitShown) {
+                FWaitShown = false;
+                AllImageProgress(Cell(planned.Cell), TProgressStage::psEnding);
+            }
+            // Refused lines leave the cell empty, without a message.
+            if (planned.Picture)
+                ShowCellResult(planned, planned.Decode.result());
+        }
     } catch (const Exception& e) {
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
@@ -214,8 +285,6 @@ void TViewForm::FillDeferredPage()
 
 void TViewForm::FinishPage()
 {
-    if (!FillPlannedPage())
-        return;
     if (!InSearch) {
         ShowCount(edtCount, PicList.Next);
     }
@@ -225,26 +294,7 @@ void TViewForm::FinishPage()
     const bool before = PicList.Next > PageSize;
     btnUp->setEnabled(before);
     btnFirst->setEnabled(before);
-}
-
-bool TViewForm::FillPlannedPage()
-{
-    FFillingPage = true;
-    const auto filled = qScopeGuard([this] { FFillingPage = false; });
-    for (;;) {
-        const int generation = FSchedule.Generation();
-        const QList<TPlannedCell> page = FSchedule.Cells(); // replaced if another page starts meanwhile
-        bool replaced = false;
-        for (const TPlannedCell& planned : page) {
-            // A message box of a cell lets events in too.
-            if (!ShowPlannedCell(planned, generation) || generation != FSchedule.Generation()) {
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            return FSchedule.Planned();
-    }
+    emit PageShown();
 }
 
 void TViewForm::SetCellStretch(TImage* cell)
@@ -262,34 +312,23 @@ void TViewForm::FillCell(int n)
 {
     if (PicList.Next >= PicList.Total)
         return;
-    ShowPlannedCell(PlanCell(n), FSchedule.Generation());
+    const TPlannedCell planned = PlanCell(n);
+    if (!planned.Picture)
+        return; // refused lines leave the cell empty, without a message
+    const bool jpeg = IsJpegLine(planned.Line);
+    if (jpeg)
+        AllImageProgress(Cell(n), TProgressStage::psStarting);
+    const TThumbnailResult result = TryLoadThumbnail(FCatalogue.PathOf(planned.Line), DecodeBox());
+    if (jpeg)
+        AllImageProgress(Cell(n), TProgressStage::psEnding);
+    ShowCellResult(planned, result);
 }
 
-bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
+void TViewForm::ShowCellResult(const TPlannedCell& planned, const TThumbnailResult& result)
 {
-    if (!planned.Picture)
-        return true; // refused lines leave the cell empty, without a message
     const QString& line = planned.Line;
-    const QString ext = ExtractFileExt(line).toLower();
     TImage* cell = Cell(planned.Cell);
-    const bool jpeg = ext == u".jpg" || ext == u".jpeg";
     try {
-        TThumbnailResult result;
-        if (jpeg)
-            AllImageProgress(cell, TProgressStage::psStarting);
-        if (planned.Decoding) {
-            const bool wanted = FSchedule.Wait(planned.Decode, generation);
-            if (!wanted) {
-                if (jpeg)
-                    AllImageProgress(cell, TProgressStage::psEnding);
-                return false;
-            }
-            result = planned.Decode.result();
-        } else {
-            result = TryLoadThumbnail(FCatalogue.PathOf(line), DecodeBox());
-        }
-        if (jpeg)
-            AllImageProgress(cell, TProgressStage::psEnding);
         result.RaiseIfFailed();
         cell->Picture().AssignThumbnail(result.Thumbnail);
         if (PageSize == 1)
@@ -306,7 +345,6 @@ bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
         cell->SetHint(QString());
         ShowError(CannotLoadImageText(line, e));
     }
-    return true;
 }
 
 void TViewForm::MoveClick(QObject* sender)

@@ -94,7 +94,6 @@ void TViewForm::SelectImage()
         ImageInfo.Progressive = facts.MultipleScans;
         ImageInfo.Transposed = facts.Transposed;
     }
-    TApplication::ProcessMessages();
 }
 
 bool TViewForm::ReadFileInfo(const QString& name, const QString&)
@@ -164,6 +163,34 @@ void TViewForm::mniFullScreenClick(QAction* sender)
     if (PicList.Selected == 0)
         return;
     const int tag = sender ? sender->property("Tag").toInt() : 1;
+    if (pnlSlide->isVisibleTo(this)) {
+        TSlideShowSettings show;
+        show.Seconds = StrToInt(edtShowTime->text());
+        show.IncludeSubfolders = chkSubs->isChecked();
+        if (show.IncludeSubfolders) {
+            // The show walks every picture below the folder: they are searched for first, and
+            // the show starts once the search has ended.
+            if (Searching())
+                return;
+            pnlWait->show();
+            pnlWait->raise();
+            SetFoundLines({});
+            FAfterSearch = [this, tag, show] {
+                pnlWait->hide();
+                OpenFullScreen(tag, show);
+                pnlSlide->hide();
+            };
+            btnFSearchClick(btnFSearch);
+            return;
+        }
+        OpenFullScreen(tag, show);
+        return;
+    }
+    OpenFullScreen(tag, std::nullopt);
+}
+
+void TViewForm::OpenFullScreen(int tag, const std::optional<TSlideShowSettings>& slideShow)
+{
     bool shown = false;
     {
         TFullForm full(this);
@@ -180,8 +207,8 @@ void TViewForm::mniFullScreenClick(QAction* sender)
         full.ImageHeight = ImageInfo.Height;
         full.ImageWidth = ImageInfo.Width;
         bool show = true;
-        if (pnlSlide->isVisibleTo(this)) {
-            show = PrepareSlideShow(full);
+        if (slideShow) {
+            show = PrepareSlideShow(full, *slideShow);
         } else {
             full.SlideSeconds = 0;
             full.IncludeSubfolders = false;

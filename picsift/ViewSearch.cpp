@@ -1,9 +1,10 @@
 // TViewForm's search panel: names beginning with a text, of one picture type, in the current
-// folder and below. The walk is driven from the window thread and lets events in once per
-// folder, so Cancel and closing the window stop it; the folders themselves are read on a worker,
-// so one that hangs in the kernel (a network mount gone silent) holds the window no longer than
-// it takes to answer its events, and is passed over after a few seconds. Its result becomes the
-// found list, which is the catalogue in search mode. Window thread only.
+// folder and below. The walk runs on a worker and posts each folder's finds to the window, which
+// answers as usual meanwhile; Cancel and closing the window stop the walk at its next folder.
+// The folders themselves are read on a further worker of the walk's, so one that hangs in the
+// kernel (a network mount gone silent) is passed over after a few seconds, or as soon as the
+// search is stopped. Once the walk ends, its finds become the found list, which is the catalogue
+// in search mode. The panel's controls are made and answered on the window thread.
 #include "Viewmain.h"
 
 #include "Fonts.h"
@@ -23,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
 
@@ -139,9 +142,23 @@ void TViewForm::rdgExtClick(QObject*)
     SearchInfo.Ext = QString::fromLatin1(exts[index]);
 }
 
+// A search under way: the worker's walk and what tells it to stop. Shared by the window and
+// the worker; the window waits for the walk before it goes.
+struct TNameSearch {
+    std::atomic<bool> Stop {false};
+    QFuture<void> Walk;
+    QStringList Found; // window thread: the finds posted so far
+    std::optional<THourGlass> Busy; // window thread
+};
+
+bool TViewForm::Searching() const
+{
+    return FSearch != nullptr;
+}
+
 void TViewForm::btnFSearchClick(QObject*)
 {
-    if (FSearching)
+    if (FSearch)
         return;
     lblFound->hide();
     lblFound->clear();
@@ -151,6 +168,7 @@ void TViewForm::btnFSearchClick(QObject*)
     const int lastSep = SearchInfo.NameMask.lastIndexOf(u'/');
     if (SearchInfo.NameMask.indexOf(u'.', lastSep + 1) >= 0) {
         ShowInformation(QStringLiteral("No file extensions please."));
+        SearchEnded();
         return;
     }
     SearchInfo.NameMask += u'*';
@@ -161,21 +179,66 @@ void TViewForm::btnFSearchClick(QObject*)
     btnFSearch->setEnabled(false);
     btnFCancel->setEnabled(true);
     SearchInfo.StartDir = IncludeTrailingPathDelimiter(CurrentFolder());
-    TApplication::ProcessMessages();
+    StartSearch(SearchInfo.StartDir, SearchInfo.NameMask);
+}
 
-    QStringList found;
-    FSearching = true;
-    try {
-        SearchFiles(SearchInfo.StartDir, SearchInfo.NameMask, found);
-    } catch (...) {
-        FSearching = false;
-        btnFCancel->setEnabled(false);
-        throw;
-    }
-    FSearching = false;
+void TViewForm::StartSearch(const QString& startFolder, const QString& nameMask)
+{
+    auto search = std::make_shared<TNameSearch>();
+    search->Busy.emplace();
+    FSearch = search;
+    // The worker holds values only, and reaches the window only through posted calls, which
+    // the window's end drops; the window waits for the walk before it goes.
+    search->Walk = QtConcurrent::run([this, search, startFolder, mask = TFileMask(nameMask), ext = SearchInfo.Ext] {
+        QStringList lines;
+        TFileSearch walk;
+        walk.OnEntry = [&](const QString& folder, const TWalkEntry& entry) {
+            // What the folder list would show: regular files and links to them. A FIFO, a
+            // device, a dangling link or a folder named like a picture is no picture to page
+            // through.
+            if (!entry.IsFile || !mask.Matches(entry.Name))
+                return;
+            const QString entryExt = ExtractFileExt(entry.Name).toLower();
+            const bool take = ext == u".*" ? IsImageExt(entryExt) : entryExt == ext;
+            if (take)
+                lines << folder + entry.Name;
+        };
+        walk.OnFolderDone = [&](const QString&) {
+            if (!lines.isEmpty())
+                QMetaObject::invokeMethod(
+                    this, [this, search, finds = std::exchange(lines, {})] { SearchFound(search, finds); },
+                    Qt::QueuedConnection);
+            return !search->Stop.load();
+        };
+        walk.ReadFoldersOnWorker(kFolderReadTimeout, [&search] { return !search->Stop.load(); });
+        const bool complete = walk.Walk(startFolder);
+        QMetaObject::invokeMethod(
+            this,
+            [this, search, complete, finds = std::move(lines)] {
+                SearchFound(search, finds);
+                if (search == FSearch)
+                    SearchWalked(complete);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TViewForm::SearchFound(const std::shared_ptr<TNameSearch>& search, const QStringList& lines)
+{
+    if (search != FSearch || lines.isEmpty())
+        return;
+    search->Found += lines;
+    emit SearchProgress(static_cast<int>(search->Found.size()));
+}
+
+void TViewForm::SearchWalked(bool complete)
+{
+    const QStringList found = std::move(FSearch->Found);
+    FSearch.reset(); // the walk has ended: nothing to wait for
+    if (complete)
+        btnFSearch->setEnabled(true);
     if (FClosing)
         return;
-
     if (found.isEmpty()) {
         SetFoundLines({QString::fromUtf16(kNoMatchesFound)});
     } else if (SearchInfo.Cancelled) {
@@ -188,42 +251,29 @@ void TViewForm::btnFSearchClick(QObject*)
     LoadDirectory(btnFSearch);
     btnFSearch->setEnabled(true);
     btnFCancel->setEnabled(false);
+    SearchEnded();
 }
 
-bool TViewForm::SearchFiles(const QString& startFolder, const QString& nameMask, QStringList& lines)
+void TViewForm::SearchEnded()
 {
-    btnFSearch->setEnabled(false);
-    THourGlass hourglass;
-    const TFileMask mask(nameMask);
-    const QString ext = SearchInfo.Ext;
-    TFileSearch walk;
-    walk.OnEntry = [&](const QString& folder, const TWalkEntry& entry) {
-        // What the folder list would show: regular files and links to them. A FIFO, a device,
-        // a dangling link or a folder named like a picture is no picture to page through.
-        if (!entry.IsFile || !mask.Matches(entry.Name))
-            return;
-        const QString entryExt = ExtractFileExt(entry.Name).toLower();
-        const bool take = ext == u".*" ? IsImageExt(entryExt) : entryExt == ext;
-        if (take)
-            lines << folder + entry.Name;
-    };
-    walk.OnFolderDone = [this](const QString&) {
-        TApplication::ProcessMessages();
-        return !SearchInfo.Cancelled && !FClosing;
-    };
-    walk.ReadFoldersOnWorker(kFolderReadTimeout, [this] {
-        TApplication::ProcessMessages();
-        return !SearchInfo.Cancelled && !FClosing;
-    });
-    const bool complete = walk.Walk(startFolder);
-    if (complete)
-        btnFSearch->setEnabled(true);
-    return complete;
+    if (auto then = std::exchange(FAfterSearch, nullptr))
+        then();
+}
+
+void TViewForm::StopSearch()
+{
+    if (!FSearch)
+        return;
+    FSearch->Stop = true;
+    FSearch->Walk.waitForFinished(); // the folder being read is given up at once
+    FSearch.reset();
 }
 
 void TViewForm::btnFCancelClick(QObject*)
 {
     SearchInfo.Cancelled = true;
+    if (FSearch)
+        FSearch->Stop = true; // its finds so far come back, and the walk's end
     btnFSearch->setEnabled(true);
     btnFCancel->setEnabled(false);
 }

@@ -88,9 +88,14 @@ void TViewForm::btnSlideClick(QObject*)
 
 void TViewForm::btnSOKClick(QObject* sender)
 {
+    // While the show's pictures are searched for, "Searching for Images" covers both buttons.
+    if (pnlWait->isVisibleTo(pnlSlide))
+        return;
     if (sender == btnSOK) {
         PicList.Selected = 1;
         mniFullScreenClick(mniFullScreen);
+        if (pnlWait->isVisibleTo(pnlSlide))
+            return; // the panel goes once the show has run
     }
     pnlSlide->hide();
 }
@@ -114,16 +119,11 @@ bool TViewForm::SlidePanelKey(int key)
     return true;
 }
 
-bool TViewForm::PrepareSlideShow(TFullForm& full)
+bool TViewForm::PrepareSlideShow(TFullForm& full, const TSlideShowSettings& show)
 {
-    full.SlideSeconds = StrToInt(edtShowTime->text());
-    full.IncludeSubfolders = chkSubs->isChecked();
+    full.SlideSeconds = show.Seconds;
+    full.IncludeSubfolders = show.IncludeSubfolders;
     if (full.IncludeSubfolders) {
-        pnlWait->show();
-        pnlWait->raise();
-        SetFoundLines({});
-        btnFSearchClick(btnFSearch);
-        pnlWait->hide();
         // The show walks what the search found, whatever the window's mode.
         const TCatalogue found = FCatalogue.InMode(TCatalogueMode::cmSearch);
         if (found.Count() == 0 || found.Line(0) == kNoMatchesFound)

@@ -184,11 +184,15 @@ TViewForm::TViewForm(QWidget* parent, TViewStart start)
     connect(FResizeSettled, &QTimer::timeout, this, &TViewForm::RedecodeForSize);
     qApp->installEventFilter(this); // key preview
     FormCreate();
+    // Not on screen yet, so nobody waits for it to answer: the first page is there on return.
+    if (!FFillWhenShown)
+        FillReadyCells(TPageWait::pwBlock);
 }
 
 TViewForm::~TViewForm()
 {
     qApp->removeEventFilter(this);
+    StopSearch();
     AbandonPage(); // its decodes hold no reference to the window
     // The file list empties as it goes, after the catalogue it would update.
     disconnect(FileListBox1->model(), nullptr, this, nullptr);
@@ -415,7 +419,6 @@ void TViewForm::SetSearchMode(bool inSearch)
 
 void TViewForm::FormKeyDown(int key)
 {
-    TApplication::ProcessMessages();
     if (key == Qt::Key_PageUp)
         MoveClick(btnUp);
     else if (key == Qt::Key_PageDown)
@@ -602,6 +605,8 @@ void TViewForm::AllImageProgress(QObject*, TProgressStage stage)
 void TViewForm::closeEvent(QCloseEvent* event)
 {
     FClosing = true;
+    if (Searching())
+        StopSearch();
     AbandonPage();
     QWidget::closeEvent(event);
     if (event->isAccepted())

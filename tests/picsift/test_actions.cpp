@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,7 @@ TEST(Actions, BitmapDetailsComeFromTheFileHeader)
         if (!f.btnDown->isEnabled())
             break;
         f.MoveClick(f.btnDown);
+        v.settle();
     }
     EXPECT_GT(checked, 20);
     EXPECT_GE(unknown, 2);
@@ -352,9 +354,14 @@ TEST(Actions, HelpAboutAndGoodbye)
     EXPECT_EQ(TAboutForm::AgreementLines().last(), "");
     EXPECT_TRUE(TAboutForm::AgreementLines().contains(" of any kind, loss of data, loss of profits, business "));
 
+    // Shown at once, and gone by itself after its time.
     QElapsedTimer t;
     t.start();
-    TGBForm::ShowGoodbye(nullptr, 300);
+    QPointer<TGBForm> shown = TGBForm::ShowGoodbye(nullptr, 300);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    WaitFor([&] { return shown.isNull(); });
+    EXPECT_TRUE(shown.isNull());
     EXPECT_GE(t.elapsed(), 300);
     TGBForm gb;
     EXPECT_EQ(gb.size(), QSize(240, 79));
@@ -436,6 +443,7 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
     f.btnSearchClick();
     f.edtSearch->setText("holi");
     f.btnFSearchClick(f.btnFSearch);
+    WaitForSearch(f);
     select(f, 1);
     ASSERT_EQ(f.ImageInfo.FileName, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg");
     v.dialogs.queueFileName(target + "/found.jpg");
@@ -474,6 +482,7 @@ TEST(Actions, CopyToRefusesToCopyThePictureOntoItself)
             f.btnSearchClick();
             f.edtSearch->setText("holi");
             f.btnFSearchClick(f.btnFSearch);
+            WaitForSearch(f);
         }
         for (const QString& spelling : spellings) {
             SCOPED_TRACE((search ? "search " : "folder ") + spelling.toStdString());
@@ -556,6 +565,13 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     f.chkSubs->setChecked(true);
     v.dialogs.onModal(capture);
     f.btnSOKClick(f.btnSOK);
+    // The search runs first, under "Searching for Images", which covers the panel's buttons.
+    EXPECT_TRUE(f.pnlWait->isVisibleTo(&f));
+    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.btnSCancel);
+    EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
+    WaitForSearch(f);
+    EXPECT_FALSE(f.pnlWait->isVisibleTo(&f));
     ASSERT_EQ(shows.size(), 3u);
     EXPECT_TRUE(shows[2].subfolders);
     EXPECT_EQ(shows[2].current, 0);
@@ -569,6 +585,7 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     f.edtSearch->setText("zebra");
     f.chkSubs->setChecked(true);
     f.btnSOKClick(f.btnSOK);
+    WaitForSearch(f);
     EXPECT_EQ(shows.size(), 3u);
     ASSERT_FALSE(v.dialogs.boxes.empty());
     EXPECT_EQ(v.dialogs.boxes.back().text, "No Images found for SlideShow.");

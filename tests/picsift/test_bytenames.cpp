@@ -82,6 +82,7 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     f.btnSearchClick();
     f.edtSearch->setText("caf");
     f.btnFSearchClick(f.btnFSearch);
+    WaitForSearch(f);
     ASSERT_EQ(f.lbxFileSearch->count(), 1);
     EXPECT_EQ(FileNameOfItem(f.lbxFileSearch->item(0)), latin1);
     EXPECT_TRUE(f.lbxFileSearch->item(0)->text().contains(QChar::ReplacementCharacter));

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -36,6 +38,7 @@ void search(TViewForm& f, const QString& text, int extItem)
     f.edtSearch->setText(text);
     f.rdgExt->SetItemIndex(extItem);
     f.btnFSearchClick(f.btnFSearch);
+    WaitForSearch(f);
 }
 
 class Search : public ::testing::Test {
@@ -118,6 +121,7 @@ TEST_F(Search, FindsWhatTheFolderListWouldShow)
     EXPECT_EQ(f.lblFound->text(), "Found : 5");
     // The page shows all five, and none of them gives a message box.
     EXPECT_TRUE(v->dialogs.boxes.empty());
+    v->settle();
     EXPECT_EQ(f.Cell(5)->Hint(), root() + "x/y/cat.ico");
 }
 
@@ -196,9 +200,11 @@ TEST_F(Search, CancelDuringTheWalkLeavesOnlyTheMessage)
     TViewForm& f = *v->form;
     for (int i = 0; i < 50; ++i)
         MakePicture(box, QString("deep/d%1/cat%1.jpg").arg(i), 4, 4);
-    // Pressed at the first chance the walk gives the window, after the start folder's matches.
-    QTimer::singleShot(0, &f, [&f] { f.btnFCancel->click(); });
+    // Pressed as soon as the start folder's matches have come back, while the walk goes on.
+    const auto cancelOnFirstFinds
+        = QObject::connect(&f, &TViewForm::SearchProgress, &f, [&f] { f.btnFCancel->click(); });
     search(f, "cat", 0);
+    QObject::disconnect(cancelOnFirstFinds);
     EXPECT_EQ(found(f), QStringList({"Search cancelled"}));
     EXPECT_EQ(f.PicList.Total, 1);
     EXPECT_EQ(f.Cell(1)->Hint(), "");
@@ -227,6 +233,7 @@ TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
 
     search(f, "cat", 0);
     f.btnSCloseClick();
+    v->settle();
     EXPECT_FALSE(f.InSearch);
     EXPECT_FALSE(f.pnlSearch->isVisibleTo(&f));
     EXPECT_EQ(f.PicList.Total, 3); // Cat1.JPG, cat2.jpeg, dog.jpg (catalog.txt is not listed)
@@ -267,6 +274,7 @@ TEST_F(Search, TheCatalogueFollowsTheFoundListTheFileListAndTheMode)
     EXPECT_EQ(c.Count(), 4);
     EXPECT_EQ(c.Line(3), "eel.jpg");
     f.DirectoryListBox1->SetDirectory(box.file("x"));
+    v->settle();
     EXPECT_EQ(c.Lines(), QStringList {"cats.bmp"});
     EXPECT_EQ(c.Path(0), root() + "x/cats.bmp");
     EXPECT_EQ(f.Cell(1)->Hint(), "cats.bmp");
@@ -277,16 +285,18 @@ TEST_F(Search, ClosingTheWindowStopsTheWalk)
     TViewForm& f = *v->form;
     for (int i = 0; i < 30; ++i)
         MakePicture(box, QString("deep/d%1/cat%1.jpg").arg(i), 4, 4);
-    int folders = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &f, [&] {
-        if (++folders == 3)
-            f.close();
+    // Closed once the first finds are back: the walk is over when the close returns, and
+    // nothing of it reaches the found list afterwards.
+    std::optional<bool> searchingAfterClose;
+    QObject::connect(&f, &TViewForm::SearchProgress, &f, [&] {
+        if (searchingAfterClose)
+            return;
+        f.close();
+        searchingAfterClose = f.Searching();
     });
-    ticker.start(0);
     search(f, "cat", 0);
-    ticker.stop();
-    EXPECT_LT(folders, 10); // stopped within a folder of the close
+    EXPECT_EQ(searchingAfterClose, std::optional<bool>(false));
+    EXPECT_EQ(f.lbxFileSearch->count(), 0);
 }
 
 } // namespace

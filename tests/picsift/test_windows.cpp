@@ -191,6 +191,7 @@ TEST(PageSize, ChosenThroughTheAccessibilityBus)
     ASSERT_NE(four, nullptr);
     ASSERT_EQ(four->text(QAccessible::Name), "4");
     four->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    WaitForPage(s.f);
     EXPECT_EQ(s.f.rdgCount->ItemIndex(), 1);
     EXPECT_EQ(s.f.PageSize, 4);
     EXPECT_EQ(s.f.edtCount->text(), "4");
