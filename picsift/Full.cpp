@@ -1,6 +1,7 @@
 #include "Full.h"
 #include "rtl/FileNames.h"
 
+#include "ImageFit.h"
 #include "PrnPlace.h"
 #include "Viewmain.h"
 #include "app/Application.h"
@@ -27,9 +28,10 @@
 
 #include <algorithm>
 
-TFullForm::TFullForm(TViewForm* viewForm)
+TFullForm::TFullForm(TCatalogue catalogue, TCellPictures cells)
     : QDialog(nullptr)
-    , FViewForm(viewForm)
+    , FCatalogue(std::move(catalogue))
+    , FCells(std::move(cells))
 {
     setObjectName(QStringLiteral("FullForm"));
     setAccessibleName(QStringLiteral("Full screen"));
@@ -153,8 +155,7 @@ QSize TFullForm::ScreenBox() const
 
 TCatalogue TFullForm::Walked() const
 {
-    const TCatalogue& catalogue = FViewForm->Catalogue();
-    return IncludeSubfolders ? catalogue.InMode(TCatalogueMode::cmSearch) : catalogue;
+    return IncludeSubfolders ? FCatalogue.InMode(TCatalogueMode::cmSearch) : FCatalogue;
 }
 
 bool TFullForm::event(QEvent* event)
@@ -199,9 +200,8 @@ void TFullForm::FormActivate()
         --CurrentIndex;
         ShowTimerTimer();
     } else {
-        TImage* cell = FViewForm->Cell(CellNumber);
-        if (cell)
-            imgFull->Picture().Assign(cell->Picture());
+        if (const TPicture* cell = FCells ? FCells(CellNumber) : nullptr)
+            imgFull->Picture().Assign(*cell);
         imgFull->setAccessibleDescription(FileName);
         // The cell holds a copy the size of its cell: show the picture as the screen needs it.
         const QString source = imgFull->Picture().FileName();
@@ -268,7 +268,7 @@ void TFullForm::FitToScreenBox()
     FScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetCanvasSize(QSize(ScreenWidth, ScreenHeight));
-    FViewForm->FitImage(ScreenHeight, ScreenWidth, ImageHeight, ImageWidth, imgFull);
+    FitImageControl(ScreenHeight, ScreenWidth, ImageHeight, ImageWidth, imgFull);
     if (imgFull->Align() == TAlign::alClient)
         imgFull->setGeometry(FCanvas->rect());
 }

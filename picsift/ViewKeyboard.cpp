@@ -54,9 +54,7 @@ void TViewForm::OpenCellMenu(QObject* sender, const QPoint& at)
         return;
     pnlDetail->hide();
     SelectImage();
-    const bool printable = ImageInfo.Ext != u".ico";
-    mniPrint->setEnabled(printable);
-    mniPrintFullPage->setEnabled(printable);
+    UpdateActions();
     pumPicture->popup(at);
 }
 

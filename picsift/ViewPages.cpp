@@ -79,8 +79,9 @@ void TViewForm::ShowEmptyPage()
     // Nothing is shown now: the last line shown is line 0, and there is nowhere to go.
     ClearCells();
     ShowCount(edtCount, PicList.Next);
-    for (QToolButton* button : {btnFirst, btnUp, btnDown, btnLast})
-        button->setEnabled(false);
+    FPageEnds.More = false;
+    FPageEnds.Before = false;
+    UpdateActions();
 }
 
 void TViewForm::ShowCount(QLineEdit* counter, int value)
@@ -219,7 +220,7 @@ void TViewForm::ShowPage()
     try {
         ClearCells();
         if (!InSearch)
-            PicList.Directory = CurrentFolder();
+            PicList.Directory = DirectoryListBox1->Directory();
         PicList.Shown = 0;
         PlanPage();
         // Before the window is first shown: its decodes run on while the window is built.
@@ -288,12 +289,9 @@ void TViewForm::FinishPage()
     if (!InSearch) {
         ShowCount(edtCount, PicList.Next);
     }
-    const bool more = PicList.Next != PicList.Total;
-    btnDown->setEnabled(more);
-    btnLast->setEnabled(more);
-    const bool before = PicList.Next > PageSize;
-    btnUp->setEnabled(before);
-    btnFirst->setEnabled(before);
+    FPageEnds.More = PicList.Next != PicList.Total;
+    FPageEnds.Before = PicList.Next > PageSize;
+    UpdateActions();
     emit PageShown();
 }
 

@@ -193,7 +193,7 @@ void TViewForm::OpenFullScreen(int tag, const std::optional<TSlideShowSettings>&
 {
     bool shown = false;
     {
-        TFullForm full(this);
+        TFullForm full(FCatalogue, CellPictures());
         const QSize screen = ScreenSize();
         full.ScreenHeight = screen.height();
         full.ScreenWidth = screen.width();
@@ -231,7 +231,7 @@ void TViewForm::mniSaveAsClick(QAction* sender)
         ShowInformation(QStringLiteral("Cannot save icon."));
         return;
     }
-    TSaveForm save(this);
+    TSaveForm save(ImageInfo, CellPictures(), this);
     save.SourceExt = ImageInfo.Ext;
     save.SaveKind = sender == mniAsBitmap ? 0 : 1;
     save.CellNumber = PicList.Selected;

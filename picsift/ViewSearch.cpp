@@ -13,6 +13,7 @@
 #include "app/FileNameItems.h"
 #include "app/RadioGroup.h"
 #include "app/Screen.h"
+#include "folders/DirectoryListBox.h"
 #include "folders/FileMask.h"
 #include "folders/FileSearch.h"
 #include "rtl/FileNames.h"
@@ -82,7 +83,6 @@ void TViewForm::BuildSearchPanel()
     btnFCancel->setObjectName(QStringLiteral("btnFCancel"));
     btnFCancel->setAccessibleName(QStringLiteral("Cancel search"));
     btnFCancel->setGeometry(118, 92, 82, 26);
-    btnFCancel->setEnabled(false);
     lblFound = new QLabel(QStringLiteral("Found : "), pnlSearch);
     lblFound->setObjectName(QStringLiteral("lblFound"));
     lblFound->setFont(ArialFont(12, true));
@@ -176,10 +176,10 @@ void TViewForm::btnFSearchClick(QObject*)
     SetFoundLines({});
     if (InSearch)
         LoadDirectory(btnFSearch); // the emptied list is the catalogue while the walk runs
-    btnFSearch->setEnabled(false);
-    btnFCancel->setEnabled(true);
-    SearchInfo.StartDir = IncludeTrailingPathDelimiter(CurrentFolder());
+    // Where the folder list stands (and the search with it), not wherever the process is.
+    SearchInfo.StartDir = IncludeTrailingPathDelimiter(DirectoryListBox1->Directory());
     StartSearch(SearchInfo.StartDir, SearchInfo.NameMask);
+    UpdateActions();
 }
 
 void TViewForm::StartSearch(const QString& startFolder, const QString& nameMask)
@@ -211,13 +211,13 @@ void TViewForm::StartSearch(const QString& startFolder, const QString& nameMask)
             return !search->Stop.load();
         };
         walk.ReadFoldersOnWorker(kFolderReadTimeout, [&search] { return !search->Stop.load(); });
-        const bool complete = walk.Walk(startFolder);
+        walk.Walk(startFolder);
         QMetaObject::invokeMethod(
             this,
-            [this, search, complete, finds = std::move(lines)] {
+            [this, search, finds = std::move(lines)] {
                 SearchFound(search, finds);
                 if (search == FSearch)
-                    SearchWalked(complete);
+                    SearchWalked();
             },
             Qt::QueuedConnection);
     });
@@ -231,12 +231,11 @@ void TViewForm::SearchFound(const std::shared_ptr<TNameSearch>& search, const QS
     emit SearchProgress(static_cast<int>(search->Found.size()));
 }
 
-void TViewForm::SearchWalked(bool complete)
+void TViewForm::SearchWalked()
 {
     const QStringList found = std::move(FSearch->Found);
-    FSearch.reset(); // the walk has ended: nothing to wait for
-    if (complete)
-        btnFSearch->setEnabled(true);
+    FSearch.reset(); // the walk has ended, stopped or not: its finds so far are the result
+    UpdateActions();
     if (FClosing)
         return;
     if (found.isEmpty()) {
@@ -249,8 +248,6 @@ void TViewForm::SearchWalked(bool complete)
         lblFound->show();
     }
     LoadDirectory(btnFSearch);
-    btnFSearch->setEnabled(true);
-    btnFCancel->setEnabled(false);
     SearchEnded();
 }
 
@@ -267,6 +264,7 @@ void TViewForm::StopSearch()
     FSearch->Stop = true;
     FSearch->Walk.waitForFinished(); // the folder being read is given up at once
     FSearch.reset();
+    FAfterSearch = nullptr;
 }
 
 void TViewForm::btnFCancelClick(QObject*)
@@ -274,16 +272,17 @@ void TViewForm::btnFCancelClick(QObject*)
     SearchInfo.Cancelled = true;
     if (FSearch)
         FSearch->Stop = true; // its finds so far come back, and the walk's end
-    btnFSearch->setEnabled(true);
-    btnFCancel->setEnabled(false);
+    UpdateActions();
 }
 
 void TViewForm::btnSCloseClick(QObject*)
 {
+    // A search still walking would fill a found list nobody sees again: reopening the panel
+    // empties it.
+    StopSearch();
     SetSearchMode(false);
     SearchInfo.Cancelled = false;
-    btnFSearch->setEnabled(true);
-    btnFCancel->setEnabled(false);
+    UpdateActions();
     pnlSearch->hide();
     LoadDirectory(btnSClose);
 }

@@ -6,6 +6,7 @@
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
+#include "ImageFit.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/RadioGroup.h"
@@ -357,11 +358,37 @@ void TViewForm::BuildControls()
     BuildPictureMenu();
     BuildDetailPanel();
     BuildHelpMenu();
+    UpdateActions();
 
     rdgType->OnClick = [this](QObject* s) { rdgTypeClick(s); };
     rdgCount->OnClick = [this](QObject* s) { rdgCountClick(s); };
     FileListBox1->SetOnDblClick([this](QObject* s) { FileListBox1DblClick(s); });
     connect(lbxFileSearch, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(lbxFileSearch); });
+}
+
+TViewForm::TActionStates TViewForm::ActionStates() const
+{
+    TActionStates states;
+    states.First = states.Up = FPageEnds.Before;
+    states.Down = states.Last = FPageEnds.More;
+    const bool walking = Searching() && !SearchInfo.Cancelled;
+    states.Search = !walking;
+    states.CancelSearch = walking;
+    states.Print = ImageInfo.Ext != u".ico";
+    return states;
+}
+
+void TViewForm::UpdateActions()
+{
+    const TActionStates states = ActionStates();
+    btnFirst->setEnabled(states.First);
+    btnUp->setEnabled(states.Up);
+    btnDown->setEnabled(states.Down);
+    btnLast->setEnabled(states.Last);
+    btnFSearch->setEnabled(states.Search);
+    btnFCancel->setEnabled(states.CancelSearch);
+    mniPrint->setEnabled(states.Print);
+    mniPrintFullPage->setEnabled(states.Print);
 }
 
 void TViewForm::FormCreate()
@@ -404,6 +431,14 @@ bool TViewForm::IsImageExt(const QString& ext)
 TImage* TViewForm::Cell(int n) const
 {
     return pnlImage->findChild<TImage*>(QStringLiteral("Image") + QString::number(n), Qt::FindDirectChildrenOnly);
+}
+
+TCellPictures TViewForm::CellPictures() const
+{
+    return [this](int n) -> const TPicture* {
+        const TImage* cell = Cell(n);
+        return cell ? &cell->Picture() : nullptr;
+    };
 }
 
 void TViewForm::TakeFolderLines()
@@ -549,47 +584,14 @@ double TViewForm::FitRatio(int boxHeight, int picHeight, int boxWidth, int picWi
     return ::FitRatio(boxHeight, picHeight, boxWidth, picWidth);
 }
 
-namespace {
-
-TFitControl readFit(TImage* c)
-{
-    TFitControl f;
-    f.AlignClient = c->Align() == TAlign::alClient;
-    f.Stretch = c->Stretch();
-    f.AutoSize = c->AutoSize();
-    f.Left = c->x();
-    f.Top = c->y();
-    f.Width = c->width();
-    f.Height = c->height();
-    return f;
-}
-
-void writeFit(TImage* c, const TFitControl& f)
-{
-    c->SetAutoSize(f.AutoSize);
-    c->SetStretch(f.Stretch);
-    if (f.AlignClient) {
-        c->SetAlign(TAlign::alClient);
-        return;
-    }
-    c->SetAlign(TAlign::alNone);
-    c->setGeometry(f.Left, f.Top, f.Width, f.Height);
-}
-
-} // namespace
-
 void TViewForm::FitImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control)
 {
-    TFitControl f = readFit(control);
-    ::FitImage(boxHeight, boxWidth, picHeight, picWidth, f);
-    writeFit(control, f);
+    FitImageControl(boxHeight, boxWidth, picHeight, picWidth, control);
 }
 
 void TViewForm::CentreImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control)
 {
-    TFitControl f = readFit(control);
-    ::CentreImage(boxHeight, boxWidth, picHeight, picWidth, f);
-    writeFit(control, f);
+    CentreImageControl(boxHeight, boxWidth, picHeight, picWidth, control);
 }
 
 void TViewForm::AllImageProgress(QObject*, TProgressStage stage)

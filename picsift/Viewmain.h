@@ -20,6 +20,7 @@
 // Window thread only.
 
 #include "Catalogue.h"
+#include "ImageInfo.h"
 #include "PageMath.h"
 #include "PageSchedule.h"
 #include "pictures/Thumbnail.h"
@@ -49,7 +50,6 @@ class TDriveComboBox;
 class TFileListBox;
 class TImage;
 class TRadioGroup;
-enum class TPixelFormat : uint8_t;
 enum class TProgressStage;
 
 // The settings of the file-name search.
@@ -58,26 +58,6 @@ struct TSearchInfo {
     QString Ext; // ".jpg", ".bmp", ".ico", or ".*" for every picture type
     QString StartDir; // where the search starts, ending in a separator
     bool Cancelled = false;
-};
-
-// Facts about the selected picture.
-struct TImageInfo {
-    QString FileName; // the selected cell's catalogue line
-    QString Ext; // lower case with its dot; ".jpeg" stays ".jpeg"
-    qint64 Size = 0;
-    int Width = 0;
-    int Height = 0;
-    double Date = 0; // last write time, days since 1899-12-30
-    TPixelFormat PixelFormat {};
-    quint16 BitCount = 0;
-    quint32 Compression = 0;
-    quint16 Planes = 0;
-    quint32 SizeImage = 0;
-    qint32 XPelsPerMeter = 0;
-    qint32 YPelsPerMeter = 0;
-    bool Monochrome = false;
-    bool Progressive = false;
-    bool Transposed = false; // Width and Height are upright, the file's swapped (EXIF orientation)
 };
 
 constexpr int kCellCount = 25;
@@ -201,6 +181,8 @@ public:
 
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;
+    // The cells' pictures, for the windows opened over a cell.
+    TCellPictures CellPictures() const;
     // The catalogue: the found list's lines in search mode, else the file list's, kept in step
     // with both lists as they change.
     const TCatalogue& Catalogue() const { return FCatalogue; }
@@ -343,8 +325,8 @@ private:
     // finds come back as they are made, then the walk's end (SearchWalked).
     void StartSearch(const QString& startFolder, const QString& nameMask);
     void SearchFound(const std::shared_ptr<TNameSearch>& search, const QStringList& lines);
-    // The walk ended (complete: not stopped): the found list and the page show its finds.
-    void SearchWalked(bool complete);
+    // The walk ended, stopped or not: the found list and the page show its finds.
+    void SearchWalked();
     // A search asked for is over, whether it ran or was refused.
     void SearchEnded();
     // Stops a running search and waits for its walk (which gives up the folder it is reading).
@@ -363,6 +345,23 @@ private:
     void FillReadyCells(TPageWait wait = TPageWait::pwNone);
     // The page is filled: the counter and the buttons.
     void FinishPage();
+
+    // Whether each action can be taken, from the window's state: the page last shown, the
+    // search, the selected picture.
+    struct TActionStates {
+        bool First = false, Up = false, Down = false, Last = false;
+        bool Search = false, CancelSearch = false;
+        bool Print = false; // "Print As Is" and "Print Full Page": not for icons
+    };
+    TActionStates ActionStates() const;
+    // Sets every action's enabled state from ActionStates; called whenever that state changes.
+    void UpdateActions();
+    // Where the page last shown lies in the catalogue: lines after it, lines before it. Both
+    // until the first page is shown.
+    struct {
+        bool More = true;
+        bool Before = true;
+    } FPageEnds;
     // A page whose filling waited for the window to be shown.
     void FillDeferredPage();
     // The page being built is no longer wanted: its decodes are abandoned.

@@ -21,7 +21,7 @@ protected:
     void open(int tag = 1, int slideSeconds = 0)
     {
         v = std::make_unique<ViewFixture>(box);
-        full = std::make_unique<TFullForm>(v->form.get());
+        full = std::make_unique<TFullForm>(v->form->Catalogue(), v->form->CellPictures());
         full->ScreenWidth = 1024;
         full->ScreenHeight = 768;
         full->CurrentIndex = 0;

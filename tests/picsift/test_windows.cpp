@@ -270,7 +270,7 @@ TEST(PrinterPanel, ItsCaptionIsLightOnTheBlackWindow)
     PdfPrinters printers({PdfPrinter("Office", out.file("office.pdf"))});
     ViewFixture v(box);
     for (bool fit : {true, false}) {
-        TFullForm full(v.form.get());
+        TFullForm full(v.form->Catalogue(), v.form->CellPictures());
         full.ScreenWidth = 1024;
         full.ScreenHeight = 768;
         full.CurrentIndex = 0;
