@@ -125,6 +125,40 @@ TEST_F(Search, FindsWhatTheFolderListWouldShow)
     EXPECT_EQ(f.Cell(5)->Hint(), root() + "x/y/cat.ico");
 }
 
+TEST_F(Search, StartsWhereTheFolderListStandsWhateverTheProcessesFolder)
+{
+    TViewForm& f = *v->form;
+    Sandbox elsewhere;
+    MakePicture(elsewhere, "cat-elsewhere.jpg", 8, 8);
+    QDir::setCurrent(elsewhere.path());
+    search(f, "cat", 0);
+    EXPECT_EQ(f.SearchInfo.StartDir, root());
+    EXPECT_EQ(found(f).size(), 4);
+    EXPECT_FALSE(found(f).contains(IncludeTrailingPathDelimiter(elsewhere.path()) + "cat-elsewhere.jpg"));
+}
+
+TEST_F(Search, ClosingThePanelStopsTheWalkAndLeavesSearchOffered)
+{
+    TViewForm& f = *v->form;
+    // The walk waits in x/ until the panel is closed.
+    HungFolder hung(EncodeFileName(root() + "x/"), 600s);
+    f.edtSearch->setText("cat");
+    f.btnFSearchClick(f.btnFSearch);
+    WaitFor([&] { return hung.Entered() == 1; });
+    ASSERT_EQ(hung.Entered(), 1);
+    EXPECT_TRUE(f.Searching());
+    EXPECT_FALSE(f.btnFSearch->isEnabled());
+    EXPECT_TRUE(f.btnFCancel->isEnabled());
+    f.btnSCloseClick();
+    EXPECT_FALSE(f.Searching());
+    EXPECT_TRUE(f.btnFSearch->isEnabled());
+    EXPECT_FALSE(f.btnFCancel->isEnabled());
+    v->settle();
+    EXPECT_FALSE(f.InSearch);
+    EXPECT_EQ(f.Cell(1)->Hint(), "Cat1.JPG");
+    EXPECT_TRUE(v->dialogs.boxes.empty());
+}
+
 TEST_F(Search, AFolderThatHangsHoldsNeitherTheWindowNorTheSearch)
 {
     TViewForm& f = *v->form;
