@@ -5,6 +5,7 @@
 // Window thread only.
 #include "Viewmain.h"
 
+#include "DetailPanel.h"
 #include "pictures/Image.h"
 
 #include <QAction>

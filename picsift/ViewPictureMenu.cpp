@@ -4,6 +4,7 @@
 // clipboard. Copy to stays with the window's file dialogs in Viewmain.cpp. Window thread only.
 #include "Viewmain.h"
 
+#include "DetailPanel.h"
 #include "Full.h"
 #include "Save.h"
 #include "app/Application.h"
@@ -240,104 +241,9 @@ void TViewForm::mniSaveAsClick(QAction* sender)
 
 // The details panel and the clipboard.
 
-namespace {
-
-QLineEdit* detailBox(QWidget* parent, const char* name, const QString& label, const QRect& place)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAccessibleName(label);
-    e->setReadOnly(true);
-    e->setGeometry(place);
-    return e;
-}
-
-QLabel* detailLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("lblD") + QString(text).remove(u' '));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-} // namespace
-
-void TViewForm::BuildDetailPanel()
-{
-    pnlDetail = new QFrame(this);
-    pnlDetail->setObjectName(QStringLiteral("pnlDetail"));
-    pnlDetail->setAccessibleName(QStringLiteral("Details"));
-    pnlDetail->setFrameShape(QFrame::Box);
-    pnlDetail->setAutoFillBackground(true);
-    pnlDetail->setGeometry(439, 296, 310, 222);
-    pnlDetail->hide();
-    detailLabel(pnlDetail, QStringLiteral("Name"), 10, 14);
-    edtDName = detailBox(pnlDetail, "edtDName", QStringLiteral("Name"), QRect(60, 10, 240, 22));
-    detailLabel(pnlDetail, QStringLiteral("Height"), 10, 42);
-    edtDHeight = detailBox(pnlDetail, "edtDHeight", QStringLiteral("Height"), QRect(60, 38, 70, 22));
-    detailLabel(pnlDetail, QStringLiteral("pixels"), 136, 42);
-    detailLabel(pnlDetail, QStringLiteral("Width"), 10, 70);
-    edtDWidth = detailBox(pnlDetail, "edtDWidth", QStringLiteral("Width"), QRect(60, 66, 70, 22));
-    detailLabel(pnlDetail, QStringLiteral("pixels"), 136, 70);
-    detailLabel(pnlDetail, QStringLiteral("Size"), 10, 98);
-    edtDSize = detailBox(pnlDetail, "edtDSize", QStringLiteral("Size"), QRect(60, 94, 110, 22));
-    detailLabel(pnlDetail, QStringLiteral("bytes"), 176, 98);
-    detailLabel(pnlDetail, QStringLiteral("Date"), 10, 126);
-    edtDDate = detailBox(pnlDetail, "edtDDate", QStringLiteral("Date"), QRect(60, 122, 110, 22));
-
-    pnlBitMap = new QFrame(pnlDetail);
-    pnlBitMap->setObjectName(QStringLiteral("pnlBitMap"));
-    pnlBitMap->setGeometry(6, 150, 200, 64);
-    auto* format = detailLabel(pnlBitMap, QStringLiteral("Pixel Format"), 4, 8);
-    edtDBitCount = detailBox(pnlBitMap, "edtDBitCount", QStringLiteral("Pixel Format"), QRect(90, 4, 70, 22));
-    format->setBuddy(edtDBitCount);
-    chkDMono = new QCheckBox(QStringLiteral("Monochrome"), pnlBitMap);
-    chkDMono->setObjectName(QStringLiteral("chkDMono"));
-    chkDMono->setAccessibleName(QStringLiteral("Monochrome"));
-    chkDMono->setGeometry(4, 34, 150, 22);
-    chkDMono->setAttribute(Qt::WA_TransparentForMouseEvents); // shows a fact, takes no input
-    chkDMono->setFocusPolicy(Qt::NoFocus);
-    pnlBitMap->hide();
-
-    pnlJPeg = new QFrame(pnlDetail);
-    pnlJPeg->setObjectName(QStringLiteral("pnlJPeg"));
-    pnlJPeg->setGeometry(6, 150, 200, 64);
-    chkDPEncode = new QCheckBox(QStringLiteral("Progressive Encoding"), pnlJPeg);
-    chkDPEncode->setObjectName(QStringLiteral("chkDPEncode"));
-    chkDPEncode->setAccessibleName(QStringLiteral("Progressive Encoding"));
-    chkDPEncode->setGeometry(4, 8, 190, 22);
-    chkDPEncode->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chkDPEncode->setFocusPolicy(Qt::NoFocus);
-    pnlJPeg->hide();
-
-    btnDetailOK = new QPushButton(QStringLiteral("OK"), pnlDetail);
-    btnDetailOK->setObjectName(QStringLiteral("btnDetailOK"));
-    btnDetailOK->setAccessibleName(QStringLiteral("OK"));
-    btnDetailOK->setGeometry(220, 184, 80, 28);
-    connect(btnDetailOK, &QPushButton::clicked, this, [this] { btnDetailOKClick(btnDetailOK); });
-}
-
 void TViewForm::mniDetailsClick(QObject*)
 {
-    pnlBitMap->hide();
-    pnlJPeg->hide();
-    pnlDetail->show();
-    pnlDetail->raise();
-    edtDName->setText(ImageInfo.FileName);
-    // The details report the file, so a photo shown turned keeps its stored size here.
-    edtDHeight->setText(QString::number(ImageInfo.Transposed ? ImageInfo.Width : ImageInfo.Height));
-    edtDWidth->setText(QString::number(ImageInfo.Transposed ? ImageInfo.Height : ImageInfo.Width));
-    edtDSize->setText(QString::number(ImageInfo.Size));
-    edtDDate->setText(DateToStr(ImageInfo.Date));
-    if (ImageInfo.Ext == u".bmp") {
-        edtDBitCount->setText(QString::number(ImageInfo.BitCount) + QStringLiteral("-bit"));
-        chkDMono->setChecked(ImageInfo.Monochrome);
-        pnlBitMap->show();
-    } else if (ImageInfo.Ext != u".ico") {
-        chkDPEncode->setChecked(ImageInfo.Progressive);
-        pnlJPeg->show();
-    }
+    pnlDetail->ShowFacts(ImageInfo);
 }
 
 void TViewForm::btnDetailOKClick(QObject*)

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 
 #include "About.h"
+#include "DetailPanel.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
@@ -356,7 +357,7 @@ void TViewForm::BuildControls()
     DriveComboBox1->setFocus();
     BuildSlidePanel();
     BuildPictureMenu();
-    BuildDetailPanel();
+    pnlDetail = new TDetailPanel(this);
     BuildHelpMenu();
     UpdateActions();
 

@@ -44,6 +44,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TUpDown;
+class TDetailPanel;
 class TDirectoryListBox;
 class TFullForm;
 class TDriveComboBox;
@@ -240,18 +241,7 @@ public:
     QPushButton* btnSCancel;
     QLabel* pnlWait;
 
-    QFrame* pnlDetail;
-    QLineEdit* edtDName;
-    QLineEdit* edtDHeight;
-    QLineEdit* edtDWidth;
-    QLineEdit* edtDSize;
-    QLineEdit* edtDDate;
-    QPushButton* btnDetailOK;
-    QFrame* pnlBitMap;
-    QLineEdit* edtDBitCount;
-    QCheckBox* chkDMono;
-    QFrame* pnlJPeg;
-    QCheckBox* chkDPEncode;
+    TDetailPanel* pnlDetail;
 
     QMenu* pumHelp;
     QAction* mniHelp;
@@ -292,7 +282,6 @@ private:
     void BuildSearchPanel();
     void BuildSlidePanel();
     void BuildPictureMenu();
-    void BuildDetailPanel();
     void BuildHelpMenu();
     struct TSlideShowSettings {
         int Seconds = 0;

@@ -2,6 +2,7 @@
 // A main window over a folder the test makes: the process's current folder is the sandbox while
 // the window lives, message boxes go to a double, beeps are counted.
 
+#include "DetailPanel.h"
 #include "DialogDouble.h"
 #include "Sandbox.h"
 #include "Viewmain.h"

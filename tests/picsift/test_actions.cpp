@@ -95,10 +95,10 @@ TEST(Actions, BitmapDetailsComeFromTheFileHeader)
                 EXPECT_EQ(f.ImageInfo.XPelsPerMeter, header == 12 ? 0 : r.num("bmp_xppm"));
                 EXPECT_EQ(f.ImageInfo.Monochrome, r.num("bmp_bitcount") == 1);
                 f.mniDetailsClick();
-                EXPECT_EQ(f.edtDBitCount->text(), QString::number(f.ImageInfo.BitCount) + "-bit");
-                EXPECT_EQ(f.chkDMono->isChecked(), f.ImageInfo.Monochrome);
-                EXPECT_TRUE(f.pnlBitMap->isVisibleTo(&f));
-                EXPECT_FALSE(f.pnlJPeg->isVisibleTo(&f));
+                EXPECT_EQ(f.pnlDetail->edtDBitCount->text(), QString::number(f.ImageInfo.BitCount) + "-bit");
+                EXPECT_EQ(f.pnlDetail->chkDMono->isChecked(), f.ImageInfo.Monochrome);
+                EXPECT_TRUE(f.pnlDetail->pnlBitMap->isVisibleTo(&f));
+                EXPECT_FALSE(f.pnlDetail->pnlJPeg->isVisibleTo(&f));
             } else {
                 ++unknown;
                 ASSERT_EQ(v.dialogs.boxes.size(), 1u);
@@ -135,21 +135,21 @@ TEST(Actions, JpegDetailsIconsAndEmptyCells)
     EXPECT_EQ(f.ImageInfo.Height, 80);
     EXPECT_FALSE(f.ImageInfo.Progressive);
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDName->text(), "a-base.jpg");
-    EXPECT_EQ(f.edtDWidth->text(), "120");
-    EXPECT_EQ(f.edtDHeight->text(), "80");
-    EXPECT_EQ(f.edtDSize->text(), QString::number(QFileInfo(box.file("a-base.jpg")).size()));
-    EXPECT_EQ(f.edtDDate->text(), DateToStr(f.ImageInfo.Date));
-    EXPECT_FALSE(f.edtDDate->text().isEmpty());
-    EXPECT_TRUE(f.pnlJPeg->isVisibleTo(&f));
-    EXPECT_FALSE(f.chkDPEncode->isChecked());
+    EXPECT_EQ(f.pnlDetail->edtDName->text(), "a-base.jpg");
+    EXPECT_EQ(f.pnlDetail->edtDWidth->text(), "120");
+    EXPECT_EQ(f.pnlDetail->edtDHeight->text(), "80");
+    EXPECT_EQ(f.pnlDetail->edtDSize->text(), QString::number(QFileInfo(box.file("a-base.jpg")).size()));
+    EXPECT_EQ(f.pnlDetail->edtDDate->text(), DateToStr(f.ImageInfo.Date));
+    EXPECT_FALSE(f.pnlDetail->edtDDate->text().isEmpty());
+    EXPECT_TRUE(f.pnlDetail->pnlJPeg->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlDetail->chkDPEncode->isChecked());
 
     select(f, 2); // ".jpeg" keeps its own extension and shows the same details
     EXPECT_EQ(f.ImageInfo.Ext, ".jpeg");
     EXPECT_TRUE(f.ImageInfo.Progressive);
     EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f)); // a click on a cell hides the details
     f.mniDetailsClick();
-    EXPECT_TRUE(f.chkDPEncode->isChecked());
+    EXPECT_TRUE(f.pnlDetail->chkDPEncode->isChecked());
     const int w = f.ImageInfo.Width, h = f.ImageInfo.Height;
 
     select(f, 3); // an icon: size and date, but the width and height of the picture before
@@ -159,15 +159,15 @@ TEST(Actions, JpegDetailsIconsAndEmptyCells)
     EXPECT_FALSE(f.mniPrint->isEnabled());
     EXPECT_FALSE(f.mniPrintFullPage->isEnabled());
     f.mniDetailsClick();
-    EXPECT_FALSE(f.pnlJPeg->isVisibleTo(&f));
-    EXPECT_FALSE(f.pnlBitMap->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlDetail->pnlJPeg->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlDetail->pnlBitMap->isVisibleTo(&f));
 
     select(f, 5); // an empty cell: selected, the menu opens with the print items on
     EXPECT_EQ(f.PicList.Selected, 5);
     EXPECT_EQ(f.ImageInfo.FileName, "");
     EXPECT_TRUE(f.mniPrint->isEnabled());
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDName->text(), "");
+    EXPECT_EQ(f.pnlDetail->edtDName->text(), "");
     f.btnDetailOKClick();
     EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f));
     EXPECT_TRUE(v.dialogs.boxes.empty());
@@ -183,8 +183,8 @@ TEST(Actions, APhotoAbove100MegapixelsShowsWithItsOwnSize)
     ASSERT_EQ(f.Cell(1)->Hint(), "big.jpg");
     select(f, 1);
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDWidth->text(), "12000");
-    EXPECT_EQ(f.edtDHeight->text(), "9000");
+    EXPECT_EQ(f.pnlDetail->edtDWidth->text(), "12000");
+    EXPECT_EQ(f.pnlDetail->edtDHeight->text(), "9000");
 }
 
 TEST(Actions, APhotoTakenSidewaysShowsUprightAndItsDetailsKeepTheStoredSize)
@@ -200,8 +200,8 @@ TEST(Actions, APhotoTakenSidewaysShowsUprightAndItsDetailsKeepTheStoredSize)
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 80); // the fit rule sees the upright picture
     EXPECT_EQ(f.Cell(1)->Picture().Height(), 120);
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDWidth->text(), "120");
-    EXPECT_EQ(f.edtDHeight->text(), "80");
+    EXPECT_EQ(f.pnlDetail->edtDWidth->text(), "120");
+    EXPECT_EQ(f.pnlDetail->edtDHeight->text(), "80");
 }
 
 TEST(Actions, FullPixelsAboveTheBudgetCannotBeLoadedAndSayWhy)
