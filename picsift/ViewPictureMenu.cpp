@@ -7,6 +7,7 @@
 #include "DetailPanel.h"
 #include "Full.h"
 #include "Save.h"
+#include "SlidePanel.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/Screen.h"
@@ -165,19 +166,16 @@ void TViewForm::mniFullScreenClick(QAction* sender)
         return;
     const int tag = sender ? sender->property("Tag").toInt() : 1;
     if (pnlSlide->isVisibleTo(this)) {
-        TSlideShowSettings show;
-        show.Seconds = StrToInt(edtShowTime->text());
-        show.IncludeSubfolders = chkSubs->isChecked();
+        const TSlideShowSettings show = pnlSlide->Settings();
         if (show.IncludeSubfolders) {
             // The show walks every picture below the folder: they are searched for first, and
             // the show starts once the search has ended.
             if (Searching())
                 return;
-            pnlWait->show();
-            pnlWait->raise();
+            pnlSlide->SetWaiting(true);
             SetFoundLines({});
             FAfterSearch = [this, tag, show] {
-                pnlWait->hide();
+                pnlSlide->SetWaiting(false);
                 OpenFullScreen(tag, show);
                 pnlSlide->hide();
             };

@@ -8,6 +8,7 @@
 #include "GoodBye.h"
 #include "Help.h"
 #include "ImageFit.h"
+#include "SlidePanel.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/RadioGroup.h"
@@ -472,7 +473,7 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
             FormKeyDown(key->key());
-        else if (SlidePanelKey(key->key()))
+        else if (pnlSlide->TakeKey(key->key()))
             return true;
         else if (auto* cell = qobject_cast<TImage*>(watched); cell && cell->parentWidget() == pnlImage)
             if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && CellKey(cell, key->key()))

@@ -43,8 +43,9 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class TUpDown;
 class TDetailPanel;
+class TSlidePanel;
+struct TSlideShowSettings;
 class TDirectoryListBox;
 class TFullForm;
 class TDriveComboBox;
@@ -233,13 +234,7 @@ public:
     QListWidget* lbxFileSearch;
     QPushButton* btnSClose;
 
-    QFrame* pnlSlide;
-    QLineEdit* edtShowTime;
-    TUpDown* UpDown1;
-    QCheckBox* chkSubs;
-    QPushButton* btnSOK;
-    QPushButton* btnSCancel;
-    QLabel* pnlWait;
+    TSlidePanel* pnlSlide;
 
     TDetailPanel* pnlDetail;
 
@@ -283,17 +278,10 @@ private:
     void BuildSlidePanel();
     void BuildPictureMenu();
     void BuildHelpMenu();
-    struct TSlideShowSettings {
-        int Seconds = 0;
-        bool IncludeSubfolders = false;
-    };
     // The full-screen window for the selected cell (a slide show with settings), modal.
     void OpenFullScreen(int tag, const std::optional<TSlideShowSettings>& slideShow);
     // The slide show branch of opening the full-screen window: settings, and whether to show.
     bool PrepareSlideShow(TFullForm& full, const TSlideShowSettings& show);
-    // While the set-up panel is shown, Enter presses OK (or the push button with the focus) and
-    // Escape presses Cancel, wherever the focus is in the window. True when the key was taken.
-    bool SlidePanelKey(int key);
     // After the folder list was asked to open a line: the highlight stands on its current folder,
     // also when the folder was refused and the files shown are still the old folder's.
     void FolderOpenEnded();

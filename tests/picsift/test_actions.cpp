@@ -533,10 +533,10 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     // Folder mode, box cleared: the file list, from the selected picture, 5 seconds.
     f.btnSlideClick();
     EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
-    EXPECT_EQ(f.edtShowTime->text(), "5");
-    EXPECT_TRUE(f.chkSubs->isVisibleTo(&f));
+    EXPECT_EQ(f.pnlSlide->edtShowTime->text(), "5");
+    EXPECT_TRUE(f.pnlSlide->chkSubs->isVisibleTo(&f));
     v.dialogs.onModal(capture);
-    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].seconds, 5);
     EXPECT_EQ(shows[0].current, 2);
@@ -546,32 +546,32 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
 
     // Typed below the arrows' range: taken as it is.
     f.btnSlideClick();
-    f.edtShowTime->setText("2");
+    f.pnlSlide->edtShowTime->setText("2");
     v.dialogs.onModal(capture);
-    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
     ASSERT_EQ(shows.size(), 2u);
     EXPECT_EQ(shows[1].seconds, 2);
 
     // Not a number: the conversion error, the panel stays, no show.
     f.btnSlideClick();
-    f.edtShowTime->setText("abc");
-    EXPECT_THROW(f.btnSOKClick(f.btnSOK), EConvertError);
+    f.pnlSlide->edtShowTime->setText("abc");
+    EXPECT_THROW(f.btnSOKClick(f.pnlSlide->btnSOK), EConvertError);
     EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
     EXPECT_EQ(shows.size(), 2u);
 
     // With sub-folders: the search with its last settings, over the found list from its start.
-    f.edtShowTime->setText("3");
+    f.pnlSlide->edtShowTime->setText("3");
     f.edtSearch->setText("cat");
-    f.chkSubs->setChecked(true);
+    f.pnlSlide->chkSubs->setChecked(true);
     v.dialogs.onModal(capture);
-    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
     // The search runs first, under "Searching for Images", which covers the panel's buttons.
-    EXPECT_TRUE(f.pnlWait->isVisibleTo(&f));
-    f.btnSOKClick(f.btnSOK);
-    f.btnSOKClick(f.btnSCancel);
+    EXPECT_TRUE(f.pnlSlide->pnlWait->isVisibleTo(&f));
+    f.btnSOKClick(f.pnlSlide->btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSCancel);
     EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
     WaitForSearch(f);
-    EXPECT_FALSE(f.pnlWait->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlSlide->pnlWait->isVisibleTo(&f));
     ASSERT_EQ(shows.size(), 3u);
     EXPECT_TRUE(shows[2].subfolders);
     EXPECT_EQ(shows[2].current, 0);
@@ -583,8 +583,8 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     // With sub-folders and nothing to find: no show, and the message.
     f.btnSlideClick();
     f.edtSearch->setText("zebra");
-    f.chkSubs->setChecked(true);
-    f.btnSOKClick(f.btnSOK);
+    f.pnlSlide->chkSubs->setChecked(true);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
     WaitForSearch(f);
     EXPECT_EQ(shows.size(), 3u);
     ASSERT_FALSE(v.dialogs.boxes.empty());
@@ -594,7 +594,7 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     // In search mode the box is not offered.
     f.btnSearchClick();
     f.btnSlideClick();
-    EXPECT_FALSE(f.chkSubs->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlSlide->chkSubs->isVisibleTo(&f));
 }
 
 } // namespace
