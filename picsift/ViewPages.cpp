@@ -6,6 +6,8 @@
 // Window thread only.
 #include "Viewmain.h"
 
+#include "SearchPanel.h"
+
 #include "app/Dialogs.h"
 #include "app/RadioGroup.h"
 #include "app/Screen.h"
@@ -367,8 +369,8 @@ void TViewForm::MoveClick(QObject* sender)
 
 void TViewForm::FileListBox1DblClick(QObject* sender)
 {
-    if (sender == lbxFileSearch)
-        PicList.Next = lbxFileSearch->currentRow();
+    if (sender == pnlSearch->lbxFileSearch)
+        PicList.Next = pnlSearch->lbxFileSearch->currentRow();
     else
         PicList.Next = FileListBox1->ItemIndex();
     if (PicList.Next < 0)

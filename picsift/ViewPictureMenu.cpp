@@ -4,6 +4,8 @@
 // clipboard. Copy to stays with the window's file dialogs in Viewmain.cpp. Window thread only.
 #include "Viewmain.h"
 
+#include "SearchPanel.h"
+
 #include "DetailPanel.h"
 #include "Full.h"
 #include "Save.h"
@@ -179,7 +181,7 @@ void TViewForm::mniFullScreenClick(QAction* sender)
                 OpenFullScreen(tag, show);
                 pnlSlide->hide();
             };
-            btnFSearchClick(btnFSearch);
+            btnFSearchClick(pnlSearch->btnFSearch);
             return;
         }
         OpenFullScreen(tag, show);

@@ -7,7 +7,7 @@
 // in search mode. The panel's controls are made and answered on the window thread.
 #include "Viewmain.h"
 
-#include "Fonts.h"
+#include "SearchPanel.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/FileNameItems.h"
@@ -40,95 +40,30 @@ constexpr std::chrono::seconds kFolderReadTimeout {3};
 
 void TViewForm::BuildSearchPanel()
 {
-    // Over the file panel, below the drive box.
-    const int panelWidth = pnlFile->width();
-    pnlSearch = new QFrame(pnlFile);
-    pnlSearch->setObjectName(QStringLiteral("pnlSearch"));
-    pnlSearch->setFrameShape(QFrame::Box);
-    pnlSearch->setGeometry(0, 22, panelWidth, pnlFile->height());
-    pnlSearch->setAutoFillBackground(true);
-    pnlSearch->hide();
-
-    auto* caption = new QLabel(QStringLiteral("Names beginning with"), pnlSearch);
-    caption->setObjectName(QStringLiteral("lblSearchFor"));
-    caption->setFont(ArialFont(11));
-    caption->setGeometry(6, 4, 170, 16);
-    btnSClose = new QPushButton(QStringLiteral("X"), pnlSearch);
-    btnSClose->setObjectName(QStringLiteral("btnSClose"));
-    btnSClose->setAccessibleName(QStringLiteral("Close search"));
-    btnSClose->setToolTip(QStringLiteral("Close search"));
-    QFont bold = ArialFont(12, true);
-    btnSClose->setFont(bold);
-    btnSClose->setGeometry(panelWidth - 26, 2, 22, 20);
-    edtSearch = new QLineEdit(pnlSearch);
-    edtSearch->setObjectName(QStringLiteral("edtSearch"));
-    edtSearch->setAccessibleName(QStringLiteral("Names beginning with"));
-    edtSearch->setGeometry(6, 22, panelWidth - 14, 22);
-    caption->setBuddy(edtSearch);
-    rdgExt = new TRadioGroup(pnlSearch);
-    rdgExt->setObjectName(QStringLiteral("rdgExt"));
-    rdgExt->setTitle(QStringLiteral(" File Type"));
-    rdgExt->setAccessibleName(QStringLiteral("Search file type"));
-    rdgExt->setFont(ArialFont());
-    rdgExt->setGeometry(6, 48, 104, 89);
-    rdgExt->SetItems(
-        {QStringLiteral("All Graphics"), QStringLiteral("Jpeg"), QStringLiteral("Bitmap"), QStringLiteral("Icon")});
-    rdgExt->SetItemIndex(0);
-    btnFSearch = new QPushButton(QStringLiteral("Search"), pnlSearch);
-    btnFSearch->setObjectName(QStringLiteral("btnFSearch"));
-    btnFSearch->setAccessibleName(QStringLiteral("Search"));
-    btnFSearch->setGeometry(118, 58, 82, 26);
-    btnFSearch->setDefault(true);
-    btnFCancel = new QPushButton(QStringLiteral("Cancel"), pnlSearch);
-    btnFCancel->setObjectName(QStringLiteral("btnFCancel"));
-    btnFCancel->setAccessibleName(QStringLiteral("Cancel search"));
-    btnFCancel->setGeometry(118, 92, 82, 26);
-    lblFound = new QLabel(QStringLiteral("Found : "), pnlSearch);
-    lblFound->setObjectName(QStringLiteral("lblFound"));
-    lblFound->setFont(ArialFont(12, true));
-    lblFound->setGeometry(8, 142, 190, 18);
-    lblFound->hide();
-    lbxFileSearch = new QListWidget(pnlSearch);
-    lbxFileSearch->setObjectName(QStringLiteral("lbxFileSearch"));
-    lbxFileSearch->setAccessibleName(QStringLiteral("Found files"));
-    lbxFileSearch->setFont(ArialFont(11));
-    lbxFileSearch->setUniformItemSizes(true);
-    lbxFileSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lbxFileSearch->setGeometry(4, 162, panelWidth - 8, 300);
-
-    connect(btnFSearch, &QPushButton::clicked, this, [this] { btnFSearchClick(btnFSearch); });
-    connect(btnFCancel, &QPushButton::clicked, this, [this] { btnFCancelClick(btnFCancel); });
-    connect(btnSClose, &QPushButton::clicked, this, [this] { btnSCloseClick(btnSClose); });
-    connect(edtSearch, &QLineEdit::returnPressed, this, [this] {
-        if (btnFSearch->isEnabled())
-            btnFSearchClick(btnFSearch);
-    });
-    rdgExt->OnClick = [this](QObject* sender) { rdgExtClick(sender); };
+    pnlSearch = new TSearchPanel(pnlFile);
+    connect(pnlSearch, &TSearchPanel::searchClicked, this, [this] { btnFSearchClick(pnlSearch->btnFSearch); });
+    connect(pnlSearch, &TSearchPanel::cancelClicked, this, [this] { btnFCancelClick(pnlSearch->btnFCancel); });
+    connect(pnlSearch, &TSearchPanel::closeClicked, this, [this] { btnSCloseClick(pnlSearch->btnSClose); });
+    pnlSearch->rdgExt->OnClick = [this](QObject* sender) { rdgExtClick(sender); };
     connect(btnSearch, &QToolButton::clicked, this, [this] { btnSearchClick(btnSearch); });
 }
 
 void TViewForm::SetFoundLines(const QStringList& lines)
 {
-    // Lines of the found list: 14 pixels high, and the list scrolls sideways over 600 pixels.
-    lbxFileSearch->setUpdatesEnabled(false);
-    lbxFileSearch->clear();
-    AddFileNameItems(lbxFileSearch, lines);
-    for (int i = 0; i < lbxFileSearch->count(); ++i)
-        lbxFileSearch->item(i)->setSizeHint(QSize(600, 14));
-    lbxFileSearch->setUpdatesEnabled(true);
+    pnlSearch->ShowLines(lines);
     FCatalogue.SetFoundLines(lines);
 }
 
 void TViewForm::btnSearchClick(QObject*)
 {
     SetFoundLines({});
-    lblFound->hide();
-    lblFound->clear();
-    edtSearch->clear();
-    rdgExt->SetItemIndex(rdgType->ItemIndex());
+    pnlSearch->lblFound->hide();
+    pnlSearch->lblFound->clear();
+    pnlSearch->edtSearch->clear();
+    pnlSearch->rdgExt->SetItemIndex(rdgType->ItemIndex());
     pnlSearch->show();
     pnlSearch->raise();
-    edtSearch->setFocus();
+    pnlSearch->edtSearch->setFocus();
     SetSearchMode(true);
     // The found list is the catalogue from now on; it is empty until the first search, so the
     // page shows what it holds: nothing.
@@ -138,7 +73,7 @@ void TViewForm::btnSearchClick(QObject*)
 void TViewForm::rdgExtClick(QObject*)
 {
     static const char* const exts[] = {".*", ".jpg", ".bmp", ".ico"};
-    const int index = std::clamp(rdgExt->ItemIndex(), 0, 3);
+    const int index = std::clamp(pnlSearch->rdgExt->ItemIndex(), 0, 3);
     SearchInfo.Ext = QString::fromLatin1(exts[index]);
 }
 
@@ -160,10 +95,10 @@ void TViewForm::btnFSearchClick(QObject*)
 {
     if (FSearch)
         return;
-    lblFound->hide();
-    lblFound->clear();
+    pnlSearch->lblFound->hide();
+    pnlSearch->lblFound->clear();
     SearchInfo.Cancelled = false;
-    SearchInfo.NameMask = Trim(edtSearch->text());
+    SearchInfo.NameMask = Trim(pnlSearch->edtSearch->text());
     // A dot after the last separator is an extension (a dot at the end counts).
     const int lastSep = SearchInfo.NameMask.lastIndexOf(u'/');
     if (SearchInfo.NameMask.indexOf(u'.', lastSep + 1) >= 0) {
@@ -172,10 +107,10 @@ void TViewForm::btnFSearchClick(QObject*)
         return;
     }
     SearchInfo.NameMask += u'*';
-    rdgExtClick(rdgExt);
+    rdgExtClick(pnlSearch->rdgExt);
     SetFoundLines({});
     if (InSearch)
-        LoadDirectory(btnFSearch); // the emptied list is the catalogue while the walk runs
+        LoadDirectory(pnlSearch->btnFSearch); // the emptied list is the catalogue while the walk runs
     // Where the folder list stands (and the search with it), not wherever the process is.
     SearchInfo.StartDir = IncludeTrailingPathDelimiter(DirectoryListBox1->Directory());
     StartSearch(SearchInfo.StartDir, SearchInfo.NameMask);
@@ -244,10 +179,10 @@ void TViewForm::SearchWalked()
         SetFoundLines({QString::fromUtf16(kSearchCancelled)});
     } else {
         SetFoundLines(found);
-        lblFound->setText(QStringLiteral("Found : ") + QString::number(found.size()));
-        lblFound->show();
+        pnlSearch->lblFound->setText(QStringLiteral("Found : ") + QString::number(found.size()));
+        pnlSearch->lblFound->show();
     }
-    LoadDirectory(btnFSearch);
+    LoadDirectory(pnlSearch->btnFSearch);
     SearchEnded();
 }
 
@@ -284,5 +219,5 @@ void TViewForm::btnSCloseClick(QObject*)
     SearchInfo.Cancelled = false;
     UpdateActions();
     pnlSearch->hide();
-    LoadDirectory(btnSClose);
+    LoadDirectory(pnlSearch->btnSClose);
 }

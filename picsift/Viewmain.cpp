@@ -1,5 +1,7 @@
 #include "Viewmain.h"
 
+#include "SearchPanel.h"
+
 #include "Fonts.h"
 
 #include "About.h"
@@ -365,7 +367,8 @@ void TViewForm::BuildControls()
     rdgType->OnClick = [this](QObject* s) { rdgTypeClick(s); };
     rdgCount->OnClick = [this](QObject* s) { rdgCountClick(s); };
     FileListBox1->SetOnDblClick([this](QObject* s) { FileListBox1DblClick(s); });
-    connect(lbxFileSearch, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(lbxFileSearch); });
+    connect(pnlSearch->lbxFileSearch, &QListWidget::itemDoubleClicked, this,
+        [this] { FileListBox1DblClick(pnlSearch->lbxFileSearch); });
 }
 
 TViewForm::TActionStates TViewForm::ActionStates() const
@@ -387,8 +390,8 @@ void TViewForm::UpdateActions()
     btnUp->setEnabled(states.Up);
     btnDown->setEnabled(states.Down);
     btnLast->setEnabled(states.Last);
-    btnFSearch->setEnabled(states.Search);
-    btnFCancel->setEnabled(states.CancelSearch);
+    pnlSearch->btnFSearch->setEnabled(states.Search);
+    pnlSearch->btnFCancel->setEnabled(states.CancelSearch);
     mniPrint->setEnabled(states.Print);
     mniPrintFullPage->setEnabled(states.Print);
 }
@@ -557,8 +560,7 @@ void TViewForm::ArrangePanels()
     const int listHeight
         = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
     FileListBox1->setGeometry(FileListBox1->x(), fileHeight - listHeight - 1, FileListBox1->width(), listHeight);
-    pnlSearch->resize(pnlSearch->width(), fileHeight);
-    lbxFileSearch->resize(lbxFileSearch->width(), pnlSearch->height() - (lbxFileSearch->y() + 30));
+    pnlSearch->FitHeight(fileHeight);
 }
 
 void TViewForm::ArrangeCells()

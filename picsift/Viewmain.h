@@ -44,6 +44,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TDetailPanel;
+class TSearchPanel;
 class TSlidePanel;
 struct TSlideShowSettings;
 class TDirectoryListBox;
@@ -225,14 +226,7 @@ public:
     QLineEdit* edtCount;
     TFileListBox* FileListBox1;
     QFrame* pnlImage;
-    QFrame* pnlSearch;
-    QLineEdit* edtSearch;
-    TRadioGroup* rdgExt;
-    QPushButton* btnFSearch;
-    QPushButton* btnFCancel;
-    QLabel* lblFound;
-    QListWidget* lbxFileSearch;
-    QPushButton* btnSClose;
+    TSearchPanel* pnlSearch;
 
     TSlidePanel* pnlSlide;
 

@@ -5,6 +5,7 @@
 #include "DetailPanel.h"
 #include "DialogDouble.h"
 #include "Sandbox.h"
+#include "SearchPanel.h"
 #include "SlidePanel.h"
 #include "Viewmain.h"
 #include "WaitFor.h"

@@ -441,8 +441,8 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
 
     // Search mode: the found line is the source, its name without the path is proposed.
     f.btnSearchClick();
-    f.edtSearch->setText("holi");
-    f.btnFSearchClick(f.btnFSearch);
+    f.pnlSearch->edtSearch->setText("holi");
+    f.btnFSearchClick(f.pnlSearch->btnFSearch);
     WaitForSearch(f);
     select(f, 1);
     ASSERT_EQ(f.ImageInfo.FileName, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg");
@@ -480,8 +480,8 @@ TEST(Actions, CopyToRefusesToCopyThePictureOntoItself)
     for (bool search : {false, true}) {
         if (search) {
             f.btnSearchClick();
-            f.edtSearch->setText("holi");
-            f.btnFSearchClick(f.btnFSearch);
+            f.pnlSearch->edtSearch->setText("holi");
+            f.btnFSearchClick(f.pnlSearch->btnFSearch);
             WaitForSearch(f);
         }
         for (const QString& spelling : spellings) {
@@ -561,7 +561,7 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
 
     // With sub-folders: the search with its last settings, over the found list from its start.
     f.pnlSlide->edtShowTime->setText("3");
-    f.edtSearch->setText("cat");
+    f.pnlSearch->edtSearch->setText("cat");
     f.pnlSlide->chkSubs->setChecked(true);
     v.dialogs.onModal(capture);
     f.btnSOKClick(f.pnlSlide->btnSOK);
@@ -576,13 +576,14 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     EXPECT_TRUE(shows[2].subfolders);
     EXPECT_EQ(shows[2].current, 0);
     EXPECT_EQ(shows[2].last, 0);
-    EXPECT_EQ(f.lbxFileSearch->item(0)->text(), IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
+    EXPECT_EQ(
+        f.pnlSearch->lbxFileSearch->item(0)->text(), IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
     EXPECT_FALSE(f.InSearch);
     EXPECT_EQ(f.PicList.Total, 5); // the folder's catalogue again
 
     // With sub-folders and nothing to find: no show, and the message.
     f.btnSlideClick();
-    f.edtSearch->setText("zebra");
+    f.pnlSearch->edtSearch->setText("zebra");
     f.pnlSlide->chkSubs->setChecked(true);
     f.btnSOKClick(f.pnlSlide->btnSOK);
     WaitForSearch(f);
