@@ -11,6 +11,7 @@
 #include "pictures/Printer.h"
 #include "pictures/ScreenSaver.h"
 #include "rtl/Allocator.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include <QApplication>
@@ -651,20 +652,16 @@ void TFullForm::PrintImage()
 
     printer.Title = FileName;
     printer.BeginDoc();
-    try {
-        if (FitToPage) {
-            ScaleToPage();
-            CentreOnPage();
-        } else {
-            PrintMath::AsIsSize(
-                picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY, PrintRect);
-        }
-        printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
-        printer.EndDoc();
-    } catch (...) {
-        // The failure goes on to the default error report; the job must not stay open, or the
-        // next print would find the printer busy.
-        printer.Abort();
-        throw;
+    // A failure goes on to the default error report; the job must not stay open, or the next
+    // print would find the printer busy.
+    TScopeExit abort([&printer] { printer.Abort(); });
+    if (FitToPage) {
+        ScaleToPage();
+        CentreOnPage();
+    } else {
+        PrintMath::AsIsSize(picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY, PrintRect);
     }
+    printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
+    printer.EndDoc();
+    abort.Release();
 }

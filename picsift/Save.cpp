@@ -99,7 +99,7 @@ TImage* makePreview(QWidget* page, const char* name, const QString& accessibleNa
     return preview;
 }
 
-// The run-time library's StrToIntDef with default 0: anything but a decimal integer reads 0.
+// The quality typed: anything but a decimal integer reads 0, which the range check refuses.
 int QualityOf(const QString& text)
 {
     try {

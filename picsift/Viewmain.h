@@ -8,14 +8,18 @@
 // cell (in device pixels); each decode's end is a signal to the window thread, which fills the
 // cells in cell order as far as they are ready, so message boxes about bad files still come one
 // per file, in cell order. The window answers as usual meanwhile: a key that asks for another
-// page replaces the page being built, whose decodes are abandoned. The full-size picture of a cell is
-// decoded only when it is needed (full screen, saving, printing, the clipboard).
+// page replaces the page being built, whose decodes are abandoned. The full-size picture of a
+// cell is decoded only when it is needed (full screen, saving, printing, the clipboard).
 //
-// The window's code lies in four units besides this one, all window thread: ViewPages.cpp (the
-// catalogue's pages and the filling of the cells), ViewSearch.cpp (the search panel),
-// ViewPictureMenu.cpp (selecting a cell, the picture menu and the details panel) and
-// ViewSlideShow.cpp (the slide show set-up panel). The catalogue (Catalogue.h) and the page's
-// decodes (PageSchedule.h) are plain classes the window owns.
+// The window's code lies in five units besides this one, all window thread: ViewPages.cpp (the
+// catalogue's pages and the filling of the cells), ViewSearch.cpp (the name search, walked on a
+// worker), ViewPictureMenu.cpp (selecting a cell, the picture menu, the details), ViewSlideShow.cpp
+// (the slide show) and ViewKeyboard.cpp (the cells from the keyboard). The search, slide show
+// and details panels are classes of their own (SearchPanel.h, SlidePanel.h, DetailPanel.h) that
+// own their controls; the catalogue (Catalogue.h) and the page's decodes (PageSchedule.h) are
+// plain classes the window owns. Which actions are enabled is decided in one place,
+// ActionStates. The full-screen and save windows are given a copy of the catalogue and the
+// cells' pictures, not the window.
 //
 // Window thread only.
 

@@ -54,6 +54,13 @@ private:
 struct HeldDecode {
     QString path;
     QPromise<TThumbnailResult> promise;
+    // Handed to early as the decode of file to box.
+    void Hold(TEarlyDecodes& early, const QString& file, const QSize& box)
+    {
+        path = file;
+        promise.start();
+        early.Add(path, box, promise.future());
+    }
     void Release(const QSize& box)
     {
         promise.addResult(TryLoadThumbnail(path, box));
@@ -88,11 +95,8 @@ TEST(FirstWindow, ShowsAtOnceAndFillsItsCellsInOrderAsDecodesEnd)
     auto early = std::make_shared<TEarlyDecodes>();
     HeldDecode held[4];
     const char* names[] = {"a.jpg", "b.jpg", "c.jpg", "d.bmp"};
-    for (int i = 0; i < 4; ++i) {
-        held[i].path = box.file(names[i]);
-        held[i].promise.start();
-        early->Add(held[i].path, decodeBox, held[i].promise.future());
-    }
+    for (int i = 0; i < 4; ++i)
+        held[i].Hold(*early, box.file(names[i]), decodeBox);
     TViewForm f(nullptr, {early, true});
     EXPECT_EQ(early->Count(), 0) << "the first page took every early decode";
     EXPECT_EQ(f.edtImageCount->text(), "4");
@@ -165,11 +169,8 @@ TEST(FirstWindow, PageDownWhileThePageFillsShowsTheNextPageWhole)
     const QSize decodeBox = TViewForm::FirstPageDecodeBox(qApp->devicePixelRatio());
     auto early = std::make_shared<TEarlyDecodes>();
     HeldDecode held[9];
-    for (int i = 0; i < 9; ++i) {
-        held[i].path = box.file(QString("p%1.jpg").arg(i, 2, 10, QChar('0')));
-        held[i].promise.start();
-        early->Add(held[i].path, decodeBox, held[i].promise.future());
-    }
+    for (int i = 0; i < 9; ++i)
+        held[i].Hold(*early, box.file(QString("p%1.jpg").arg(i, 2, 10, QChar('0'))), decodeBox);
     TViewForm f(nullptr, {early, true});
     const auto hints = [&f] {
         QStringList h;
