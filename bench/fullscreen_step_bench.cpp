@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     const double before = StatusMb("VmRSS");
     const bool peakFromHere = ResetPeak();
 
-    auto full = std::make_unique<TFullForm>(&form);
+    auto full = std::make_unique<TFullForm>(form.Catalogue(), form.CellPictures());
     full->ScreenWidth = 1920;
     full->ScreenHeight = 1080;
     full->FileName = form.ImageInfo.FileName;

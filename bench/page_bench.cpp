@@ -101,11 +101,19 @@ void CheckPage(int expectedCells)
 
 int ExpectedCells = 0;
 
+// The page asked for, filled: its cells fill from the event loop as their decodes end.
+void LoadWholePage()
+{
+    Form->LoadDirectory();
+    while (Form->PageFilling())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void BM_LoadDirectory(benchmark::State& state)
 {
     const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state)
-        Form->LoadDirectory();
+        LoadWholePage();
     state.counters["cpu_ms_all_threads"] = (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());
     CheckPage(ExpectedCells);
     state.counters["peak_rss_MB"] = PeakRssMegabytes();
@@ -116,7 +124,7 @@ void BM_LoadDirectoryPainted(benchmark::State& state)
 {
     const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
-        Form->LoadDirectory();
+        LoadWholePage();
         Form->pnlImage->repaint();
     }
     state.counters["cpu_ms_all_threads"] = (ProcessCpuMilliseconds() - cpuBefore) / double(state.iterations());

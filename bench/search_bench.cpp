@@ -3,10 +3,12 @@
 // run's wall time in seconds and the median.
 //   search_bench TREE PREFIX [RUNS]
 #include "DialogDouble.h"
+#include "SearchPanel.h"
 #include "Viewmain.h"
 #include "app/Application.h"
 #include "app/RadioGroup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -33,16 +35,18 @@ int main(int argc, char** argv)
     DialogDouble dialogs; // no message box may stop the clock
     TViewForm form;
     form.btnSearchClick();
-    form.edtSearch->setText(QString::fromLocal8Bit(argv[2]));
-    form.rdgExt->SetItemIndex(0);
+    form.pnlSearch->edtSearch->setText(QString::fromLocal8Bit(argv[2]));
+    form.pnlSearch->rdgExt->SetItemIndex(0);
     std::vector<double> times;
     int found = 0;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        form.btnFSearchClick(form.btnFSearch);
+        form.btnFSearchClick(form.pnlSearch->btnFSearch); // the walk runs on a worker: until it has ended
+        while (form.Searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         times.push_back(t.nsecsElapsed() / 1e9);
-        found = form.lbxFileSearch->count();
+        found = form.pnlSearch->lbxFileSearch->count();
         std::printf("run %d: %.4f s\n", i + 1, times.back());
     }
     std::sort(times.begin(), times.end());

@@ -1,6 +1,7 @@
 #include "Full.h"
 #include "rtl/FileNames.h"
 
+#include "ImageFit.h"
 #include "PrnPlace.h"
 #include "Viewmain.h"
 #include "app/Application.h"
@@ -10,6 +11,7 @@
 #include "pictures/Printer.h"
 #include "pictures/ScreenSaver.h"
 #include "rtl/Allocator.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include <QApplication>
@@ -27,9 +29,10 @@
 
 #include <algorithm>
 
-TFullForm::TFullForm(TViewForm* viewForm)
+TFullForm::TFullForm(TCatalogue catalogue, TCellPictures cells)
     : QDialog(nullptr)
-    , FViewForm(viewForm)
+    , FCatalogue(std::move(catalogue))
+    , FCells(std::move(cells))
 {
     setObjectName(QStringLiteral("FullForm"));
     setAccessibleName(QStringLiteral("Full screen"));
@@ -153,8 +156,7 @@ QSize TFullForm::ScreenBox() const
 
 TCatalogue TFullForm::Walked() const
 {
-    const TCatalogue& catalogue = FViewForm->Catalogue();
-    return IncludeSubfolders ? catalogue.InMode(TCatalogueMode::cmSearch) : catalogue;
+    return IncludeSubfolders ? FCatalogue.InMode(TCatalogueMode::cmSearch) : FCatalogue;
 }
 
 bool TFullForm::event(QEvent* event)
@@ -199,9 +201,8 @@ void TFullForm::FormActivate()
         --CurrentIndex;
         ShowTimerTimer();
     } else {
-        TImage* cell = FViewForm->Cell(CellNumber);
-        if (cell)
-            imgFull->Picture().Assign(cell->Picture());
+        if (const TPicture* cell = FCells ? FCells(CellNumber) : nullptr)
+            imgFull->Picture().Assign(*cell);
         imgFull->setAccessibleDescription(FileName);
         // The cell holds a copy the size of its cell: show the picture as the screen needs it.
         const QString source = imgFull->Picture().FileName();
@@ -268,7 +269,7 @@ void TFullForm::FitToScreenBox()
     FScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetCanvasSize(QSize(ScreenWidth, ScreenHeight));
-    FViewForm->FitImage(ScreenHeight, ScreenWidth, ImageHeight, ImageWidth, imgFull);
+    FitImageControl(ScreenHeight, ScreenWidth, ImageHeight, ImageWidth, imgFull);
     if (imgFull->Align() == TAlign::alClient)
         imgFull->setGeometry(FCanvas->rect());
 }
@@ -438,7 +439,6 @@ void TFullForm::ShowTimerTimer()
         CurrentIndex = 0;
     else if (CurrentIndex < LastIndex)
         ++CurrentIndex;
-    TApplication::ProcessMessages();
     if (FClosed)
         return;
     const QString entry = WalkedPicture();
@@ -478,7 +478,6 @@ void TFullForm::imgFullProgress(TProgressStage stage)
 
 void TFullForm::FormKeyDown(int key)
 {
-    TApplication::ProcessMessages();
     if (FClosed)
         return;
     switch (key) {
@@ -653,20 +652,16 @@ void TFullForm::PrintImage()
 
     printer.Title = FileName;
     printer.BeginDoc();
-    try {
-        if (FitToPage) {
-            ScaleToPage();
-            CentreOnPage();
-        } else {
-            PrintMath::AsIsSize(
-                picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY, PrintRect);
-        }
-        printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
-        printer.EndDoc();
-    } catch (...) {
-        // The failure goes on to the default error report; the job must not stay open, or the
-        // next print would find the printer busy.
-        printer.Abort();
-        throw;
+    // A failure goes on to the default error report; the job must not stay open, or the next
+    // print would find the printer busy.
+    TScopeExit abort([&printer] { printer.Abort(); });
+    if (FitToPage) {
+        ScaleToPage();
+        CentreOnPage();
+    } else {
+        PrintMath::AsIsSize(picture.Width(), picture.Height(), place->PixelsPerInchX, place->PixelsPerInchY, PrintRect);
     }
+    printer.Canvas().StretchDraw(PrintRect.ToQRect(), image);
+    printer.EndDoc();
+    abort.Release();
 }

@@ -1,9 +1,8 @@
 #pragma once
 // TFullForm: one picture over the whole screen, fitted or at full size with scroll bars,
-// stepped through the main window's catalogue with Page Up and Page Down, or a timed slide
-// show looping over it. Opened modally by the main window, which sets the public fields first;
-// the window reads the main window's catalogue and cells while it is open and hands nothing
-// back. Escape closes it.
+// stepped through a catalogue with Page Up and Page Down, or a timed slide show looping over
+// it. Opened modally by the main window, which gives it a copy of its catalogue and its cells'
+// pictures and sets the public fields first; the window hands nothing back. Escape closes it.
 //
 // Pictures shown fitted are decoded to a copy the size of the screen (in device pixels), and the
 // neighbours of the picture shown are decoded ahead on the thread pool, so stepping does not
@@ -25,6 +24,7 @@
 #include <memory>
 
 #include "Catalogue.h"
+#include "ImageInfo.h"
 #include "PrintMath.h"
 #include "pictures/Printer.h"
 #include "pictures/Thumbnail.h"
@@ -37,13 +37,14 @@ class QScrollArea;
 class QTimer;
 class TImage;
 class TScreenSaverInhibitor;
-class TViewForm;
 enum class TProgressStage;
 
 class TFullForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TFullForm(TViewForm* viewForm);
+    // Steps through catalogue (its found lines in a show with sub-folders); the picture shown
+    // first is CellNumber's of cells.
+    TFullForm(TCatalogue catalogue, TCellPictures cells);
     ~TFullForm() override;
 
     // Set by the opener before the window is shown.
@@ -116,8 +117,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The walked list: the main window's catalogue, or its found lines in a show with
-    // sub-folders; read by position at every step.
+    // The walked list: the catalogue, or its found lines in a show with sub-folders; read by
+    // position at every step.
     TCatalogue Walked() const;
     // Loads the file at path into imgFull (a screen-sized copy when fitting, every pixel
     // otherwise); raises what loading raises.
@@ -147,7 +148,8 @@ private:
     void FitToScreenBox();
     QSize ScreenBox() const;
 
-    TViewForm* FViewForm;
+    TCatalogue FCatalogue;
+    TCellPictures FCells;
     QScrollArea* FScroller;
     QWidget* FCanvas; // the scrolled area imgFull fills
     int FVertRange = 0;

@@ -2,12 +2,10 @@
 
 #include "Fonts.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainterPath>
 #include <QRegion>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -65,25 +63,18 @@ void TGBForm::FormActivate()
     lblGB->repaint();
 }
 
-void TGBForm::ShowGoodbye(const QWidget* owner, int milliseconds)
+TGBForm* TGBForm::ShowGoodbye(const QWidget* owner, int milliseconds)
 {
-    TGBForm gb;
+    auto* gb = new TGBForm;
+    gb->setAttribute(Qt::WA_DeleteOnClose);
     if (owner) {
         const QRect f = owner->frameGeometry();
-        gb.move(f.center() - QPoint(gb.width() / 2, gb.height() / 2));
+        gb->move(f.center() - QPoint(gb->width() / 2, gb->height() / 2));
     }
-    gb.show();
-    QElapsedTimer t;
-    t.start();
-    // Until it is on the screen and painted, then for the rest of its time; the user's input
-    // waits, as the program is closing.
-    bool painted = false;
-    while (t.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        if (!painted && gb.isVisible()) {
-            gb.FormActivate();
-            painted = true;
-        }
-        QThread::msleep(10);
-    }
+    gb->show();
+    // Painted at once, as the program's end does not wait for the event loop; it stays for its
+    // time as the last window open, and the program ends when it closes.
+    gb->FormActivate();
+    QTimer::singleShot(milliseconds, gb, &QWidget::close);
+    return gb;
 }

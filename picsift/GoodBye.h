@@ -13,8 +13,9 @@ public:
     QLabel* lblGB;
 
     void FormCreate();
-    // Paints at once and waits the second the goodbye stays on the screen.
+    // Paints at once.
     void FormActivate();
-    // Shows the goodbye centred over owner for its second, then returns.
-    static void ShowGoodbye(const QWidget* owner, int milliseconds = 1000);
+    // Shows a goodbye centred over owner and returns; it closes and goes after its time (a
+    // second). Being the last window open meanwhile, it holds the program's end until then.
+    static TGBForm* ShowGoodbye(const QWidget* owner, int milliseconds = 1000);
 };

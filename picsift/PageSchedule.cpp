@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -92,6 +91,8 @@ QFuture<TThumbnailResult> TEarlyDecodes::Take(const QString& path, const QSize& 
 void TPageSchedule::Begin()
 {
     FBatch = FEarly ? FEarly->Batch() : std::make_shared<TDecodeBatch>();
+    FCells.clear();
+    FFilled = 0;
 }
 
 void TPageSchedule::Add(TPlannedCell cell, const QString& path, const QSize& box)
@@ -117,17 +118,14 @@ void TPageSchedule::Abandon()
     if (FBatch)
         FBatch->Cancel();
     FCells.clear();
+    FFilled = 0;
     FPlanned = false;
     ++FGeneration;
 }
 
-bool TPageSchedule::Wait(const QFuture<TThumbnailResult>& decode, int generation) const
+void TPageSchedule::EndPage()
 {
-    if (!decode.isFinished()) {
-        QFutureWatcher<TThumbnailResult> watcher;
-        watcher.setFuture(decode); // its end is an event, which wakes the loop below
-        while (!decode.isFinished() && generation == FGeneration)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return generation == FGeneration;
+    FCells.clear();
+    FFilled = 0;
+    FPlanned = false;
 }

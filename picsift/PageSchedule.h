@@ -1,9 +1,10 @@
 #pragma once
 // TPageSchedule: the decodes of the thumbnail page being built, apart from the cells. The
 // page's pictures are decoded on the thread pool at once, each to a display copy the size of
-// its cell; the window then fills its cells in cell order, waiting for each decode in turn.
-// Another page asked for meanwhile (a key handled while a cell waits) replaces this one: its
-// decodes are abandoned, and a waiter learns from the generation that its page is gone.
+// its cell; the window then fills its cells in cell order as their decodes end, a cell once it
+// and every cell before it are decoded. Another page asked for meanwhile (a key handled while a
+// cell waits) replaces this one: its decodes are abandoned, and a decode's end learns from the
+// generation that its page is gone.
 //
 // Window thread only; the decodes it starts run on the pool and take values only (the path and
 // the box), so an abandoned decode holds nothing of the window.
@@ -83,7 +84,14 @@ public:
     // The page is no longer wanted: its decodes are abandoned and its generation ends.
     void Abandon();
 
+    // A page is planned and not yet filled to its end.
     bool Planned() const { return FPlanned; }
+    // The cell to fill next, in cell order; null once every cell is filled.
+    const TPlannedCell* Next() const { return FFilled < FCells.size() ? &FCells[FFilled] : nullptr; }
+    // The cell Next gave is filled (whether it loaded, failed or stays empty).
+    void CellFilled() { ++FFilled; }
+    // Every cell is filled: the page is shown, and its decodes' results are let go.
+    void EndPage();
     // Changes whenever a page is abandoned.
     int Generation() const { return FGeneration; }
     // The cells of the page planned last, in cell order.
@@ -91,12 +99,9 @@ public:
     // The decodes of the page planned last (or being planned); cancelled once abandoned.
     std::shared_ptr<const TDecodeBatch> Batch() const { return FBatch; }
 
-    // Handles events until decode has ended or the page of generation was abandoned; true
-    // while that page is still wanted.
-    bool Wait(const QFuture<TThumbnailResult>& decode, int generation) const;
-
 private:
     QList<TPlannedCell> FCells;
+    qsizetype FFilled = 0; // cells filled, from the first
     bool FPlanned = false;
     std::shared_ptr<TDecodeBatch> FBatch;
     std::shared_ptr<TEarlyDecodes> FEarly; // for the next page planned only

@@ -99,7 +99,7 @@ TImage* makePreview(QWidget* page, const char* name, const QString& accessibleNa
     return preview;
 }
 
-// The run-time library's StrToIntDef with default 0: anything but a decimal integer reads 0.
+// The quality typed: anything but a decimal integer reads 0, which the range check refuses.
 int QualityOf(const QString& text)
 {
     try {
@@ -133,9 +133,10 @@ private:
 
 } // namespace
 
-TSaveForm::TSaveForm(TViewForm* viewForm)
-    : QDialog(viewForm)
-    , FViewForm(viewForm)
+TSaveForm::TSaveForm(TImageInfo source, TCellPictures cells, QWidget* parent)
+    : QDialog(parent)
+    , FSource(std::move(source))
+    , FCells(std::move(cells))
 {
     setObjectName(QStringLiteral("SaveForm"));
     SetCaption(QStringLiteral("Save"));
@@ -285,9 +286,9 @@ void TSaveForm::SetUpBitmapPage()
         cbxBit->setCurrentIndex(kIndex24Bit);
         chkMono->setChecked(false);
     } else {
-        const int format = static_cast<int>(FViewForm->ImageInfo.PixelFormat);
+        const int format = static_cast<int>(FSource.PixelFormat);
         cbxBit->setCurrentIndex(format >= 0 && format < cbxBit->count() ? format : kIndex24Bit);
-        chkMono->setChecked(FViewForm->ImageInfo.Monochrome);
+        chkMono->setChecked(FSource.Monochrome);
     }
 }
 
@@ -303,9 +304,8 @@ void TSaveForm::SetUpJpegPage()
 void TSaveForm::ShowPreview(TImage* preview)
 {
     TPicture& picture = preview->Picture();
-    TImage* cell = FViewForm->Cell(CellNumber);
-    if (cell)
-        picture.Assign(cell->Picture());
+    if (const TPicture* cell = FCells ? FCells(CellNumber) : nullptr)
+        picture.Assign(*cell);
     else
         picture.Clear();
     // The cell holds a copy the size of its cell; the preview gets one the size of its own
@@ -359,7 +359,7 @@ void TSaveForm::Inform(const QString& text)
 
 QString TSaveForm::SuggestedName(const QString& defaultExt) const
 {
-    const QString stem = ChangeFileExt(ExtractFileName(FViewForm->ImageInfo.FileName), QString());
+    const QString stem = ChangeFileExt(ExtractFileName(FSource.FileName), QString());
     // A stem such as "photo.2023" would look like a name with an extension to the dialog, which
     // then adds none, and the file would not end in defaultExt.
     if (stem.contains(u'.'))
@@ -421,7 +421,7 @@ void TSaveForm::btnBSAcceptClick(QObject* sender)
             bitmap.SetMonochrome(monochrome);
             bitmap.SaveToFile(SaveDialog1->FileName);
         } catch (const EPictureTooLarge& e) {
-            ShowError(CannotLoadImageText(FViewForm->ImageInfo.FileName, e)); // the source, not the target
+            ShowError(CannotLoadImageText(FSource.FileName, e)); // the source, not the target
         } catch (const std::exception& e) {
             ReportSaveFailure(MessageOf(e));
         }
@@ -465,7 +465,7 @@ void TSaveForm::btnJSAcceptClick(QObject* sender)
             }
             jpeg.SaveToFile(SaveDialog1->FileName);
         } catch (const EPictureTooLarge& e) {
-            ShowError(CannotLoadImageText(FViewForm->ImageInfo.FileName, e)); // the source, not the target
+            ShowError(CannotLoadImageText(FSource.FileName, e)); // the source, not the target
         } catch (const std::exception& e) {
             ReportSaveFailure(MessageOf(e));
         }

@@ -3,8 +3,8 @@
 // pixel format (page BitTab) or as a JPEG with a chosen quality and optional progressive
 // encoding (page JpegTab). Only one page is seen: the opener's SaveKind picks it.
 //
-// Opened modally by the main window for one save, after it set SourceExt, SaveKind and
-// CellNumber; while open the window reads the main window's cell and ImageInfo and hands
+// Opened modally by the main window for one save, given the facts of the selected picture and
+// the cells' pictures, after it set SourceExt, SaveKind and CellNumber; the window hands
 // nothing back. The opener destroys it when the modal show returns.
 //
 // Every activation sets the page up again, also the one after each of the window's message
@@ -21,6 +21,7 @@
 
 #include <exception>
 
+#include "ImageInfo.h"
 #include "pictures/Thumbnail.h"
 
 class QCheckBox;
@@ -33,12 +34,12 @@ class QTabWidget;
 class TGraphic;
 class TImage;
 class TSaveDialog;
-class TViewForm;
 
 class TSaveForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TSaveForm(TViewForm* viewForm);
+    // Saves CellNumber's picture of cells, whose file source describes.
+    TSaveForm(TImageInfo source, TCellPictures cells, QWidget* parent = nullptr);
     ~TSaveForm() override;
 
     // Set by the opener before the window is shown.
@@ -107,7 +108,8 @@ private:
     const TGraphic& PreviewGraphic(TImage* preview);
     void ReportSaveFailure(const QString& reason);
 
-    TViewForm* FViewForm;
+    TImageInfo FSource;
+    TCellPictures FCells;
     int FActivations = 0;
     bool FSaving = false; // from the file dialog until the window closes: set-up is over
     bool FClosed = false;

@@ -5,6 +5,7 @@
 // Window thread only.
 #include "Viewmain.h"
 
+#include "DetailPanel.h"
 #include "pictures/Image.h"
 
 #include <QAction>
@@ -54,9 +55,7 @@ void TViewForm::OpenCellMenu(QObject* sender, const QPoint& at)
         return;
     pnlDetail->hide();
     SelectImage();
-    const bool printable = ImageInfo.Ext != u".ico";
-    mniPrint->setEnabled(printable);
-    mniPrintFullPage->setEnabled(printable);
+    UpdateActions();
     pumPicture->popup(at);
 }
 

@@ -1,8 +1,12 @@
 // TViewForm's pages: counting the catalogue, the position and the navigation, and filling a
-// page's cells in cell order from decodes that run on the thread pool (TPageSchedule). A key
-// handled while a cell waits for its decode may ask for another page: the page being filled
-// then gives way to it, and the loop that filled it fills the new one. Window thread only.
+// page's cells in cell order from decodes that run on the thread pool (TPageSchedule). ShowPage
+// only plans a page and returns; each decode's end comes back to the window as a signal, which
+// fills every cell that is then ready in turn. A key handled meanwhile may ask for another
+// page: the page being filled gives way to it, and the ends of its decodes are ignored.
+// Window thread only.
 #include "Viewmain.h"
+
+#include "SearchPanel.h"
 
 #include "app/Dialogs.h"
 #include "app/RadioGroup.h"
@@ -11,15 +15,25 @@
 #include "folders/FileListBox.h"
 #include "pictures/Image.h"
 #include "rtl/FileNames.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include <QFutureWatcher>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+bool IsJpegLine(const QString& line)
+{
+    const QString ext = ExtractFileExt(line).toLower();
+    return ext == u".jpg" || ext == u".jpeg";
+}
+
+} // namespace
 
 void TViewForm::rdgTypeClick(QObject*)
 {
@@ -67,8 +81,9 @@ void TViewForm::ShowEmptyPage()
     // Nothing is shown now: the last line shown is line 0, and there is nowhere to go.
     ClearCells();
     ShowCount(edtCount, PicList.Next);
-    for (QToolButton* button : {btnFirst, btnUp, btnDown, btnLast})
-        button->setEnabled(false);
+    FPageEnds.More = false;
+    FPageEnds.Before = false;
+    UpdateActions();
 }
 
 void TViewForm::ShowCount(QLineEdit* counter, int value)
@@ -91,13 +106,22 @@ void TViewForm::ClearCells()
 void TViewForm::AbandonPage()
 {
     FSchedule.Abandon();
+    // The ends of the page's decodes still running need not come back.
+    for (QFutureWatcher<TThumbnailResult>* watcher : std::exchange(FPageWatchers, {})) {
+        watcher->disconnect(this);
+        watcher->deleteLater();
+    }
+    if (FWaitShown) {
+        FWaitShown = false;
+        AllImageProgress(nullptr, TProgressStage::psEnding);
+    }
     if (FRedecodes)
         FRedecodes->Cancel();
 }
 
 void TViewForm::RedecodeForSize()
 {
-    if (FFillingPage || FFillDeferred) {
+    if (PageFilling()) {
         FResizeSettled->start(); // the page being built decodes for the old size: after it
         return;
     }
@@ -166,6 +190,29 @@ void TViewForm::PlanPage()
         FSchedule.Add(planned, planned.Picture ? FCatalogue.PathOf(planned.Line) : QString(), box);
     }
     FSchedule.EndPlanning();
+    // Each decode's end fills what is ready; the page's cells that wait for none are filled
+    // once control is back in the event loop, so ShowPage itself never shows a message.
+    const int generation = FSchedule.Generation();
+    for (const TPlannedCell& planned : FSchedule.Cells()) {
+        if (!planned.Decoding)
+            continue;
+        auto* watcher = new QFutureWatcher<TThumbnailResult>(this);
+        FPageWatchers << watcher;
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+            FPageWatchers.removeOne(watcher);
+            watcher->deleteLater();
+            if (generation == FSchedule.Generation())
+                FillReadyCells();
+        });
+        watcher->setFuture(planned.Decode);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == FSchedule.Generation())
+                FillReadyCells();
+        },
+        Qt::QueuedConnection);
 }
 
 void TViewForm::ShowPage()
@@ -175,20 +222,12 @@ void TViewForm::ShowPage()
     try {
         ClearCells();
         if (!InSearch)
-            PicList.Directory = CurrentFolder();
+            PicList.Directory = DirectoryListBox1->Directory();
         PicList.Shown = 0;
         PlanPage();
-        // Asked while a page is being filled further down the stack (a key handled while a
-        // cell waited for its decode): that page gives way, and the loop filling it fills
-        // this one. No nesting deeper than one page, however fast the keys come.
-        if (FFillingPage)
-            return;
         // Before the window is first shown: its decodes run on while the window is built.
-        if (FFillWhenShown) {
+        if (FFillWhenShown)
             FFillDeferred = true;
-            return;
-        }
-        FinishPage();
     } catch (const Exception& e) {
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
@@ -201,10 +240,45 @@ void TViewForm::FillDeferredPage()
     if (!FFillDeferred)
         return;
     FFillDeferred = false;
-    if (FFillingPage)
-        return; // a page asked for since is being filled, and this one gave way to it
+    FillReadyCells();
+}
+
+void TViewForm::FillReadyCells(TPageWait wait)
+{
+    // A cell's message box is up (a modal dialog, whose loop lets decodes end meanwhile): the
+    // loop below goes on once it is closed, with whatever page is planned by then.
+    if (FFillingCells || FFillDeferred)
+        return;
+    FFillingCells = true;
+    const TScopeExit filled([this] { FFillingCells = false; });
     try {
-        FinishPage();
+        while (FSchedule.Planned()) {
+            const TPlannedCell* next = FSchedule.Next();
+            if (!next) {
+                FSchedule.EndPage();
+                FinishPage();
+                return;
+            }
+            const bool jpeg = next->Picture && IsJpegLine(next->Line);
+            if (jpeg && !FWaitShown) {
+                FWaitShown = true;
+                AllImageProgress(Cell(next->Cell), TProgressStage::psStarting);
+            }
+            if (next->Decoding && !next->Decode.isFinished()) {
+                if (wait == TPageWait::pwNone)
+                    return; // the decode's end calls again
+                QFuture<TThumbnailResult>(next->Decode).waitForFinished();
+            }
+            const TPlannedCell planned = *next;
+            FSchedule.CellFilled();
+            if (FWaitShown) {
+                FWaitShown = false;
+                AllImageProgress(Cell(planned.Cell), TProgressStage::psEnding);
+            }
+            // Refused lines leave the cell empty, without a message.
+            if (planned.Picture)
+                ShowCellResult(planned, planned.Decode.result());
+        }
     } catch (const Exception& e) {
         ShowError(QStringLiteral("Cannot load image : ") + e.Message());
     } catch (const std::exception& e) {
@@ -214,37 +288,13 @@ void TViewForm::FillDeferredPage()
 
 void TViewForm::FinishPage()
 {
-    if (!FillPlannedPage())
-        return;
     if (!InSearch) {
         ShowCount(edtCount, PicList.Next);
     }
-    const bool more = PicList.Next != PicList.Total;
-    btnDown->setEnabled(more);
-    btnLast->setEnabled(more);
-    const bool before = PicList.Next > PageSize;
-    btnUp->setEnabled(before);
-    btnFirst->setEnabled(before);
-}
-
-bool TViewForm::FillPlannedPage()
-{
-    FFillingPage = true;
-    const auto filled = qScopeGuard([this] { FFillingPage = false; });
-    for (;;) {
-        const int generation = FSchedule.Generation();
-        const QList<TPlannedCell> page = FSchedule.Cells(); // replaced if another page starts meanwhile
-        bool replaced = false;
-        for (const TPlannedCell& planned : page) {
-            // A message box of a cell lets events in too.
-            if (!ShowPlannedCell(planned, generation) || generation != FSchedule.Generation()) {
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            return FSchedule.Planned();
-    }
+    FPageEnds.More = PicList.Next != PicList.Total;
+    FPageEnds.Before = PicList.Next > PageSize;
+    UpdateActions();
+    emit PageShown();
 }
 
 void TViewForm::SetCellStretch(TImage* cell)
@@ -262,34 +312,23 @@ void TViewForm::FillCell(int n)
 {
     if (PicList.Next >= PicList.Total)
         return;
-    ShowPlannedCell(PlanCell(n), FSchedule.Generation());
+    const TPlannedCell planned = PlanCell(n);
+    if (!planned.Picture)
+        return; // refused lines leave the cell empty, without a message
+    const bool jpeg = IsJpegLine(planned.Line);
+    if (jpeg)
+        AllImageProgress(Cell(n), TProgressStage::psStarting);
+    const TThumbnailResult result = TryLoadThumbnail(FCatalogue.PathOf(planned.Line), DecodeBox());
+    if (jpeg)
+        AllImageProgress(Cell(n), TProgressStage::psEnding);
+    ShowCellResult(planned, result);
 }
 
-bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
+void TViewForm::ShowCellResult(const TPlannedCell& planned, const TThumbnailResult& result)
 {
-    if (!planned.Picture)
-        return true; // refused lines leave the cell empty, without a message
     const QString& line = planned.Line;
-    const QString ext = ExtractFileExt(line).toLower();
     TImage* cell = Cell(planned.Cell);
-    const bool jpeg = ext == u".jpg" || ext == u".jpeg";
     try {
-        TThumbnailResult result;
-        if (jpeg)
-            AllImageProgress(cell, TProgressStage::psStarting);
-        if (planned.Decoding) {
-            const bool wanted = FSchedule.Wait(planned.Decode, generation);
-            if (!wanted) {
-                if (jpeg)
-                    AllImageProgress(cell, TProgressStage::psEnding);
-                return false;
-            }
-            result = planned.Decode.result();
-        } else {
-            result = TryLoadThumbnail(FCatalogue.PathOf(line), DecodeBox());
-        }
-        if (jpeg)
-            AllImageProgress(cell, TProgressStage::psEnding);
         result.RaiseIfFailed();
         cell->Picture().AssignThumbnail(result.Thumbnail);
         if (PageSize == 1)
@@ -306,7 +345,6 @@ bool TViewForm::ShowPlannedCell(const TPlannedCell& planned, int generation)
         cell->SetHint(QString());
         ShowError(CannotLoadImageText(line, e));
     }
-    return true;
 }
 
 void TViewForm::MoveClick(QObject* sender)
@@ -331,8 +369,8 @@ void TViewForm::MoveClick(QObject* sender)
 
 void TViewForm::FileListBox1DblClick(QObject* sender)
 {
-    if (sender == lbxFileSearch)
-        PicList.Next = lbxFileSearch->currentRow();
+    if (sender == pnlSearch->lbxFileSearch)
+        PicList.Next = pnlSearch->lbxFileSearch->currentRow();
     else
         PicList.Next = FileListBox1->ItemIndex();
     if (PicList.Next < 0)

@@ -4,8 +4,12 @@
 // clipboard. Copy to stays with the window's file dialogs in Viewmain.cpp. Window thread only.
 #include "Viewmain.h"
 
+#include "SearchPanel.h"
+
+#include "DetailPanel.h"
 #include "Full.h"
 #include "Save.h"
+#include "SlidePanel.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/Screen.h"
@@ -94,7 +98,6 @@ void TViewForm::SelectImage()
         ImageInfo.Progressive = facts.MultipleScans;
         ImageInfo.Transposed = facts.Transposed;
     }
-    TApplication::ProcessMessages();
 }
 
 bool TViewForm::ReadFileInfo(const QString& name, const QString&)
@@ -164,9 +167,34 @@ void TViewForm::mniFullScreenClick(QAction* sender)
     if (PicList.Selected == 0)
         return;
     const int tag = sender ? sender->property("Tag").toInt() : 1;
+    if (pnlSlide->isVisibleTo(this)) {
+        const TSlideShowSettings show = pnlSlide->Settings();
+        if (show.IncludeSubfolders) {
+            // The show walks every picture below the folder: they are searched for first, and
+            // the show starts once the search has ended.
+            if (Searching())
+                return;
+            pnlSlide->SetWaiting(true);
+            SetFoundLines({});
+            FAfterSearch = [this, tag, show] {
+                pnlSlide->SetWaiting(false);
+                OpenFullScreen(tag, show);
+                pnlSlide->hide();
+            };
+            btnFSearchClick(pnlSearch->btnFSearch);
+            return;
+        }
+        OpenFullScreen(tag, show);
+        return;
+    }
+    OpenFullScreen(tag, std::nullopt);
+}
+
+void TViewForm::OpenFullScreen(int tag, const std::optional<TSlideShowSettings>& slideShow)
+{
     bool shown = false;
     {
-        TFullForm full(this);
+        TFullForm full(FCatalogue, CellPictures());
         const QSize screen = ScreenSize();
         full.ScreenHeight = screen.height();
         full.ScreenWidth = screen.width();
@@ -180,8 +208,8 @@ void TViewForm::mniFullScreenClick(QAction* sender)
         full.ImageHeight = ImageInfo.Height;
         full.ImageWidth = ImageInfo.Width;
         bool show = true;
-        if (pnlSlide->isVisibleTo(this)) {
-            show = PrepareSlideShow(full);
+        if (slideShow) {
+            show = PrepareSlideShow(full, *slideShow);
         } else {
             full.SlideSeconds = 0;
             full.IncludeSubfolders = false;
@@ -204,7 +232,7 @@ void TViewForm::mniSaveAsClick(QAction* sender)
         ShowInformation(QStringLiteral("Cannot save icon."));
         return;
     }
-    TSaveForm save(this);
+    TSaveForm save(ImageInfo, CellPictures(), this);
     save.SourceExt = ImageInfo.Ext;
     save.SaveKind = sender == mniAsBitmap ? 0 : 1;
     save.CellNumber = PicList.Selected;
@@ -213,104 +241,9 @@ void TViewForm::mniSaveAsClick(QAction* sender)
 
 // The details panel and the clipboard.
 
-namespace {
-
-QLineEdit* detailBox(QWidget* parent, const char* name, const QString& label, const QRect& place)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAccessibleName(label);
-    e->setReadOnly(true);
-    e->setGeometry(place);
-    return e;
-}
-
-QLabel* detailLabel(QWidget* parent, const QString& text, int x, int y)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("lblD") + QString(text).remove(u' '));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-} // namespace
-
-void TViewForm::BuildDetailPanel()
-{
-    pnlDetail = new QFrame(this);
-    pnlDetail->setObjectName(QStringLiteral("pnlDetail"));
-    pnlDetail->setAccessibleName(QStringLiteral("Details"));
-    pnlDetail->setFrameShape(QFrame::Box);
-    pnlDetail->setAutoFillBackground(true);
-    pnlDetail->setGeometry(439, 296, 310, 222);
-    pnlDetail->hide();
-    detailLabel(pnlDetail, QStringLiteral("Name"), 10, 14);
-    edtDName = detailBox(pnlDetail, "edtDName", QStringLiteral("Name"), QRect(60, 10, 240, 22));
-    detailLabel(pnlDetail, QStringLiteral("Height"), 10, 42);
-    edtDHeight = detailBox(pnlDetail, "edtDHeight", QStringLiteral("Height"), QRect(60, 38, 70, 22));
-    detailLabel(pnlDetail, QStringLiteral("pixels"), 136, 42);
-    detailLabel(pnlDetail, QStringLiteral("Width"), 10, 70);
-    edtDWidth = detailBox(pnlDetail, "edtDWidth", QStringLiteral("Width"), QRect(60, 66, 70, 22));
-    detailLabel(pnlDetail, QStringLiteral("pixels"), 136, 70);
-    detailLabel(pnlDetail, QStringLiteral("Size"), 10, 98);
-    edtDSize = detailBox(pnlDetail, "edtDSize", QStringLiteral("Size"), QRect(60, 94, 110, 22));
-    detailLabel(pnlDetail, QStringLiteral("bytes"), 176, 98);
-    detailLabel(pnlDetail, QStringLiteral("Date"), 10, 126);
-    edtDDate = detailBox(pnlDetail, "edtDDate", QStringLiteral("Date"), QRect(60, 122, 110, 22));
-
-    pnlBitMap = new QFrame(pnlDetail);
-    pnlBitMap->setObjectName(QStringLiteral("pnlBitMap"));
-    pnlBitMap->setGeometry(6, 150, 200, 64);
-    auto* format = detailLabel(pnlBitMap, QStringLiteral("Pixel Format"), 4, 8);
-    edtDBitCount = detailBox(pnlBitMap, "edtDBitCount", QStringLiteral("Pixel Format"), QRect(90, 4, 70, 22));
-    format->setBuddy(edtDBitCount);
-    chkDMono = new QCheckBox(QStringLiteral("Monochrome"), pnlBitMap);
-    chkDMono->setObjectName(QStringLiteral("chkDMono"));
-    chkDMono->setAccessibleName(QStringLiteral("Monochrome"));
-    chkDMono->setGeometry(4, 34, 150, 22);
-    chkDMono->setAttribute(Qt::WA_TransparentForMouseEvents); // shows a fact, takes no input
-    chkDMono->setFocusPolicy(Qt::NoFocus);
-    pnlBitMap->hide();
-
-    pnlJPeg = new QFrame(pnlDetail);
-    pnlJPeg->setObjectName(QStringLiteral("pnlJPeg"));
-    pnlJPeg->setGeometry(6, 150, 200, 64);
-    chkDPEncode = new QCheckBox(QStringLiteral("Progressive Encoding"), pnlJPeg);
-    chkDPEncode->setObjectName(QStringLiteral("chkDPEncode"));
-    chkDPEncode->setAccessibleName(QStringLiteral("Progressive Encoding"));
-    chkDPEncode->setGeometry(4, 8, 190, 22);
-    chkDPEncode->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chkDPEncode->setFocusPolicy(Qt::NoFocus);
-    pnlJPeg->hide();
-
-    btnDetailOK = new QPushButton(QStringLiteral("OK"), pnlDetail);
-    btnDetailOK->setObjectName(QStringLiteral("btnDetailOK"));
-    btnDetailOK->setAccessibleName(QStringLiteral("OK"));
-    btnDetailOK->setGeometry(220, 184, 80, 28);
-    connect(btnDetailOK, &QPushButton::clicked, this, [this] { btnDetailOKClick(btnDetailOK); });
-}
-
 void TViewForm::mniDetailsClick(QObject*)
 {
-    pnlBitMap->hide();
-    pnlJPeg->hide();
-    pnlDetail->show();
-    pnlDetail->raise();
-    edtDName->setText(ImageInfo.FileName);
-    // The details report the file, so a photo shown turned keeps its stored size here.
-    edtDHeight->setText(QString::number(ImageInfo.Transposed ? ImageInfo.Width : ImageInfo.Height));
-    edtDWidth->setText(QString::number(ImageInfo.Transposed ? ImageInfo.Height : ImageInfo.Width));
-    edtDSize->setText(QString::number(ImageInfo.Size));
-    edtDDate->setText(DateToStr(ImageInfo.Date));
-    if (ImageInfo.Ext == u".bmp") {
-        edtDBitCount->setText(QString::number(ImageInfo.BitCount) + QStringLiteral("-bit"));
-        chkDMono->setChecked(ImageInfo.Monochrome);
-        pnlBitMap->show();
-    } else if (ImageInfo.Ext != u".ico") {
-        chkDPEncode->setChecked(ImageInfo.Progressive);
-        pnlJPeg->show();
-    }
+    pnlDetail->ShowFacts(ImageInfo);
 }
 
 void TViewForm::btnDetailOKClick(QObject*)

@@ -1,11 +1,16 @@
 #include "Viewmain.h"
 
+#include "SearchPanel.h"
+
 #include "Fonts.h"
 
 #include "About.h"
+#include "DetailPanel.h"
 #include "Glyphs.h"
 #include "GoodBye.h"
 #include "Help.h"
+#include "ImageFit.h"
+#include "SlidePanel.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
 #include "app/RadioGroup.h"
@@ -184,11 +189,15 @@ TViewForm::TViewForm(QWidget* parent, TViewStart start)
     connect(FResizeSettled, &QTimer::timeout, this, &TViewForm::RedecodeForSize);
     qApp->installEventFilter(this); // key preview
     FormCreate();
+    // Not on screen yet, so nobody waits for it to answer: the first page is there on return.
+    if (!FFillWhenShown)
+        FillReadyCells(TPageWait::pwBlock);
 }
 
 TViewForm::~TViewForm()
 {
     qApp->removeEventFilter(this);
+    StopSearch();
     AbandonPage(); // its decodes hold no reference to the window
     // The file list empties as it goes, after the catalogue it would update.
     disconnect(FileListBox1->model(), nullptr, this, nullptr);
@@ -351,13 +360,40 @@ void TViewForm::BuildControls()
     DriveComboBox1->setFocus();
     BuildSlidePanel();
     BuildPictureMenu();
-    BuildDetailPanel();
+    pnlDetail = new TDetailPanel(this);
     BuildHelpMenu();
+    UpdateActions();
 
     rdgType->OnClick = [this](QObject* s) { rdgTypeClick(s); };
     rdgCount->OnClick = [this](QObject* s) { rdgCountClick(s); };
     FileListBox1->SetOnDblClick([this](QObject* s) { FileListBox1DblClick(s); });
-    connect(lbxFileSearch, &QListWidget::itemDoubleClicked, this, [this] { FileListBox1DblClick(lbxFileSearch); });
+    connect(pnlSearch->lbxFileSearch, &QListWidget::itemDoubleClicked, this,
+        [this] { FileListBox1DblClick(pnlSearch->lbxFileSearch); });
+}
+
+TViewForm::TActionStates TViewForm::ActionStates() const
+{
+    TActionStates states;
+    states.First = states.Up = FPageEnds.Before;
+    states.Down = states.Last = FPageEnds.More;
+    const bool walking = Searching() && !SearchInfo.Cancelled;
+    states.Search = !walking;
+    states.CancelSearch = walking;
+    states.Print = ImageInfo.Ext != u".ico";
+    return states;
+}
+
+void TViewForm::UpdateActions()
+{
+    const TActionStates states = ActionStates();
+    btnFirst->setEnabled(states.First);
+    btnUp->setEnabled(states.Up);
+    btnDown->setEnabled(states.Down);
+    btnLast->setEnabled(states.Last);
+    pnlSearch->btnFSearch->setEnabled(states.Search);
+    pnlSearch->btnFCancel->setEnabled(states.CancelSearch);
+    mniPrint->setEnabled(states.Print);
+    mniPrintFullPage->setEnabled(states.Print);
 }
 
 void TViewForm::FormCreate()
@@ -402,6 +438,14 @@ TImage* TViewForm::Cell(int n) const
     return pnlImage->findChild<TImage*>(QStringLiteral("Image") + QString::number(n), Qt::FindDirectChildrenOnly);
 }
 
+TCellPictures TViewForm::CellPictures() const
+{
+    return [this](int n) -> const TPicture* {
+        const TImage* cell = Cell(n);
+        return cell ? &cell->Picture() : nullptr;
+    };
+}
+
 void TViewForm::TakeFolderLines()
 {
     FCatalogue.SetFolderLines(FileListBox1->Directory(), FileListBox1->Items());
@@ -415,7 +459,6 @@ void TViewForm::SetSearchMode(bool inSearch)
 
 void TViewForm::FormKeyDown(int key)
 {
-    TApplication::ProcessMessages();
     if (key == Qt::Key_PageUp)
         MoveClick(btnUp);
     else if (key == Qt::Key_PageDown)
@@ -433,7 +476,7 @@ bool TViewForm::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
             FormKeyDown(key->key());
-        else if (SlidePanelKey(key->key()))
+        else if (pnlSlide->TakeKey(key->key()))
             return true;
         else if (auto* cell = qobject_cast<TImage*>(watched); cell && cell->parentWidget() == pnlImage)
             if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && CellKey(cell, key->key()))
@@ -517,8 +560,7 @@ void TViewForm::ArrangePanels()
     const int listHeight
         = fileHeight - (DirectoryListBox1->y() + DirectoryListBox1->height() + pnlImageControl->height()) - 5;
     FileListBox1->setGeometry(FileListBox1->x(), fileHeight - listHeight - 1, FileListBox1->width(), listHeight);
-    pnlSearch->resize(pnlSearch->width(), fileHeight);
-    lbxFileSearch->resize(lbxFileSearch->width(), pnlSearch->height() - (lbxFileSearch->y() + 30));
+    pnlSearch->FitHeight(fileHeight);
 }
 
 void TViewForm::ArrangeCells()
@@ -546,47 +588,14 @@ double TViewForm::FitRatio(int boxHeight, int picHeight, int boxWidth, int picWi
     return ::FitRatio(boxHeight, picHeight, boxWidth, picWidth);
 }
 
-namespace {
-
-TFitControl readFit(TImage* c)
-{
-    TFitControl f;
-    f.AlignClient = c->Align() == TAlign::alClient;
-    f.Stretch = c->Stretch();
-    f.AutoSize = c->AutoSize();
-    f.Left = c->x();
-    f.Top = c->y();
-    f.Width = c->width();
-    f.Height = c->height();
-    return f;
-}
-
-void writeFit(TImage* c, const TFitControl& f)
-{
-    c->SetAutoSize(f.AutoSize);
-    c->SetStretch(f.Stretch);
-    if (f.AlignClient) {
-        c->SetAlign(TAlign::alClient);
-        return;
-    }
-    c->SetAlign(TAlign::alNone);
-    c->setGeometry(f.Left, f.Top, f.Width, f.Height);
-}
-
-} // namespace
-
 void TViewForm::FitImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control)
 {
-    TFitControl f = readFit(control);
-    ::FitImage(boxHeight, boxWidth, picHeight, picWidth, f);
-    writeFit(control, f);
+    FitImageControl(boxHeight, boxWidth, picHeight, picWidth, control);
 }
 
 void TViewForm::CentreImage(int boxHeight, int boxWidth, int picHeight, int picWidth, TImage* control)
 {
-    TFitControl f = readFit(control);
-    ::CentreImage(boxHeight, boxWidth, picHeight, picWidth, f);
-    writeFit(control, f);
+    CentreImageControl(boxHeight, boxWidth, picHeight, picWidth, control);
 }
 
 void TViewForm::AllImageProgress(QObject*, TProgressStage stage)
@@ -602,6 +611,8 @@ void TViewForm::AllImageProgress(QObject*, TProgressStage stage)
 void TViewForm::closeEvent(QCloseEvent* event)
 {
     FClosing = true;
+    if (Searching())
+        StopSearch();
     AbandonPage();
     QWidget::closeEvent(event);
     if (event->isAccepted())

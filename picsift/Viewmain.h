@@ -5,29 +5,37 @@
 // panel's found list (search mode); the window pages through it.
 //
 // A page's pictures decode in parallel on a thread pool to display copies the size of their
-// cell (in device pixels); the cells are then filled in cell order on the window thread, so
-// message boxes about bad files still come one per file, in cell order. While a cell waits for
-// its decode the window handles events: a key that asks for another page meanwhile replaces
-// the page being built, whose decodes are abandoned. The full-size picture of a cell is
-// decoded only when it is needed (full screen, saving, printing, the clipboard).
+// cell (in device pixels); each decode's end is a signal to the window thread, which fills the
+// cells in cell order as far as they are ready, so message boxes about bad files still come one
+// per file, in cell order. The window answers as usual meanwhile: a key that asks for another
+// page replaces the page being built, whose decodes are abandoned. The full-size picture of a
+// cell is decoded only when it is needed (full screen, saving, printing, the clipboard).
 //
-// The window's code lies in four units besides this one, all window thread: ViewPages.cpp (the
-// catalogue's pages and the filling of the cells), ViewSearch.cpp (the search panel),
-// ViewPictureMenu.cpp (selecting a cell, the picture menu and the details panel) and
-// ViewSlideShow.cpp (the slide show set-up panel). The catalogue (Catalogue.h) and the page's
-// decodes (PageSchedule.h) are plain classes the window owns.
+// The window's code lies in five units besides this one, all window thread: ViewPages.cpp (the
+// catalogue's pages and the filling of the cells), ViewSearch.cpp (the name search, walked on a
+// worker), ViewPictureMenu.cpp (selecting a cell, the picture menu, the details), ViewSlideShow.cpp
+// (the slide show) and ViewKeyboard.cpp (the cells from the keyboard). The search, slide show
+// and details panels are classes of their own (SearchPanel.h, SlidePanel.h, DetailPanel.h) that
+// own their controls; the catalogue (Catalogue.h) and the page's decodes (PageSchedule.h) are
+// plain classes the window owns. Which actions are enabled is decided in one place,
+// ActionStates. The full-screen and save windows are given a copy of the catalogue and the
+// cells' pictures, not the window.
 //
 // Window thread only.
 
 #include "Catalogue.h"
+#include "ImageInfo.h"
 #include "PageMath.h"
 #include "PageSchedule.h"
 #include "pictures/Thumbnail.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -39,14 +47,16 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class TUpDown;
+class TDetailPanel;
+class TSearchPanel;
+class TSlidePanel;
+struct TSlideShowSettings;
 class TDirectoryListBox;
 class TFullForm;
 class TDriveComboBox;
 class TFileListBox;
 class TImage;
 class TRadioGroup;
-enum class TPixelFormat : uint8_t;
 enum class TProgressStage;
 
 // The settings of the file-name search.
@@ -55,26 +65,6 @@ struct TSearchInfo {
     QString Ext; // ".jpg", ".bmp", ".ico", or ".*" for every picture type
     QString StartDir; // where the search starts, ending in a separator
     bool Cancelled = false;
-};
-
-// Facts about the selected picture.
-struct TImageInfo {
-    QString FileName; // the selected cell's catalogue line
-    QString Ext; // lower case with its dot; ".jpeg" stays ".jpeg"
-    qint64 Size = 0;
-    int Width = 0;
-    int Height = 0;
-    double Date = 0; // last write time, days since 1899-12-30
-    TPixelFormat PixelFormat {};
-    quint16 BitCount = 0;
-    quint32 Compression = 0;
-    quint16 Planes = 0;
-    quint32 SizeImage = 0;
-    qint32 XPelsPerMeter = 0;
-    qint32 YPelsPerMeter = 0;
-    bool Monochrome = false;
-    bool Progressive = false;
-    bool Transposed = false; // Width and Height are upright, the file's swapped (EXIF orientation)
 };
 
 constexpr int kCellCount = 25;
@@ -90,6 +80,7 @@ struct TViewStart {
 };
 
 struct TPathArgument;
+struct TNameSearch;
 
 class TViewForm : public QWidget {
     Q_OBJECT
@@ -109,7 +100,12 @@ public:
     // Page model.
     void LoadDirectory(QObject* sender = nullptr);
     void ResetPosition();
+    // Plans the page at the position and starts its decodes; its cells fill as they end, and
+    // PageShown follows the last. Returns at once.
     void ShowPage();
+    // A page is planned whose cells are not all filled yet.
+    bool PageFilling() const { return FSchedule.Planned(); }
+    // Loads the cell at the position now, on this thread.
     void FillCell(int n);
     void ClearCells();
     // An empty catalogue: no cells, "Last" 0 in every mode, no navigation.
@@ -139,11 +135,8 @@ public:
     void btnFCancelClick(QObject* sender = nullptr);
     void btnSCloseClick(QObject* sender = nullptr);
     void rdgExtClick(QObject* sender = nullptr);
-    // Walks startFolder and its sub-folders depth-first, adding the full path of every entry
-    // whose name matches nameMask and whose extension is taken by SearchInfo.Ext. Processes
-    // pending events once per folder; stops when cancelled or when the window closes. Returns
-    // false when it was stopped.
-    bool SearchFiles(const QString& startFolder, const QString& nameMask, QStringList& lines);
+    // A search started by btnFSearchClick is walking; it ends with the found list filled.
+    bool Searching() const;
 
     // Selection and the picture menu.
     // A click on a cell: selects it and opens the picture menu at the pointer.
@@ -195,6 +188,8 @@ public:
 
     // Cell n (1 to 25), found by its name "Image<n>".
     TImage* Cell(int n) const;
+    // The cells' pictures, for the windows opened over a cell.
+    TCellPictures CellPictures() const;
     // The catalogue: the found list's lines in search mode, else the file list's, kept in step
     // with both lists as they change.
     const TCatalogue& Catalogue() const { return FCatalogue; }
@@ -235,35 +230,11 @@ public:
     QLineEdit* edtCount;
     TFileListBox* FileListBox1;
     QFrame* pnlImage;
-    QFrame* pnlSearch;
-    QLineEdit* edtSearch;
-    TRadioGroup* rdgExt;
-    QPushButton* btnFSearch;
-    QPushButton* btnFCancel;
-    QLabel* lblFound;
-    QListWidget* lbxFileSearch;
-    QPushButton* btnSClose;
+    TSearchPanel* pnlSearch;
 
-    QFrame* pnlSlide;
-    QLineEdit* edtShowTime;
-    TUpDown* UpDown1;
-    QCheckBox* chkSubs;
-    QPushButton* btnSOK;
-    QPushButton* btnSCancel;
-    QLabel* pnlWait;
+    TSlidePanel* pnlSlide;
 
-    QFrame* pnlDetail;
-    QLineEdit* edtDName;
-    QLineEdit* edtDHeight;
-    QLineEdit* edtDWidth;
-    QLineEdit* edtDSize;
-    QLineEdit* edtDDate;
-    QPushButton* btnDetailOK;
-    QFrame* pnlBitMap;
-    QLineEdit* edtDBitCount;
-    QCheckBox* chkDMono;
-    QFrame* pnlJPeg;
-    QCheckBox* chkDPEncode;
+    TDetailPanel* pnlDetail;
 
     QMenu* pumHelp;
     QAction* mniHelp;
@@ -282,6 +253,12 @@ public:
     QAction* mniCopyto;
     QAction* mniExit;
 
+signals:
+    // The page's last cell is filled, and the counter and the buttons describe it.
+    void PageShown();
+    // The running search has found this many files so far.
+    void SearchProgress(int found);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -298,13 +275,11 @@ private:
     void BuildSearchPanel();
     void BuildSlidePanel();
     void BuildPictureMenu();
-    void BuildDetailPanel();
     void BuildHelpMenu();
+    // The full-screen window for the selected cell (a slide show with settings), modal.
+    void OpenFullScreen(int tag, const std::optional<TSlideShowSettings>& slideShow);
     // The slide show branch of opening the full-screen window: settings, and whether to show.
-    bool PrepareSlideShow(TFullForm& full);
-    // While the set-up panel is shown, Enter presses OK (or the push button with the focus) and
-    // Escape presses Cancel, wherever the focus is in the window. True when the key was taken.
-    bool SlidePanelKey(int key);
+    bool PrepareSlideShow(TFullForm& full, const TSlideShowSettings& show);
     // After the folder list was asked to open a line: the highlight stands on its current folder,
     // also when the folder was refused and the files shown are still the old folder's.
     void FolderOpenEnded();
@@ -320,19 +295,48 @@ private:
     // Fills the found list (and the catalogue's search lines).
     void SetFoundLines(const QStringList& lines);
     void SetSearchMode(bool inSearch);
+    // Walks startFolder and its sub-folders depth-first on a worker, for the full path of every
+    // entry whose name matches nameMask and whose extension is taken by SearchInfo.Ext; the
+    // finds come back as they are made, then the walk's end (SearchWalked).
+    void StartSearch(const QString& startFolder, const QString& nameMask);
+    void SearchFound(const std::shared_ptr<TNameSearch>& search, const QStringList& lines);
+    // The walk ended, stopped or not: the found list and the page show its finds.
+    void SearchWalked();
+    // A search asked for is over, whether it ran or was refused.
+    void SearchEnded();
+    // Stops a running search and waits for its walk (which gives up the folder it is reading).
+    void StopSearch();
 
     using TPlannedCell = TPageSchedule::TPlannedCell;
     // FillCell's bookkeeping for cell n (the position advances).
     TPlannedCell PlanCell(int n);
     // The bookkeeping of a whole page, its pictures' decodes started on the pool.
     void PlanPage();
-    // FillCell's loading. False when the page was replaced while the cell waited.
-    bool ShowPlannedCell(const TPlannedCell& planned, int generation);
-    // Fills the planned page in cell order, and whatever page replaces it meanwhile; false
-    // when the cells were cleared and no page replaced it.
-    bool FillPlannedPage();
-    // ShowPage's part after planning: the cells, then the counter and the buttons.
+    // A cell takes its picture, or reports why it has none.
+    void ShowCellResult(const TPlannedCell& planned, const TThumbnailResult& result);
+    enum class TPageWait { pwNone, pwBlock };
+    // Fills the planned page's cells in cell order as far as their decodes have ended (pwBlock:
+    // waiting for each, for a window not yet on screen); the last one finishes the page.
+    void FillReadyCells(TPageWait wait = TPageWait::pwNone);
+    // The page is filled: the counter and the buttons.
     void FinishPage();
+
+    // Whether each action can be taken, from the window's state: the page last shown, the
+    // search, the selected picture.
+    struct TActionStates {
+        bool First = false, Up = false, Down = false, Last = false;
+        bool Search = false, CancelSearch = false;
+        bool Print = false; // "Print As Is" and "Print Full Page": not for icons
+    };
+    TActionStates ActionStates() const;
+    // Sets every action's enabled state from ActionStates; called whenever that state changes.
+    void UpdateActions();
+    // Where the page last shown lies in the catalogue: lines after it, lines before it. Both
+    // until the first page is shown.
+    struct {
+        bool More = true;
+        bool Before = true;
+    } FPageEnds;
     // A page whose filling waited for the window to be shown.
     void FillDeferredPage();
     // The page being built is no longer wanted: its decodes are abandoned.
@@ -351,12 +355,15 @@ private:
     QTimer* FResizeSettled = nullptr; // RedecodeForSize once resizing pauses
     std::shared_ptr<TDecodeBatch> FRedecodes;
     QSize FDecodedBox; // the box the display copies on show were decoded for
-    bool FFillingPage = false;
+    QList<QFutureWatcher<TThumbnailResult>*> FPageWatchers; // the page's decodes still running
+    bool FFillingCells = false; // FillReadyCells is on the stack (a cell's message box is up)
+    bool FWaitShown = false; // the loading indicator is up for the cell filled next
     bool FFillWhenShown = false; // until the first show
     bool FFillDeferred = false; // a planned page waits for the show to be filled
     bool FLoadAttached = false;
     bool FClosing = false; // the window is closing: a running search stops
-    bool FSearching = false;
+    std::shared_ptr<TNameSearch> FSearch; // the search walking, if any
+    std::function<void()> FAfterSearch; // runs once the search asked for has ended
 };
 
 // The file list's masks for the file type items, by index.

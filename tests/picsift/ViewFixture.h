@@ -2,9 +2,13 @@
 // A main window over a folder the test makes: the process's current folder is the sandbox while
 // the window lives, message boxes go to a double, beeps are counted.
 
+#include "DetailPanel.h"
 #include "DialogDouble.h"
 #include "Sandbox.h"
+#include "SearchPanel.h"
+#include "SlidePanel.h"
 #include "Viewmain.h"
+#include "WaitFor.h"
 #include "app/RadioGroup.h"
 #include "app/Screen.h"
 #include "folders/FileListBox.h"
@@ -35,6 +39,18 @@ inline QString MakePicture(const Sandbox& box, const QString& name, int w, int h
     return path;
 }
 
+// Until the window's page is filled (its cells fill from the event loop as their decodes end).
+inline void WaitForPage(const TViewForm& form)
+{
+    WaitFor([&form] { return !form.PageFilling(); }, 20000);
+}
+
+// Until the search asked for has ended and the page of its finds is filled.
+inline void WaitForSearch(const TViewForm& form)
+{
+    WaitFor([&form] { return !form.Searching() && !form.PageFilling(); }, 20000);
+}
+
 class ViewFixture {
 public:
     explicit ViewFixture(const Sandbox& box)
@@ -57,8 +73,17 @@ public:
             h << form->Cell(n)->Hint();
         return h;
     }
-    void setPageSize(int itemIndex) { form->rdgCount->SetItemIndex(itemIndex); }
-    void setType(int itemIndex) { form->rdgType->SetItemIndex(itemIndex); }
+    void setPageSize(int itemIndex)
+    {
+        form->rdgCount->SetItemIndex(itemIndex);
+        WaitForPage(*form);
+    }
+    void settle() const { WaitForPage(*form); }
+    void setType(int itemIndex)
+    {
+        form->rdgType->SetItemIndex(itemIndex);
+        WaitForPage(*form);
+    }
 
     CurrentDirGuard cwd;
     DialogDouble dialogs;

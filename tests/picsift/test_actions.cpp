@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -94,10 +95,10 @@ TEST(Actions, BitmapDetailsComeFromTheFileHeader)
                 EXPECT_EQ(f.ImageInfo.XPelsPerMeter, header == 12 ? 0 : r.num("bmp_xppm"));
                 EXPECT_EQ(f.ImageInfo.Monochrome, r.num("bmp_bitcount") == 1);
                 f.mniDetailsClick();
-                EXPECT_EQ(f.edtDBitCount->text(), QString::number(f.ImageInfo.BitCount) + "-bit");
-                EXPECT_EQ(f.chkDMono->isChecked(), f.ImageInfo.Monochrome);
-                EXPECT_TRUE(f.pnlBitMap->isVisibleTo(&f));
-                EXPECT_FALSE(f.pnlJPeg->isVisibleTo(&f));
+                EXPECT_EQ(f.pnlDetail->edtDBitCount->text(), QString::number(f.ImageInfo.BitCount) + "-bit");
+                EXPECT_EQ(f.pnlDetail->chkDMono->isChecked(), f.ImageInfo.Monochrome);
+                EXPECT_TRUE(f.pnlDetail->pnlBitMap->isVisibleTo(&f));
+                EXPECT_FALSE(f.pnlDetail->pnlJPeg->isVisibleTo(&f));
             } else {
                 ++unknown;
                 ASSERT_EQ(v.dialogs.boxes.size(), 1u);
@@ -110,6 +111,7 @@ TEST(Actions, BitmapDetailsComeFromTheFileHeader)
         if (!f.btnDown->isEnabled())
             break;
         f.MoveClick(f.btnDown);
+        v.settle();
     }
     EXPECT_GT(checked, 20);
     EXPECT_GE(unknown, 2);
@@ -133,21 +135,21 @@ TEST(Actions, JpegDetailsIconsAndEmptyCells)
     EXPECT_EQ(f.ImageInfo.Height, 80);
     EXPECT_FALSE(f.ImageInfo.Progressive);
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDName->text(), "a-base.jpg");
-    EXPECT_EQ(f.edtDWidth->text(), "120");
-    EXPECT_EQ(f.edtDHeight->text(), "80");
-    EXPECT_EQ(f.edtDSize->text(), QString::number(QFileInfo(box.file("a-base.jpg")).size()));
-    EXPECT_EQ(f.edtDDate->text(), DateToStr(f.ImageInfo.Date));
-    EXPECT_FALSE(f.edtDDate->text().isEmpty());
-    EXPECT_TRUE(f.pnlJPeg->isVisibleTo(&f));
-    EXPECT_FALSE(f.chkDPEncode->isChecked());
+    EXPECT_EQ(f.pnlDetail->edtDName->text(), "a-base.jpg");
+    EXPECT_EQ(f.pnlDetail->edtDWidth->text(), "120");
+    EXPECT_EQ(f.pnlDetail->edtDHeight->text(), "80");
+    EXPECT_EQ(f.pnlDetail->edtDSize->text(), QString::number(QFileInfo(box.file("a-base.jpg")).size()));
+    EXPECT_EQ(f.pnlDetail->edtDDate->text(), DateToStr(f.ImageInfo.Date));
+    EXPECT_FALSE(f.pnlDetail->edtDDate->text().isEmpty());
+    EXPECT_TRUE(f.pnlDetail->pnlJPeg->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlDetail->chkDPEncode->isChecked());
 
     select(f, 2); // ".jpeg" keeps its own extension and shows the same details
     EXPECT_EQ(f.ImageInfo.Ext, ".jpeg");
     EXPECT_TRUE(f.ImageInfo.Progressive);
     EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f)); // a click on a cell hides the details
     f.mniDetailsClick();
-    EXPECT_TRUE(f.chkDPEncode->isChecked());
+    EXPECT_TRUE(f.pnlDetail->chkDPEncode->isChecked());
     const int w = f.ImageInfo.Width, h = f.ImageInfo.Height;
 
     select(f, 3); // an icon: size and date, but the width and height of the picture before
@@ -157,15 +159,15 @@ TEST(Actions, JpegDetailsIconsAndEmptyCells)
     EXPECT_FALSE(f.mniPrint->isEnabled());
     EXPECT_FALSE(f.mniPrintFullPage->isEnabled());
     f.mniDetailsClick();
-    EXPECT_FALSE(f.pnlJPeg->isVisibleTo(&f));
-    EXPECT_FALSE(f.pnlBitMap->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlDetail->pnlJPeg->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlDetail->pnlBitMap->isVisibleTo(&f));
 
     select(f, 5); // an empty cell: selected, the menu opens with the print items on
     EXPECT_EQ(f.PicList.Selected, 5);
     EXPECT_EQ(f.ImageInfo.FileName, "");
     EXPECT_TRUE(f.mniPrint->isEnabled());
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDName->text(), "");
+    EXPECT_EQ(f.pnlDetail->edtDName->text(), "");
     f.btnDetailOKClick();
     EXPECT_FALSE(f.pnlDetail->isVisibleTo(&f));
     EXPECT_TRUE(v.dialogs.boxes.empty());
@@ -181,8 +183,8 @@ TEST(Actions, APhotoAbove100MegapixelsShowsWithItsOwnSize)
     ASSERT_EQ(f.Cell(1)->Hint(), "big.jpg");
     select(f, 1);
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDWidth->text(), "12000");
-    EXPECT_EQ(f.edtDHeight->text(), "9000");
+    EXPECT_EQ(f.pnlDetail->edtDWidth->text(), "12000");
+    EXPECT_EQ(f.pnlDetail->edtDHeight->text(), "9000");
 }
 
 TEST(Actions, APhotoTakenSidewaysShowsUprightAndItsDetailsKeepTheStoredSize)
@@ -198,8 +200,8 @@ TEST(Actions, APhotoTakenSidewaysShowsUprightAndItsDetailsKeepTheStoredSize)
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 80); // the fit rule sees the upright picture
     EXPECT_EQ(f.Cell(1)->Picture().Height(), 120);
     f.mniDetailsClick();
-    EXPECT_EQ(f.edtDWidth->text(), "120");
-    EXPECT_EQ(f.edtDHeight->text(), "80");
+    EXPECT_EQ(f.pnlDetail->edtDWidth->text(), "120");
+    EXPECT_EQ(f.pnlDetail->edtDHeight->text(), "80");
 }
 
 TEST(Actions, FullPixelsAboveTheBudgetCannotBeLoadedAndSayWhy)
@@ -352,9 +354,14 @@ TEST(Actions, HelpAboutAndGoodbye)
     EXPECT_EQ(TAboutForm::AgreementLines().last(), "");
     EXPECT_TRUE(TAboutForm::AgreementLines().contains(" of any kind, loss of data, loss of profits, business "));
 
+    // Shown at once, and gone by itself after its time.
     QElapsedTimer t;
     t.start();
-    TGBForm::ShowGoodbye(nullptr, 300);
+    QPointer<TGBForm> shown = TGBForm::ShowGoodbye(nullptr, 300);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    WaitFor([&] { return shown.isNull(); });
+    EXPECT_TRUE(shown.isNull());
     EXPECT_GE(t.elapsed(), 300);
     TGBForm gb;
     EXPECT_EQ(gb.size(), QSize(240, 79));
@@ -434,8 +441,9 @@ TEST(Actions, CopyToCopiesTheFileWhereverTheUserChooses)
 
     // Search mode: the found line is the source, its name without the path is proposed.
     f.btnSearchClick();
-    f.edtSearch->setText("holi");
-    f.btnFSearchClick(f.btnFSearch);
+    f.pnlSearch->edtSearch->setText("holi");
+    f.btnFSearchClick(f.pnlSearch->btnFSearch);
+    WaitForSearch(f);
     select(f, 1);
     ASSERT_EQ(f.ImageInfo.FileName, IncludeTrailingPathDelimiter(box.path()) + "holiday.jpg");
     v.dialogs.queueFileName(target + "/found.jpg");
@@ -472,8 +480,9 @@ TEST(Actions, CopyToRefusesToCopyThePictureOntoItself)
     for (bool search : {false, true}) {
         if (search) {
             f.btnSearchClick();
-            f.edtSearch->setText("holi");
-            f.btnFSearchClick(f.btnFSearch);
+            f.pnlSearch->edtSearch->setText("holi");
+            f.btnFSearchClick(f.pnlSearch->btnFSearch);
+            WaitForSearch(f);
         }
         for (const QString& spelling : spellings) {
             SCOPED_TRACE((search ? "search " : "folder ") + spelling.toStdString());
@@ -524,10 +533,10 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     // Folder mode, box cleared: the file list, from the selected picture, 5 seconds.
     f.btnSlideClick();
     EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
-    EXPECT_EQ(f.edtShowTime->text(), "5");
-    EXPECT_TRUE(f.chkSubs->isVisibleTo(&f));
+    EXPECT_EQ(f.pnlSlide->edtShowTime->text(), "5");
+    EXPECT_TRUE(f.pnlSlide->chkSubs->isVisibleTo(&f));
     v.dialogs.onModal(capture);
-    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].seconds, 5);
     EXPECT_EQ(shows[0].current, 2);
@@ -537,38 +546,47 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
 
     // Typed below the arrows' range: taken as it is.
     f.btnSlideClick();
-    f.edtShowTime->setText("2");
+    f.pnlSlide->edtShowTime->setText("2");
     v.dialogs.onModal(capture);
-    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
     ASSERT_EQ(shows.size(), 2u);
     EXPECT_EQ(shows[1].seconds, 2);
 
     // Not a number: the conversion error, the panel stays, no show.
     f.btnSlideClick();
-    f.edtShowTime->setText("abc");
-    EXPECT_THROW(f.btnSOKClick(f.btnSOK), EConvertError);
+    f.pnlSlide->edtShowTime->setText("abc");
+    EXPECT_THROW(f.btnSOKClick(f.pnlSlide->btnSOK), EConvertError);
     EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
     EXPECT_EQ(shows.size(), 2u);
 
     // With sub-folders: the search with its last settings, over the found list from its start.
-    f.edtShowTime->setText("3");
-    f.edtSearch->setText("cat");
-    f.chkSubs->setChecked(true);
+    f.pnlSlide->edtShowTime->setText("3");
+    f.pnlSearch->edtSearch->setText("cat");
+    f.pnlSlide->chkSubs->setChecked(true);
     v.dialogs.onModal(capture);
-    f.btnSOKClick(f.btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
+    // The search runs first, under "Searching for Images", which covers the panel's buttons.
+    EXPECT_TRUE(f.pnlSlide->pnlWait->isVisibleTo(&f));
+    f.btnSOKClick(f.pnlSlide->btnSOK);
+    f.btnSOKClick(f.pnlSlide->btnSCancel);
+    EXPECT_TRUE(f.pnlSlide->isVisibleTo(&f));
+    WaitForSearch(f);
+    EXPECT_FALSE(f.pnlSlide->pnlWait->isVisibleTo(&f));
     ASSERT_EQ(shows.size(), 3u);
     EXPECT_TRUE(shows[2].subfolders);
     EXPECT_EQ(shows[2].current, 0);
     EXPECT_EQ(shows[2].last, 0);
-    EXPECT_EQ(f.lbxFileSearch->item(0)->text(), IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
+    EXPECT_EQ(
+        f.pnlSearch->lbxFileSearch->item(0)->text(), IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
     EXPECT_FALSE(f.InSearch);
     EXPECT_EQ(f.PicList.Total, 5); // the folder's catalogue again
 
     // With sub-folders and nothing to find: no show, and the message.
     f.btnSlideClick();
-    f.edtSearch->setText("zebra");
-    f.chkSubs->setChecked(true);
-    f.btnSOKClick(f.btnSOK);
+    f.pnlSearch->edtSearch->setText("zebra");
+    f.pnlSlide->chkSubs->setChecked(true);
+    f.btnSOKClick(f.pnlSlide->btnSOK);
+    WaitForSearch(f);
     EXPECT_EQ(shows.size(), 3u);
     ASSERT_FALSE(v.dialogs.boxes.empty());
     EXPECT_EQ(v.dialogs.boxes.back().text, "No Images found for SlideShow.");
@@ -577,7 +595,7 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     // In search mode the box is not offered.
     f.btnSearchClick();
     f.btnSlideClick();
-    EXPECT_FALSE(f.chkSubs->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlSlide->chkSubs->isVisibleTo(&f));
 }
 
 } // namespace

@@ -80,11 +80,12 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
 
     // Search mode: found lines show U+FFFD, and the pictures still load from them.
     f.btnSearchClick();
-    f.edtSearch->setText("caf");
-    f.btnFSearchClick(f.btnFSearch);
-    ASSERT_EQ(f.lbxFileSearch->count(), 1);
-    EXPECT_EQ(FileNameOfItem(f.lbxFileSearch->item(0)), latin1);
-    EXPECT_TRUE(f.lbxFileSearch->item(0)->text().contains(QChar::ReplacementCharacter));
+    f.pnlSearch->edtSearch->setText("caf");
+    f.btnFSearchClick(f.pnlSearch->btnFSearch);
+    WaitForSearch(f);
+    ASSERT_EQ(f.pnlSearch->lbxFileSearch->count(), 1);
+    EXPECT_EQ(FileNameOfItem(f.pnlSearch->lbxFileSearch->item(0)), latin1);
+    EXPECT_TRUE(f.pnlSearch->lbxFileSearch->item(0)->text().contains(QChar::ReplacementCharacter));
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 40);
 }

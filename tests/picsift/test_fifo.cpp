@@ -26,6 +26,7 @@ TEST(ViewFormSpecialFiles, AFifoNamedLikeAPictureIsReportedAndThePageShows)
     ASSERT_TRUE(QFile::remove(box.file("x.jpg")));
     ASSERT_EQ(::mkfifo(EncodeFileName(box.file("x.jpg")).constData(), 0600), 0);
     f.FileListBox1->SetItemIndex(0); // shows the first page again; returns: nothing waits on the pipe
+    v.settle();
 
     EXPECT_EQ(v.hints().mid(0, 3), QStringList({"a.jpg", "", "y.bmp"}));
     ASSERT_EQ(v.dialogs.boxes.size(), 1u);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPromise>
+#include <QRadioButton>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -53,6 +54,13 @@ private:
 struct HeldDecode {
     QString path;
     QPromise<TThumbnailResult> promise;
+    // Handed to early as the decode of file to box.
+    void Hold(TEarlyDecodes& early, const QString& file, const QSize& box)
+    {
+        path = file;
+        promise.start();
+        early.Add(path, box, promise.future());
+    }
     void Release(const QSize& box)
     {
         promise.addResult(TryLoadThumbnail(path, box));
@@ -87,11 +95,8 @@ TEST(FirstWindow, ShowsAtOnceAndFillsItsCellsInOrderAsDecodesEnd)
     auto early = std::make_shared<TEarlyDecodes>();
     HeldDecode held[4];
     const char* names[] = {"a.jpg", "b.jpg", "c.jpg", "d.bmp"};
-    for (int i = 0; i < 4; ++i) {
-        held[i].path = box.file(names[i]);
-        held[i].promise.start();
-        early->Add(held[i].path, decodeBox, held[i].promise.future());
-    }
+    for (int i = 0; i < 4; ++i)
+        held[i].Hold(*early, box.file(names[i]), decodeBox);
     TViewForm f(nullptr, {early, true});
     EXPECT_EQ(early->Count(), 0) << "the first page took every early decode";
     EXPECT_EQ(f.edtImageCount->text(), "4");
@@ -150,6 +155,65 @@ TEST(FirstWindow, ShowsAtOnceAndFillsItsCellsInOrderAsDecodesEnd)
     EXPECT_EQ(dialogs.boxes[0].text, "Invalid Image : b.jpg");
     EXPECT_FALSE(f.btnDown->isEnabled());
     EXPECT_EQ(f.Cell(4)->Picture().Width(), 32);
+}
+
+TEST(FirstWindow, PageDownWhileThePageFillsShowsTheNextPageWhole)
+{
+    // The first page red, the second green: a cell of the first left behind shows.
+    Sandbox box;
+    for (int i = 0; i < 18; ++i)
+        MakePicture(box, QString("p%1.jpg").arg(i, 2, 10, QChar('0')), 64, 48, i < 9 ? Qt::red : Qt::green);
+    CurrentDirGuard cwd;
+    QDir::setCurrent(box.path());
+    DialogDouble dialogs;
+    const QSize decodeBox = TViewForm::FirstPageDecodeBox(qApp->devicePixelRatio());
+    auto early = std::make_shared<TEarlyDecodes>();
+    HeldDecode held[9];
+    for (int i = 0; i < 9; ++i)
+        held[i].Hold(*early, box.file(QString("p%1.jpg").arg(i, 2, 10, QChar('0'))), decodeBox);
+    TViewForm f(nullptr, {early, true});
+    const auto hints = [&f] {
+        QStringList h;
+        for (int n = 1; n <= 9; ++n)
+            h << f.Cell(n)->Hint();
+        return h;
+    };
+    int shown = 0;
+    QObject::connect(&f, &TViewForm::PageShown, [&] { ++shown; });
+
+    QStringList before;
+    Script script;
+    script.Then([&] { return f.isVisible(); },
+        [&] {
+            for (int i = 0; i < 3; ++i)
+                held[i].Release(decodeBox);
+        });
+    script.Then([&] { return f.Cell(3)->Hint() == "p02.jpg"; },
+        [&] {
+            before = hints();
+            f.rdgCount->Button(2)->setFocus();
+            QTest::keyClick(f.rdgCount->Button(2), Qt::Key_PageDown);
+            // The first page's remaining decodes end after it gave way: nothing of them shows.
+            for (int i = 3; i < 9; ++i)
+                held[i].Release(decodeBox);
+        });
+    script.Start();
+    f.show();
+    WaitFor([&] { return script.Done() && shown > 0; }, 20000);
+    ASSERT_TRUE(script.Done());
+    EXPECT_EQ(before, QStringList({"p00.jpg", "p01.jpg", "p02.jpg", "", "", "", "", "", ""}));
+    EXPECT_EQ(shown, 1) << "the first page was never finished";
+    EXPECT_EQ(hints(),
+        QStringList(
+            {"p09.jpg", "p10.jpg", "p11.jpg", "p12.jpg", "p13.jpg", "p14.jpg", "p15.jpg", "p16.jpg", "p17.jpg"}));
+    for (int n = 1; n <= 9; ++n) {
+        const QImage shownImage = f.Cell(n)->Picture().DisplayImage();
+        ASSERT_FALSE(shownImage.isNull()) << n;
+        const QColor c = shownImage.pixelColor(shownImage.width() - 2, 1);
+        EXPECT_TRUE(c.green() > 200 && c.red() < 60) << "cell " << n << ": " << c.name().toStdString();
+    }
+    EXPECT_EQ(f.edtCount->text(), "18");
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST(FirstWindow, EarlyDecodesServeTheFirstPageWhenTheyMatchIt)

@@ -21,7 +21,7 @@ protected:
     void open(int tag = 1, int slideSeconds = 0)
     {
         v = std::make_unique<ViewFixture>(box);
-        full = std::make_unique<TFullForm>(v->form.get());
+        full = std::make_unique<TFullForm>(v->form->Catalogue(), v->form->CellPictures());
         full->ScreenWidth = 1024;
         full->ScreenHeight = 768;
         full->CurrentIndex = 0;
@@ -68,6 +68,38 @@ TEST_F(Full, FullSizeScrollsWhereThePictureIsLargerThanTheScreen)
     EXPECT_EQ(full->VertScrollRange(), 0);
     EXPECT_EQ(full->HorzScrollRange(), 0);
     EXPECT_EQ(pointer, QPoint(full->width(), full->height()));
+}
+
+// The window needs no main window: a catalogue and the cells' pictures are all it is given.
+TEST(FullOverACatalogue, StepsThroughTheLinesItWasGiven)
+{
+    Sandbox box;
+    MakePicture(box, "a.bmp", 40, 30);
+    MakePicture(box, "b.bmp", 60, 20);
+    box.write("c.txt", "not a picture");
+    DialogDouble dialogs;
+    TCatalogue catalogue;
+    catalogue.SetFolderLines(box.path(), {"a.bmp", "c.txt", "b.bmp"});
+    TFullForm full(catalogue, [](int) -> const TPicture* { return nullptr; }); // no cell to start from
+    QPoint pointer;
+    SetPointerHooks([&] { return pointer; }, [&](const QPoint& p) { pointer = p; });
+    full.ScreenWidth = 1024;
+    full.ScreenHeight = 768;
+    full.FileName = "a.bmp";
+    full.CurrentIndex = 0;
+    full.LastIndex = 2;
+    full.FitToScreen = false;
+    full.ImageWidth = 40;
+    full.ImageHeight = 30;
+    full.FormActivate();
+    full.StepImage(true); // a line that is no picture is passed over, showing nothing new
+    EXPECT_EQ(full.CurrentIndex, 1);
+    full.StepImage(true);
+    EXPECT_EQ(full.FileName, "b.bmp");
+    EXPECT_EQ(full.ImageWidth, 60);
+    EXPECT_EQ(full.imgFull->Picture().Width(), 60);
+    EXPECT_TRUE(dialogs.boxes.empty());
+    SetPointerHooks(nullptr, nullptr);
 }
 
 TEST_F(Full, FullSizeAboveTheBudgetSaysWhyOnceAndShowsNothing)

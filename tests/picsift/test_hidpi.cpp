@@ -61,7 +61,7 @@ TEST(HiDpi, CellsAndTheFullScreenPictureDrawAtDevicePixels)
 
     f.PicList.Selected = 1;
     v.setPageSize(2);
-    TFullForm full(&f);
+    TFullForm full(f.Catalogue(), f.CellPictures());
     full.ScreenWidth = 1024;
     full.ScreenHeight = 768;
     full.CurrentIndex = 0;

@@ -166,6 +166,7 @@ TEST_F(Keys, TheTopBarButtonsAreTabStopsThatSpacePresses)
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused(), f->btnDown);
     QTest::keyClick(focused(), Qt::Key_Space);
+    WaitForPage(*f);
     EXPECT_EQ(f->Cell(1)->Hint(), "j.jpg") << "Space pressed Next Image";
 
     f->btnSlide->setFocus();

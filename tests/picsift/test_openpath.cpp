@@ -41,6 +41,7 @@ TEST(OpenPath, FolderOpensAsIfChosenInTheFolderList)
         TViewForm& f = o.form();
         const QString pics = o.box.file("pics");
         EXPECT_TRUE(f.OpenPath(given == "ABS" ? pics : given));
+        WaitForPage(f);
         EXPECT_EQ(f.DirectoryListBox1->Directory(), pics);
         EXPECT_EQ(QDir::currentPath(), pics);
         EXPECT_EQ(f.FileListBox1->Directory(), pics);
@@ -59,6 +60,7 @@ TEST(OpenPath, PictureOpensItsFolderWithItsLineSelectedAndThePageStartingThere)
     TViewForm& f = o.form();
     const QString pics = o.box.file("pics");
     EXPECT_TRUE(f.OpenPath(pics + "/f07.jpg"));
+    WaitForPage(f);
     EXPECT_EQ(f.DirectoryListBox1->Directory(), pics);
     EXPECT_EQ(f.FileListBox1->ItemIndex(), 7);
     EXPECT_EQ(o.view->hints().mid(0, 5), QStringList({"f07.jpg", "f08.jpg", "f09.jpg", "f10.jpg", "f11.jpg"}));
@@ -73,9 +75,11 @@ TEST(OpenPath, PictureOpensItsFolderWithItsLineSelectedAndThePageStartingThere)
     MakePicture(o.box, "other/Z.JPEG", 8, 8);
     ASSERT_TRUE(QFile::link(pics + "/f03.jpg", o.box.file("other/a-link.jpg")));
     EXPECT_TRUE(f.OpenPath(o.box.file("other/Z.JPEG")));
+    WaitForPage(f);
     EXPECT_EQ(f.DirectoryListBox1->Directory(), o.box.file("other"));
     EXPECT_EQ(o.view->hints().first(), "Z.JPEG");
     EXPECT_TRUE(f.OpenPath(o.box.file("other/a-link.jpg")));
+    WaitForPage(f);
     EXPECT_EQ(f.DirectoryListBox1->Directory(), o.box.file("other"));
     EXPECT_EQ(f.FileListBox1->ItemIndex(), 0);
     EXPECT_EQ(o.view->hints().first(), "a-link.jpg");

@@ -43,7 +43,7 @@ protected:
         const bool given = source != nullptr;
         installed->printer.SetListSource(std::move(source));
         v = std::make_unique<ViewFixture>(box);
-        full = std::make_unique<TFullForm>(v->form.get());
+        full = std::make_unique<TFullForm>(v->form->Catalogue(), v->form->CellPictures());
         full->ScreenWidth = 1024;
         full->ScreenHeight = 768;
         full->FileName = v->form->Cell(1)->Hint();
@@ -376,7 +376,7 @@ TEST_F(PrinterListWait, ClosingWhileWaitingIsSafeAndTheNextWindowSharesTheRead)
     full.reset();
 
     // Printing again while the print system still has not answered: the same read, no second one.
-    full = std::make_unique<TFullForm>(v->form.get());
+    full = std::make_unique<TFullForm>(v->form->Catalogue(), v->form->CellPictures());
     full->ScreenWidth = 1024;
     full->ScreenHeight = 768;
     full->CurrentIndex = 0;

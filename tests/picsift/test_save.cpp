@@ -34,9 +34,12 @@
 
 namespace {
 
+// A click, and the page it asked for filled.
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    if (const auto* form = qobject_cast<const TViewForm*>(w->window()))
+        WaitForPage(*form);
 }
 
 // Picks a pixel format the way a user does with the keyboard (each step raises the change

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -26,16 +28,17 @@ namespace {
 QStringList found(const TViewForm& f)
 {
     QStringList lines;
-    for (int i = 0; i < f.lbxFileSearch->count(); ++i)
-        lines << f.lbxFileSearch->item(i)->text();
+    for (int i = 0; i < f.pnlSearch->lbxFileSearch->count(); ++i)
+        lines << f.pnlSearch->lbxFileSearch->item(i)->text();
     return lines;
 }
 
 void search(TViewForm& f, const QString& text, int extItem)
 {
-    f.edtSearch->setText(text);
-    f.rdgExt->SetItemIndex(extItem);
-    f.btnFSearchClick(f.btnFSearch);
+    f.pnlSearch->edtSearch->setText(text);
+    f.pnlSearch->rdgExt->SetItemIndex(extItem);
+    f.btnFSearchClick(f.pnlSearch->btnFSearch);
+    WaitForSearch(f);
 }
 
 class Search : public ::testing::Test {
@@ -70,8 +73,8 @@ TEST_F(Search, NamesBeginningWithTheTextInTheWholeTreeDepthFirst)
         QSet<QString>(lines.begin(), lines.begin() + 2), QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg"}));
     EXPECT_EQ(lines[2], root() + "x/cats.bmp");
     EXPECT_EQ(lines[3], root() + "x/y/cat.ico");
-    EXPECT_EQ(f.lblFound->text(), "Found : 4");
-    EXPECT_TRUE(f.lblFound->isVisibleTo(&f));
+    EXPECT_EQ(f.pnlSearch->lblFound->text(), "Found : 4");
+    EXPECT_TRUE(f.pnlSearch->lblFound->isVisibleTo(&f));
     EXPECT_EQ(f.SearchInfo.NameMask, "cat*");
     EXPECT_EQ(f.SearchInfo.Ext, ".*");
     EXPECT_EQ(f.SearchInfo.StartDir, root());
@@ -79,12 +82,12 @@ TEST_F(Search, NamesBeginningWithTheTextInTheWholeTreeDepthFirst)
     EXPECT_EQ(f.PicList.Total, 4);
     EXPECT_EQ(f.edtImageCount->text(), "4");
     EXPECT_EQ(f.Cell(3)->Hint(), root() + "x/cats.bmp");
-    EXPECT_TRUE(f.btnFSearch->isEnabled());
-    EXPECT_FALSE(f.btnFCancel->isEnabled());
+    EXPECT_TRUE(f.pnlSearch->btnFSearch->isEnabled());
+    EXPECT_FALSE(f.pnlSearch->btnFCancel->isEnabled());
 
     search(f, "cat", 1); // "Jpeg" takes .jpg only
     EXPECT_EQ(found(f), QStringList({root() + "Cat1.JPG"}));
-    EXPECT_EQ(f.lblFound->text(), "Found : 1");
+    EXPECT_EQ(f.pnlSearch->lblFound->text(), "Found : 1");
 
     search(f, "", 3); // everything of a type
     EXPECT_EQ(found(f), QStringList({root() + "x/y/cat.ico"}));
@@ -115,10 +118,45 @@ TEST_F(Search, FindsWhatTheFolderListWouldShow)
     EXPECT_EQ(listed, QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg", root() + "catlink.jpg"}));
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.begin() + 3), listed);
     EXPECT_EQ(lines.mid(3), QStringList({root() + "x/cats.bmp", root() + "x/y/cat.ico"}));
-    EXPECT_EQ(f.lblFound->text(), "Found : 5");
+    EXPECT_EQ(f.pnlSearch->lblFound->text(), "Found : 5");
     // The page shows all five, and none of them gives a message box.
     EXPECT_TRUE(v->dialogs.boxes.empty());
+    v->settle();
     EXPECT_EQ(f.Cell(5)->Hint(), root() + "x/y/cat.ico");
+}
+
+TEST_F(Search, StartsWhereTheFolderListStandsWhateverTheProcessesFolder)
+{
+    TViewForm& f = *v->form;
+    Sandbox elsewhere;
+    MakePicture(elsewhere, "cat-elsewhere.jpg", 8, 8);
+    QDir::setCurrent(elsewhere.path());
+    search(f, "cat", 0);
+    EXPECT_EQ(f.SearchInfo.StartDir, root());
+    EXPECT_EQ(found(f).size(), 4);
+    EXPECT_FALSE(found(f).contains(IncludeTrailingPathDelimiter(elsewhere.path()) + "cat-elsewhere.jpg"));
+}
+
+TEST_F(Search, ClosingThePanelStopsTheWalkAndLeavesSearchOffered)
+{
+    TViewForm& f = *v->form;
+    // The walk waits in x/ until the panel is closed.
+    HungFolder hung(EncodeFileName(root() + "x/"), 600s);
+    f.pnlSearch->edtSearch->setText("cat");
+    f.btnFSearchClick(f.pnlSearch->btnFSearch);
+    WaitFor([&] { return hung.Entered() == 1; });
+    ASSERT_EQ(hung.Entered(), 1);
+    EXPECT_TRUE(f.Searching());
+    EXPECT_FALSE(f.pnlSearch->btnFSearch->isEnabled());
+    EXPECT_TRUE(f.pnlSearch->btnFCancel->isEnabled());
+    f.btnSCloseClick();
+    EXPECT_FALSE(f.Searching());
+    EXPECT_TRUE(f.pnlSearch->btnFSearch->isEnabled());
+    EXPECT_FALSE(f.pnlSearch->btnFCancel->isEnabled());
+    v->settle();
+    EXPECT_FALSE(f.InSearch);
+    EXPECT_EQ(f.Cell(1)->Hint(), "Cat1.JPG");
+    EXPECT_TRUE(v->dialogs.boxes.empty());
 }
 
 TEST_F(Search, AFolderThatHangsHoldsNeitherTheWindowNorTheSearch)
@@ -144,17 +182,17 @@ TEST_F(Search, AFolderThatHangsHoldsNeitherTheWindowNorTheSearch)
         const QStringList lines = found(f);
         EXPECT_EQ(
             QSet<QString>(lines.begin(), lines.end()), QSet<QString>({root() + "Cat1.JPG", root() + "cat2.jpeg"}));
-        EXPECT_EQ(f.lblFound->text(), "Found : 2");
+        EXPECT_EQ(f.pnlSearch->lblFound->text(), "Found : 2");
         EXPECT_EQ(f.PicList.Total, 2);
         EXPECT_GE(ticks, 10);
-        EXPECT_TRUE(f.btnFSearch->isEnabled());
-        EXPECT_FALSE(f.btnFCancel->isEnabled());
+        EXPECT_TRUE(f.pnlSearch->btnFSearch->isEnabled());
+        EXPECT_FALSE(f.pnlSearch->btnFCancel->isEnabled());
     }
     const auto started = std::chrono::steady_clock::now();
     {
         // Cancel while it hangs ends the search there, long before the folder's timeout.
         HungFolder hung(x, 600s);
-        QTimer::singleShot(100ms, &f, [&f] { f.btnFCancel->click(); });
+        QTimer::singleShot(100ms, &f, [&f] { f.pnlSearch->btnFCancel->click(); });
         search(f, "cat", 0);
         EXPECT_EQ(found(f), QStringList({"Search cancelled"}));
         EXPECT_EQ(hung.Entered(), 1);
@@ -185,7 +223,7 @@ TEST_F(Search, ExtensionsAreRefusedAndNothingFoundSaysSo)
 
     search(f, "zebra", 0);
     EXPECT_EQ(found(f), QStringList({"No matches found"}));
-    EXPECT_FALSE(f.lblFound->isVisibleTo(&f));
+    EXPECT_FALSE(f.pnlSearch->lblFound->isVisibleTo(&f));
     EXPECT_EQ(f.PicList.Total, 1);
     EXPECT_EQ(f.Cell(1)->Hint(), "");
     EXPECT_EQ(v->dialogs.boxes.size(), 3u); // the message line is refused silently
@@ -196,18 +234,20 @@ TEST_F(Search, CancelDuringTheWalkLeavesOnlyTheMessage)
     TViewForm& f = *v->form;
     for (int i = 0; i < 50; ++i)
         MakePicture(box, QString("deep/d%1/cat%1.jpg").arg(i), 4, 4);
-    // Pressed at the first chance the walk gives the window, after the start folder's matches.
-    QTimer::singleShot(0, &f, [&f] { f.btnFCancel->click(); });
+    // Pressed as soon as the start folder's matches have come back, while the walk goes on.
+    const auto cancelOnFirstFinds
+        = QObject::connect(&f, &TViewForm::SearchProgress, &f, [&f] { f.pnlSearch->btnFCancel->click(); });
     search(f, "cat", 0);
+    QObject::disconnect(cancelOnFirstFinds);
     EXPECT_EQ(found(f), QStringList({"Search cancelled"}));
     EXPECT_EQ(f.PicList.Total, 1);
     EXPECT_EQ(f.Cell(1)->Hint(), "");
     EXPECT_TRUE(v->dialogs.boxes.empty());
-    EXPECT_TRUE(f.btnFSearch->isEnabled());
-    EXPECT_FALSE(f.btnFCancel->isEnabled());
+    EXPECT_TRUE(f.pnlSearch->btnFSearch->isEnabled());
+    EXPECT_FALSE(f.pnlSearch->btnFCancel->isEnabled());
 
     // Cancelled before anything matched: nothing found.
-    QTimer::singleShot(0, &f, [&f] { f.btnFCancel->click(); });
+    QTimer::singleShot(0, &f, [&f] { f.pnlSearch->btnFCancel->click(); });
     search(f, "d4", 0);
     EXPECT_EQ(found(f), QStringList({"No matches found"}));
 }
@@ -227,6 +267,7 @@ TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
 
     search(f, "cat", 0);
     f.btnSCloseClick();
+    v->settle();
     EXPECT_FALSE(f.InSearch);
     EXPECT_FALSE(f.pnlSearch->isVisibleTo(&f));
     EXPECT_EQ(f.PicList.Total, 3); // Cat1.JPG, cat2.jpeg, dog.jpg (catalog.txt is not listed)
@@ -237,9 +278,9 @@ TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
     // Opening again empties it and takes the file type of the main group.
     v->setType(2);
     f.btnSearchClick();
-    EXPECT_EQ(f.lbxFileSearch->count(), 0);
-    EXPECT_EQ(f.rdgExt->ItemIndex(), 2);
-    EXPECT_EQ(f.edtSearch->text(), "");
+    EXPECT_EQ(f.pnlSearch->lbxFileSearch->count(), 0);
+    EXPECT_EQ(f.pnlSearch->rdgExt->ItemIndex(), 2);
+    EXPECT_EQ(f.pnlSearch->edtSearch->text(), "");
 }
 
 TEST_F(Search, TheCatalogueFollowsTheFoundListTheFileListAndTheMode)
@@ -267,6 +308,7 @@ TEST_F(Search, TheCatalogueFollowsTheFoundListTheFileListAndTheMode)
     EXPECT_EQ(c.Count(), 4);
     EXPECT_EQ(c.Line(3), "eel.jpg");
     f.DirectoryListBox1->SetDirectory(box.file("x"));
+    v->settle();
     EXPECT_EQ(c.Lines(), QStringList {"cats.bmp"});
     EXPECT_EQ(c.Path(0), root() + "x/cats.bmp");
     EXPECT_EQ(f.Cell(1)->Hint(), "cats.bmp");
@@ -277,16 +319,18 @@ TEST_F(Search, ClosingTheWindowStopsTheWalk)
     TViewForm& f = *v->form;
     for (int i = 0; i < 30; ++i)
         MakePicture(box, QString("deep/d%1/cat%1.jpg").arg(i), 4, 4);
-    int folders = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &f, [&] {
-        if (++folders == 3)
-            f.close();
+    // Closed once the first finds are back: the walk is over when the close returns, and
+    // nothing of it reaches the found list afterwards.
+    std::optional<bool> searchingAfterClose;
+    QObject::connect(&f, &TViewForm::SearchProgress, &f, [&] {
+        if (searchingAfterClose)
+            return;
+        f.close();
+        searchingAfterClose = f.Searching();
     });
-    ticker.start(0);
     search(f, "cat", 0);
-    ticker.stop();
-    EXPECT_LT(folders, 10); // stopped within a folder of the close
+    EXPECT_EQ(searchingAfterClose, std::optional<bool>(false));
+    EXPECT_EQ(f.pnlSearch->lbxFileSearch->count(), 0);
 }
 
 } // namespace

@@ -19,11 +19,16 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
+// A click, and the page it asked for filled.
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    if (const auto* form = qobject_cast<const TViewForm*>(w->window()))
+        WaitForPage(*form);
 }
 
 TEST(ViewForm, StartsOnceWithNineCellsAndAllGraphics)
@@ -97,6 +102,7 @@ TEST(ViewForm, NavigationButtonsAndKeysPageThroughTheCatalogue)
     EXPECT_EQ(f.PicList.Next, 20);
 
     QTest::keyClick(f.rdgCount->Button(2), Qt::Key_PageUp); // 20 - (9 + 2)
+    v.settle();
     EXPECT_EQ(f.PicList.Next, 18);
     EXPECT_EQ(f.edtCount->text(), "18");
     click(f.btnUp); // 18 - (9 + 9)
@@ -127,6 +133,7 @@ TEST(ViewForm, DoubleClickStartsThePageAtTheLine)
     f.FileListBox1->SetItemIndex(3); // the single click reloads from the first page
     EXPECT_EQ(f.PicList.Next, 4);
     f.FileListBox1DblClick(f.FileListBox1);
+    v.settle();
     EXPECT_EQ(f.PicList.Next, 7);
     EXPECT_EQ(v.hints().first(), "f03.bmp");
     click(f.btnUp);
@@ -137,6 +144,7 @@ TEST(ViewForm, DoubleClickStartsThePageAtTheLine)
     v.setPageSize(2);
     f.FileListBox1->SetItemIndex(10);
     f.FileListBox1DblClick(f.FileListBox1);
+    v.settle();
     EXPECT_EQ(f.PicList.Next, 12);
     EXPECT_EQ(f.PicList.Shown, 2);
     click(f.btnUp);
@@ -160,6 +168,7 @@ TEST(ViewForm, LastWithTwentyFiveCells)
     f.FileListBox1->Update(); // re-read: 26 lines
     ASSERT_EQ(f.PicList.Total, 26);
     f.MoveClick(f.btnLast);
+    v.settle();
     EXPECT_EQ(v.hints().first(), "f01.bmp");
     EXPECT_EQ(v.hints().last(), "f25.bmp");
 }
@@ -183,6 +192,7 @@ TEST(ViewForm, AnEmptyCatalogueShowsNothingAndOffersNoWayOn)
     auto secondPage = [&] {
         f.DirectoryListBox1->SetDirectory(box.file("gone"));
         f.MoveClick(f.btnDown);
+        v.settle();
         ASSERT_EQ(f.edtCount->text(), "12");
         ASSERT_TRUE(f.btnFirst->isEnabled());
     };
@@ -430,12 +440,13 @@ TEST(ViewForm, LoadingIndicatorShowsWhileAJpegDecodes)
     w.seen = &seen;
     f.btnStop->installEventFilter(&w);
     f.LoadDirectory();
+    v.settle();
     EXPECT_EQ(seen, (std::vector<bool> {true, false})); // once, for the one JPEG
     EXPECT_FALSE(f.btnStop->isVisibleTo(&f));
     EXPECT_EQ(f.btnStop->text(), "Loading ");
 }
 
-TEST(ViewForm, AReplacedPageAbandonsItsDecodes)
+TEST(ViewForm, AKeyWhileAPageFillsWaitsForTheEventLoopAndReplacesThePage)
 {
     Sandbox box;
     for (int i = 0; i < 18; ++i)
@@ -452,14 +463,26 @@ TEST(ViewForm, AReplacedPageAbandonsItsDecodes)
             release.acquire();
         });
     started.acquire(threads);
-    // While the first cell of the page waits, the next page is asked for; then the pool goes on.
+    // Page Down is pressed once the event loop runs again; then the pool goes on. A window
+    // that handled events while it built the page would take the key inside LoadDirectory.
+    bool inLoad = false;
+    std::optional<bool> keyInLoad;
     std::shared_ptr<const TDecodeBatch> replaced;
     QTimer::singleShot(0, &f, [&] {
+        keyInLoad = inLoad;
         replaced = f.PageDecodes();
-        f.MoveClick(f.btnDown);
+        QTest::keyClick(&f, Qt::Key_PageDown);
     });
     QTimer::singleShot(0, &f, [&] { release.release(threads); });
+    inLoad = true;
     f.LoadDirectory();
+    inLoad = false;
+    EXPECT_FALSE(keyInLoad.has_value()) << "no event is handled while the page is planned";
+    EXPECT_TRUE(f.PageFilling());
+    EXPECT_EQ(v.hints(), QStringList(9, QString())) << "the cells wait for their decodes";
+
+    WaitFor([&] { return replaced && !f.PageFilling(); }, 20000);
+    EXPECT_EQ(keyInLoad, std::optional<bool>(false));
     EXPECT_EQ(v.hints(),
         QStringList(
             {"p09.jpg", "p10.jpg", "p11.jpg", "p12.jpg", "p13.jpg", "p14.jpg", "p15.jpg", "p16.jpg", "p17.jpg"}));

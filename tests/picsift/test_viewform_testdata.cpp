@@ -104,6 +104,7 @@ TEST(ViewFormTestData, EveryFileShowsOrGivesItsMessageInCellOrder)
         if (!f.btnDown->isEnabled())
             break;
         f.MoveClick(f.btnDown);
+        v.settle();
     }
     EXPECT_EQ(next, cases.size());
     EXPECT_GT(shown, 50);

@@ -63,8 +63,8 @@ TEST(SlidePanelKeys, ReturnPressesOKAndEscapeCancelWhereverTheFocusIs)
     int shows = 0;
     const QString folder = f.DirectoryListBox1->Directory();
 
-    QWidget* const targets[]
-        = {f.btnSOK, f.edtShowTime, f.chkSubs, f.rdgCount->Button(2), f.FileListBox1, f.DirectoryListBox1};
+    QWidget* const targets[] = {f.pnlSlide->btnSOK, f.pnlSlide->edtShowTime, f.pnlSlide->chkSubs, f.rdgCount->Button(2),
+        f.FileListBox1, f.DirectoryListBox1};
     for (QWidget* target : targets) {
         SCOPED_TRACE(target->objectName().toStdString());
         f.activateWindow(); // back from the full-screen window
@@ -96,8 +96,8 @@ TEST(SlidePanelKeys, ReturnPressesOKAndEscapeCancelWhereverTheFocusIs)
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.btnSlideClick();
-    f.btnSCancel->setFocus();
-    QTest::keyClick(f.btnSCancel, Qt::Key_Enter);
+    f.pnlSlide->btnSCancel->setFocus();
+    QTest::keyClick(f.pnlSlide->btnSCancel, Qt::Key_Enter);
     EXPECT_FALSE(f.pnlSlide->isVisibleTo(&f));
     EXPECT_EQ(shows, 0);
 
@@ -116,8 +116,8 @@ TEST(SlidePanelKeys, ReturnInAnEmptyFolderReportsNoImages)
     Sandbox box;
     ShownView s(box);
     s.f.btnSlideClick();
-    s.f.edtShowTime->setFocus();
-    QTest::keyClick(s.f.edtShowTime, Qt::Key_Return);
+    s.f.pnlSlide->edtShowTime->setFocus();
+    QTest::keyClick(s.f.pnlSlide->edtShowTime, Qt::Key_Return);
     ASSERT_EQ(s.v.dialogs.boxes.size(), 1u);
     EXPECT_EQ(s.v.dialogs.boxes[0].text, "No Images found for SlideShow.");
     EXPECT_FALSE(s.f.pnlSlide->isVisibleTo(&s.f));
@@ -191,6 +191,7 @@ TEST(PageSize, ChosenThroughTheAccessibilityBus)
     ASSERT_NE(four, nullptr);
     ASSERT_EQ(four->text(QAccessible::Name), "4");
     four->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    WaitForPage(s.f);
     EXPECT_EQ(s.f.rdgCount->ItemIndex(), 1);
     EXPECT_EQ(s.f.PageSize, 4);
     EXPECT_EQ(s.f.edtCount->text(), "4");
@@ -269,7 +270,7 @@ TEST(PrinterPanel, ItsCaptionIsLightOnTheBlackWindow)
     PdfPrinters printers({PdfPrinter("Office", out.file("office.pdf"))});
     ViewFixture v(box);
     for (bool fit : {true, false}) {
-        TFullForm full(v.form.get());
+        TFullForm full(v.form->Catalogue(), v.form->CellPictures());
         full.ScreenWidth = 1024;
         full.ScreenHeight = 768;
         full.CurrentIndex = 0;
