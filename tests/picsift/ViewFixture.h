@@ -4,6 +4,7 @@
 
 #include "DetailPanel.h"
 #include "DialogDouble.h"
+#include "GoodBye.h"
 #include "Sandbox.h"
 #include "SearchPanel.h"
 #include "SlidePanel.h"
@@ -14,6 +15,7 @@
 #include "folders/FileListBox.h"
 #include "pictures/Image.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -40,6 +42,15 @@ inline QString MakePicture(const Sandbox& box, const QString& name, int w, int h
 }
 
 // Until the window's page is filled (its cells fill from the event loop as their decodes end).
+// Closing the window leaves the goodbye window up for its second: a test that closes the
+// window closes that too before it ends.
+inline void CloseGoodbye()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* gb = qobject_cast<TGBForm*>(w))
+            gb->close();
+}
+
 inline void WaitForPage(const TViewForm& form)
 {
     WaitFor([&form] { return !form.PageFilling(); }, 20000);

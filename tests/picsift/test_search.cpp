@@ -206,6 +206,7 @@ TEST_F(Search, AFolderThatHangsHoldsNeitherTheWindowNorTheSearch)
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, 300s);
     EXPECT_TRUE(v->dialogs.boxes.empty());
+    CloseGoodbye();
 }
 
 TEST_F(Search, ExtensionsAreRefusedAndNothingFoundSaysSo)
@@ -331,6 +332,7 @@ TEST_F(Search, ClosingTheWindowStopsTheWalk)
     search(f, "cat", 0);
     EXPECT_EQ(searchingAfterClose, std::optional<bool>(false));
     EXPECT_EQ(f.pnlSearch->lbxFileSearch->count(), 0);
+    CloseGoodbye();
 }
 
 } // namespace
