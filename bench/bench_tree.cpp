@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace rtl;
+
 namespace {
 
 constexpr int kBranches = 100; // 100 folders of 100 folders: 10,100 descendants

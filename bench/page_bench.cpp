@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 
 // Answers every message box by recording it; the run then stops as failed.

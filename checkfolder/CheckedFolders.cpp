@@ -8,6 +8,8 @@
 
 #include <utility>
 
+using namespace rtl;
+
 bool AddSubFoldersOnDisk(const QString& path, QStringList& lines, TFolderWalkControl* control)
 {
     TFileSearch walk;

@@ -19,6 +19,8 @@
 
 #include <sys/mman.h>
 
+using namespace rtl;
+
 namespace {
 constexpr int kItemHeader = 5; // byte count, kind, type, target
 

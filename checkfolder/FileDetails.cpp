@@ -8,6 +8,8 @@
 #include <dirent.h>
 #include <time.h>
 
+using namespace rtl;
+
 namespace {
 
 // Days from 1970-01-01 of a civil date (Howard Hinnant's days_from_civil).

@@ -18,16 +18,16 @@ class TShellFolder;
 
 // Seconds since the epoch (UTC) as a local date-time value, by the C library's time zone rules
 // (cheaper per entry than QDateTime's conversion, which matters for 100,000 files).
-TDateTime LocalDateOfSeconds(std::int64_t secondsUtc);
+rtl::TDateTime LocalDateOfSeconds(std::int64_t secondsUtc);
 // A UTC time as a local date-time value; 0 for an invalid time.
-TDateTime LocalDateOf(const QDateTime& utc);
+rtl::TDateTime LocalDateOf(const QDateTime& utc);
 
 // The folder's display name of an item by SHGDN flags; empty when the shell fails.
 QString ItemDisplayName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags);
 // Size in KB (SizeToKB) and last-write date of an item, from the folder's find data; 0 when the
 // folder cannot tell.
 std::int64_t ItemSizeKB(const TShellFolder& folder, PCItemIdList item);
-TDateTime ItemDate(const TShellFolder& folder, PCItemIdList item);
+rtl::TDateTime ItemDate(const TShellFolder& folder, PCItemIdList item);
 // The system image list's small icon of an absolute list, as the file information service
 // gives it.
 int SmallIconIndexOf(PCItemIdList absolute);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+using namespace rtl;
+
 TFileListModel::TFileListModel(TVelCheckFiles* list)
     : QAbstractTableModel(list)
     , FList(list)

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace rtl;
+
 namespace {
 // Records alive, counted on a few counters of their own cache lines: the reading threads make
 // records at the same time, and one shared counter would make them take turns on it.

@@ -33,7 +33,7 @@ struct TFileRec {
     // valid as long as the record; none for the initial read. CopyIdList gives an owned copy.
     PCItemIdList ItemId = nullptr;
     std::atomic<std::int64_t> SizeKB {-1}; // -1 until filled in (64-bit: files of 2 GiB and more)
-    std::atomic<TDateTime> Date {-1.0}; // local last-write time; -1.0 until filled in
+    std::atomic<rtl::TDateTime> Date {-1.0}; // local last-write time; -1.0 until filled in
     int State = csUnchecked; // check state = state picture (CheckStates.h); never csPartlyChecked
     std::atomic<int> IconIndex {-1}; // system image list; -1 until filled in
     std::atomic<bool> IsFolder {false};
@@ -91,7 +91,7 @@ std::string NameSortKey(const QString& name);
 
 // A date-time packed as a FAT date and time of the same clock (year - 1980 in the top 7 bits,
 // then month, day, hours, minutes, seconds / 2); 0 before 1980 and after 2107.
-std::uint32_t PackFatDateTime(TDateTime value);
+std::uint32_t PackFatDateTime(rtl::TDateTime value);
 
 // The comparisons of the three columns in ascending order (folders first); the caller negates
 // them for a descending sort as the column rules say.

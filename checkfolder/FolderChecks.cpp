@@ -14,6 +14,8 @@
 #include <queue>
 #include <utility>
 
+using namespace rtl;
+
 namespace {
 
 // Folders nearer the file system's root have fewer separators in their paths: recomputing the

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 
 // Whether a comes before b in tree order.

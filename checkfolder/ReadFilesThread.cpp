@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 namespace {
 std::atomic<int> liveWorkers {0};
 std::function<void(TReadFilesThread*)> executeHook;

@@ -139,7 +139,7 @@ private:
     QHash<QByteArray, int> FIconOfSuffix; // a plain file's icon by its lower-case suffix
     std::int64_t FLargestKB = 0; // the Size column is made wide enough for it
     std::int64_t FLastSeconds = 0; // the last time stamp made local, and what it gave
-    TDateTime FLastDate = 0.0;
+    rtl::TDateTime FLastDate = 0.0;
     bool FHasLastDate = false;
     std::function<void(TReadFilesThread*)> FExecuteHook;
 };

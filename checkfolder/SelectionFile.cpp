@@ -12,6 +12,8 @@
 #include <climits>
 #include <utility>
 
+using namespace rtl;
+
 namespace {
 
 const QLatin1String kAllFiles("*.*");

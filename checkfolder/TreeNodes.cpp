@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 TTreeNodes::TTreeNodes(QObject* parent)
     : QAbstractItemModel(parent)
 {

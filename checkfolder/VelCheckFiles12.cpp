@@ -33,6 +33,8 @@
 #include <sys/stat.h>
 #include <time.h>
 
+using namespace rtl;
+
 namespace {
 // The one direction of every list in the program (true: ascending).
 std::atomic<bool> sortAscending {true};

@@ -56,9 +56,9 @@ class TShellFolder;
 class TFileListModel;
 
 // Raised by StopReading when a worker does not end within its time (about two seconds).
-class ExceptionThread : public Exception {
+class ExceptionThread : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
@@ -98,7 +98,7 @@ public:
     int CountCheckedFiles() const { return FCountCheckedFiles; }
     int CountFiles() const { return 0; } // kept for programs that read it; never counted
     // The remembered checked files, after dropping those that no longer exist (owned here).
-    TStringList& ListCheckedFiles();
+    rtl::TStringList& ListCheckedFiles();
     void SetOnReadFilesReady(TOnReadFilesReady handler) { FOnReadFilesReady = std::move(handler); }
     void SetOnCheckFilesReady(TOnCheckFilesReady handler) { FOnCheckFilesReady = std::move(handler); }
     // The direction of the next name sort; shared by every list.
@@ -179,11 +179,11 @@ public:
     static void SetScreenCursor(int cursor);
     static QString GetItemName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags);
     static std::int64_t GetItemSizeKB(const TShellFolder& folder, PCItemIdList item);
-    static TDateTime GetItemDate(const TShellFolder& folder, PCItemIdList item);
+    static rtl::TDateTime GetItemDate(const TShellFolder& folder, PCItemIdList item);
     static int GetSmallIconIndex(PCItemIdList absolute);
     // A UTC time as a local date-time value.
-    static TDateTime LocalDate(const QDateTime& utc);
-    static TDateTime LocalDateOfSeconds(std::int64_t secondsUtc);
+    static rtl::TDateTime LocalDate(const QDateTime& utc);
+    static rtl::TDateTime LocalDateOfSeconds(std::int64_t secondsUtc);
     static TIdListPtr ConcatIdLists(PCItemIdList first, PCItemIdList second);
 
 protected:
@@ -220,7 +220,7 @@ private:
     TFileRecBlocks FBlocks; // where the records of the read shown live
     TFileRecBlocks FSpareBlocks; // emptied blocks, for the next read to fill again
     bool FHasOwnRecords = false; // FFileList holds records made with new (not a read's)
-    TStringList FCheckedFiles;
+    rtl::TStringList FCheckedFiles;
     QString FFileMask = QStringLiteral("*.*");
     QString FFolderPath;
     QString FReadPath;

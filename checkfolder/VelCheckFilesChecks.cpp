@@ -16,6 +16,8 @@
 
 #include <QSet>
 
+using namespace rtl;
+
 void TVelCheckFiles::RepaintStateBox(int row)
 {
     const QRect box = StateBoxRect(row);

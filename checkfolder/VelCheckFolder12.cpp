@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 // One walk of the list of checked folders: the values it took in, its worker, its result.
 struct TCheckedFolderWalk {
     QStringList topmost; // set before the worker starts

@@ -185,11 +185,11 @@ public:
     // path followed by "/*.*" (IncludeTrailingPathDelimiter(path) + "*.*": the root gives
     // "/*.*"), sorted ignoring case, duplicates dropped. Reading rebuilds it (a disk walk below
     // each topmost checked folder); the tree owns it. ResetChecks empties it.
-    TStringList& CheckedFolderList();
+    rtl::TStringList& CheckedFolderList();
     // The list as the last reading or walk left it, not rebuilt.
-    TStringList& LastCheckedFolderList() { return FCheckedFolderList; }
+    rtl::TStringList& LastCheckedFolderList() { return FCheckedFolderList; }
     // Replaces the lines of the list the tree holds (the next reading rebuilds it).
-    void SetCheckedFolderList(const TStringList& list) { FCheckedFolderList.Assign(list); }
+    void SetCheckedFolderList(const rtl::TStringList& list) { FCheckedFolderList.Assign(list); }
 
     // --- The list of checked folders, built on a worker ---
     // The walk below a checked disk root can take minutes; this one runs on a worker and the
@@ -423,7 +423,7 @@ private:
     std::unique_ptr<TShellFolder> FDesktop;
     std::vector<PItemIdList> FIdLists;
     std::array<QString, 4> FSpecialNames; // 1..3 used
-    TStringList FCheckedFolderList;
+    rtl::TStringList FCheckedFolderList;
     // Walks not yet joined (the current one last); the current one, null when none runs.
     std::vector<std::shared_ptr<TCheckedFolderWalk>> FWalks;
     std::shared_ptr<TCheckedFolderWalk> FWalk;

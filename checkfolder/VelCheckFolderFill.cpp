@@ -20,6 +20,8 @@
 
 #include <QDir>
 
+using namespace rtl;
+
 // --- Shell helpers ---
 
 QString TVelCheckFolder::GetDisplayName(const TShellFolder& folder, PCItemIdList item, std::uint32_t flags)

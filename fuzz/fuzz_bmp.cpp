@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <optional>
 
+using namespace rtl;
+
 namespace {
 
 constexpr int64_t FullLoadPixels = 1 << 20;

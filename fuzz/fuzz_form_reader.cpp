@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+using namespace rtl;
+
 namespace {
 
 void WriteSeeds(const TSeedSink& sink)

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace rtl;
+
 namespace {
 
 class TArgReader {

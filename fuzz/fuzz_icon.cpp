@@ -11,6 +11,8 @@
 
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 
 QByteArray Le16(uint16_t v)

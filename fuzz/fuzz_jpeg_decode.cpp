@@ -6,6 +6,8 @@
 
 #include "pictures/JPEGImage.h"
 
+using namespace rtl;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzInitialize(argc, argv, WriteJpegSeeds, TFuzzApplication::faGui);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 namespace {
 
 // The pixels a display copy for box would have (a progressive file at 1/8 may come out smaller).

@@ -7,6 +7,8 @@
 #include "MsgArray.h"
 #include "MsgLine.h"
 
+using namespace rtl;
+
 namespace {
 
 void WriteSeeds(const TSeedSink& sink)

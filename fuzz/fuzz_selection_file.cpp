@@ -12,6 +12,8 @@
 #include "rtl/SysUtils.h"
 #include "shell/Volumes.h"
 
+using namespace rtl;
+
 namespace {
 
 void WriteSeeds(const TSeedSink& sink)

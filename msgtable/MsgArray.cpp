@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+using namespace rtl;
+
 namespace {
 
 // The fields of a table line, padded with empty strings to one more than a written line holds,

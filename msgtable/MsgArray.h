@@ -44,9 +44,9 @@
 class QPushButton;
 
 // The component's failure ("Invalid message index [<n>]").
-class EMsgArrayError : public Exception {
+class EMsgArrayError : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 class TMsgArray : public QObject {
@@ -71,12 +71,12 @@ public:
 
     // The message table and its columns. Edit them in place (their change notifications keep
     // table and columns in step) or replace them whole with the setters below.
-    TStringList& MessagesArray() { return *FMessagesArray; }
-    TStringList& MessagesText() { return *FMessagesText; }
-    TStringList& MessagesCaption() { return *FMessagesCaption; }
-    TStringList& DontShowAgainText() { return *FDontShowAgainText; }
+    rtl::TStringList& MessagesArray() { return *FMessagesArray; }
+    rtl::TStringList& MessagesText() { return *FMessagesText; }
+    rtl::TStringList& MessagesCaption() { return *FMessagesCaption; }
+    rtl::TStringList& DontShowAgainText() { return *FDontShowAgainText; }
     // Caption of every button name, by button index (YES, NO, OK, ... HELP, unknown).
-    TStringList& ButtonCaptions() { return *FButtonCaptions; }
+    rtl::TStringList& ButtonCaptions() { return *FButtonCaptions; }
 
     // Copies value's lines into the list of that index; the table and its columns follow.
     void SetList(int index, const QStringList& value);
@@ -105,10 +105,10 @@ public:
     // asked not to be asked again and forceShow is false. Raises EMsgArrayError "Invalid
     // message index [<n>]" for a bad index, and Format's EConvertError when the text's
     // specifiers do not fit args (no dialog is shown then, no flag changes).
-    int ShowByIndexFmt(int index, const TFormatArgs& args, bool forceShow = false);
+    int ShowByIndexFmt(int index, const rtl::TFormatArgs& args, bool forceShow = false);
     int ShowByIndex(int index, bool forceShow = false);
     int ShowByID(const QString& id, bool forceShow = false);
-    int ShowByIDFmt(const QString& id, const TFormatArgs& args, bool forceShow = false);
+    int ShowByIDFmt(const QString& id, const rtl::TFormatArgs& args, bool forceShow = false);
 
     // Sets ("Y") or clears ("N") the again flag of every message that has one ("D" stays).
     // The store follows: cleared, it forgets every message (with a StoreKey, later runs ask
@@ -156,7 +156,7 @@ public:
     void JoinMessages();
 
 private:
-    void ListChanged(TStringList* sender);
+    void ListChanged(rtl::TStringList* sender);
     void CheckIndex(int index) const;
     QString MessageIDAt(int index) const;
     void RaiseEvent(const TMessageEvent& event, int index);
@@ -179,11 +179,11 @@ private:
     void HelpClick(int index);
     void ButtonCreated(int index, const QString& id, QPushButton* button);
 
-    TStringList* FMessagesArray;
-    TStringList* FMessagesText;
-    TStringList* FMessagesCaption;
-    TStringList* FDontShowAgainText;
-    TStringList* FButtonCaptions;
+    rtl::TStringList* FMessagesArray;
+    rtl::TStringList* FMessagesText;
+    rtl::TStringList* FMessagesCaption;
+    rtl::TStringList* FDontShowAgainText;
+    rtl::TStringList* FButtonCaptions;
     bool FUpdating = false;
     // The default store: the table itself.
     class TTableStore : public TMsgAnswerStore {

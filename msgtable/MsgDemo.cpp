@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+using namespace rtl;
+
 TForm1::TForm1(QWidget* parent, const QString& storedForm)
     : QWidget(parent)
 {

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 
 // By kind index; a number kind has room for an icon but no picture.

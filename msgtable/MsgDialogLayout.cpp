@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 TMsgDialogMetrics MsgDialogMetrics(int cx, int cy)
 {
     return {MulDiv(8, cx, 4), MulDiv(6, cy, 8), MulDiv(50, cx, 4), MulDiv(14, cy, 8), MulDiv(4, cx, 4)};

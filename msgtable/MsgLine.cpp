@@ -4,6 +4,8 @@
 #include "rtl/StringList.h"
 #include "rtl/SysUtils.h"
 
+using namespace rtl;
+
 namespace {
 
 struct ButtonDef {

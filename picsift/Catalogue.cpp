@@ -2,6 +2,8 @@
 
 #include "rtl/FileNames.h"
 
+using namespace rtl;
+
 void TCatalogue::SetFolderLines(const QString& folder, const QStringList& names)
 {
     FBaseFolder = folder;

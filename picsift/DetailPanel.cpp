@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace rtl;
+
 namespace {
 
 QLineEdit* detailBox(QWidget* parent, const char* name, const QString& label, const QRect& place)

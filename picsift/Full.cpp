@@ -29,6 +29,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 TFullForm::TFullForm(TCatalogue catalogue, TCellPictures cells)
     : QDialog(nullptr)
     , FCatalogue(std::move(catalogue))

@@ -2,6 +2,8 @@
 
 #include "rtl/SysUtils.h"
 
+using namespace rtl;
+
 TMoveAction MovePosition(TPicList& list, TMoveButton button, int pageSize)
 {
     const int n = pageSize;

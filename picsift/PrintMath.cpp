@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+using namespace rtl;
+
 namespace PrintMath {
 
 bool PrintsLandscape(int imageWidth, int imageHeight)

@@ -4,6 +4,8 @@
 #include "app/Dialogs.h"
 #include "rtl/SysUtils.h"
 
+using namespace rtl;
+
 TPrintPlace* PrintPlace = nullptr;
 
 void TPrintPlace::InitPrinter(int FontSize)

@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using namespace rtl;
+
 namespace {
 
 constexpr int kClientWidth = 662;

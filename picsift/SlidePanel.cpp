@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace rtl;
+
 TSlidePanel::TSlidePanel(QWidget* parent)
     : QFrame(parent)
 {

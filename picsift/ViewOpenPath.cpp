@@ -8,6 +8,8 @@
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 
+using namespace rtl;
+
 namespace {
 
 QString cannotOpen(const QString& path, const QString& why)

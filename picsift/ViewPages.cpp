@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+using namespace rtl;
+
 namespace {
 
 bool IsJpegLine(const QString& line)

@@ -31,6 +31,8 @@
 
 #include <sys/stat.h>
 
+using namespace rtl;
+
 void TViewForm::BuildPictureMenu()
 {
     pumPicture = new QMenu(this);

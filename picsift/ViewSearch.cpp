@@ -30,6 +30,8 @@
 
 #include <chrono>
 
+using namespace rtl;
+
 namespace {
 
 // A folder that has not answered by then is on a file system that stopped answering: waiting

@@ -39,6 +39,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+using namespace rtl;
+
 namespace {
 
 // The designed client area.

@@ -13,6 +13,8 @@
 
 #include <clocale>
 
+using namespace rtl;
+
 int main(int argc, char** argv)
 {
     // The command line before anything else: --help, --version and a mistake answer without a

@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+using namespace rtl;
+
 TCheckFolderAndFilesForm::TCheckFolderAndFilesForm(QWidget* parent)
     : QMainWindow(parent)
 {

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+using namespace rtl;
+
 namespace {
 
 // The folder itself, reached without links: the tree never opens a link, so a path through one

@@ -18,6 +18,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+using namespace rtl;
+
 QString SelectionDir;
 
 namespace {

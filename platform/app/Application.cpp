@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 TApplication* gApplication = nullptr;

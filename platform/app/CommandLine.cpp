@@ -25,6 +25,8 @@
 #error "the build defines SUITE_VERSION as the project's version"
 #endif
 
+using namespace rtl;
+
 namespace {
 
 // The options QGuiApplication and its X11 and Wayland platforms take from the command line,

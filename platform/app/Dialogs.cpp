@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+using namespace rtl;
+
 namespace {
 
 struct ButtonInfo {

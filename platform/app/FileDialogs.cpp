@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 // Icons and type names from the entry's kind and name alone. Qt's own provider reads a file whose

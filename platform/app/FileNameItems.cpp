@@ -4,6 +4,8 @@
 
 #include <QListWidget>
 
+using namespace rtl;
+
 namespace {
 constexpr int kFileNameRole = Qt::UserRole + 0x46;
 }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+using namespace rtl;
+
 namespace {
 
 // Frame of a top-level window around its client area, as the stored outer sizes assume it

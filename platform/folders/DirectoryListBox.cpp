@@ -21,6 +21,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace rtl;
+
 namespace {
 
 constexpr int kIndentStep = 10;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QStyle>
 
+using namespace rtl;
+
 namespace {
 
 QIcon driveIcon(const QWidget* widget, bool network)

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace rtl;
+
 namespace {
 
 const QString kAllFiles = QStringLiteral("*.*");

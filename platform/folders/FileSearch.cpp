@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+using namespace rtl;
+
 namespace {
 
 struct DirCloser {

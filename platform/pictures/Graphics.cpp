@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+using namespace rtl;
+
 int BitsPerPixel(TPixelFormat format)
 {
     switch (format) {

@@ -23,36 +23,36 @@ class QPainter;
 // The content of a file is not a valid picture of its kind (including a header that claims a
 // picture its file cannot hold). Callers tell this apart from a file that cannot be read at all
 // (EFOpenError) and from a valid picture too large to hold (EPictureTooLarge).
-class EInvalidGraphic : public Exception {
+class EInvalidGraphic : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 // A valid picture that would take more than MaxPictureBytes at the size asked for (or a file
 // too large to read whole). The picture is fine and the file readable, so callers report it as
 // a picture that cannot be loaded, with this message as the reason; a smaller decode of the
 // same file (a display copy) may still work.
-class EPictureTooLarge : public Exception {
+class EPictureTooLarge : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 // A decode given up because whoever asked for it no longer wants it (TStopRequest).
-class EDecodeAbandoned : public Exception {
+class EDecodeAbandoned : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 // An operation a picture cannot do (an unsupported pixel format, saving an empty picture).
-class EInvalidGraphicOperation : public Exception {
+class EInvalidGraphicOperation : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 // A file that cannot be opened or read.
-class EFOpenError : public EInOutError {
+class EFOpenError : public rtl::EInOutError {
 public:
-    using EInOutError::EInOutError;
+    using rtl::EInOutError::EInOutError;
 };
 
 // Stages a picture reports while it decodes for display: one starting, running while rows or

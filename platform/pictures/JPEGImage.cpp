@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+using namespace rtl;
+
 TPictureFacts TJPEGImage::Facts() const
 {
     TPictureFacts facts;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+using namespace rtl;
+
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
 

@@ -11,6 +11,8 @@
 #include <exception>
 #include <thread>
 
+using namespace rtl;
+
 namespace {
 
 // Copies text into a buffer of size bytes, cut at a character boundary, always terminated.

@@ -38,9 +38,9 @@ class QPainter;
 class QPrinter;
 
 // A failure of the printer object (no valid printer, a job that cannot start or end).
-class EPrinter : public Exception {
+class EPrinter : public rtl::Exception {
 public:
-    using Exception::Exception;
+    using rtl::Exception::Exception;
 };
 
 enum class TPrinterOrientation { poPortrait, poLandscape };

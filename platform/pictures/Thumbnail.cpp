@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace rtl;
+
 QSize ThumbnailSize(const QSize& size, const QSize& box)
 {
     if (box.width() <= 0 || box.height() <= 0 || size.width() < box.width() || size.height() < box.height())

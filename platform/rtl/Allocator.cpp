@@ -5,6 +5,8 @@
 #include <malloc.h>
 #endif
 
+namespace rtl {
+
 namespace {
 
 // Blocks from this size up are mapped on their own and returned when freed. Setting it also
@@ -28,3 +30,5 @@ void ReleaseFreeMemory()
     malloc_trim(0);
 #endif
 }
+
+} // namespace rtl

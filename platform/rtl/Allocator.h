@@ -1,4 +1,7 @@
 #pragma once
+
+namespace rtl {
+
 // The C library's allocator, set for programs that decode large pictures on a thread pool.
 //
 // By default glibc gives every thread that allocates its own pool (arena), up to eight per
@@ -16,3 +19,5 @@ void TuneAllocator();
 // Hands the free memory the allocator still holds back to the system: after a window that held
 // large pictures closes. Any thread; takes a few milliseconds.
 void ReleaseFreeMemory();
+
+} // namespace rtl

@@ -14,6 +14,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+namespace rtl {
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00; // byte b (0x80..0xFF) is kept as U+DC00 + b
@@ -403,3 +405,5 @@ void WriteFileReplacing(const QString& fileName, const QByteArray& data)
     file.Write(data);
     file.Commit();
 }
+
+} // namespace rtl

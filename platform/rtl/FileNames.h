@@ -19,6 +19,8 @@
 
 class QFile;
 
+namespace rtl {
+
 // Bytes of a name or path -> QString (valid UTF-8 decoded, other bytes escaped).
 QString DecodeFileName(const QByteArray& bytes);
 QString DecodeFileName(const char* bytes, qsizetype size);
@@ -109,3 +111,5 @@ private:
 
 // Writes `data` to `fileName` through TReplacingFile.
 void WriteFileReplacing(const QString& fileName, const QByteArray& data);
+
+} // namespace rtl

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <vector>
 
+namespace rtl {
+
 QString AbsoluteFolderPath(const QString& path)
 {
     if (path.isEmpty())
@@ -58,3 +60,5 @@ void SortNamesIgnoringCase(QStringList& names)
         sorted.push_back(std::move(names[i]));
     names.swap(sorted);
 }
+
+} // namespace rtl

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace rtl {
+
 // The absolute, cleaned form of a folder path (a relative path is taken from the process's
 // current folder): no trailing separator, except for the root "/", which keeps its only one.
 // An empty path stays empty.
@@ -12,3 +14,5 @@ QString AbsoluteFolderPath(const QString& path);
 // Sorts names by the locale's order ignoring case (as AnsiCompareText), names that differ
 // only in case in a fixed order. Each name's sort key is made once, so large folders sort fast.
 void SortNamesIgnoringCase(QStringList& names);
+
+} // namespace rtl

@@ -19,6 +19,8 @@
 #include <exception>
 #include <utility>
 
+namespace rtl {
+
 template <class TAction> class [[nodiscard]] TScopeExit {
 public:
     explicit TScopeExit(TAction action)
@@ -50,3 +52,5 @@ private:
     int FUncaught = std::uncaught_exceptions();
     bool FArmed = true;
 };
+
+} // namespace rtl

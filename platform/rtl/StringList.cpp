@@ -6,6 +6,8 @@
 #include "rtl/FileNames.h"
 #include <QFile>
 
+namespace rtl {
+
 const QString& TStringList::Strings(int index) const
 {
     if (index < 0 || index >= Count())
@@ -361,3 +363,5 @@ void TStringList::SaveToFile(const QString& fileName) const
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
     WriteFileReplacing(fileName, EncodeAnsi(Text()));
 }
+
+} // namespace rtl

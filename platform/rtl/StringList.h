@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace rtl {
+
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
 
 // The text of a file's bytes: after a UTF-8 byte-order mark UTF-8, after a UTF-16 one (LE or BE)
@@ -86,3 +88,5 @@ private:
     int FUpdateCount = 0;
     TNotifyEvent FOnChange;
 };
+
+} // namespace rtl

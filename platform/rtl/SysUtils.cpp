@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <thread>
 
+namespace rtl {
+
 namespace {
 
 // Separators of the number formats (%n, %m): fixed, so a formatted number reads the same in
@@ -641,3 +643,5 @@ int UsableProcessorCount()
         return std::max(1, CPU_COUNT(&set));
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
+
+} // namespace rtl

@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace rtl {
+
 // Base of every failure the programs raise. The message is what the default error report shows.
 class Exception : public std::exception {
 public:
@@ -222,3 +224,5 @@ public:
 private:
     QString FSaved;
 };
+
+} // namespace rtl

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace rtl;
+
 namespace {
 
 bool Answer(TShellObject object, std::uint32_t flags, TShFileInfo& info)

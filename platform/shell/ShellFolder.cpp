@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 bool IsDirectory(const QByteArray& path)

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 constexpr int kItemHeader = 2 + 3; // byte count, kind, type, target

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 bool IsAtOrBelow(const QString& path, const QString& folder)

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 // Long enough to gather the mounts of one plugged-in disk, short enough to feel immediate.

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 const QString kRealMountTable = QStringLiteral("/proc/self/mountinfo");

@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+using namespace rtl;
+
 namespace {
 
 class Thrower : public QObject {

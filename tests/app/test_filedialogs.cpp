@@ -28,6 +28,8 @@
 
 #include <functional>
 
+using namespace rtl;
+
 namespace {
 
 // Plays the user in the next modal file dialog: runs `act` on it once it is shown, then

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace rtl;
+
 namespace {
 
 TEST(StoredForm, ParsesObjectsPropertiesAndValuesInOrder)

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 class ByteNames : public TreeFixture {

@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QTest>
 
+using namespace rtl;
+
 namespace {
 
 class Checks : public TreeFixture {

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace rtl;
+
 namespace {
 
 class Demo : public DemoFixture {

@@ -11,6 +11,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 class DemoArguments : public DemoFixture {

@@ -18,6 +18,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 // How many times a file was put in place by a rename while `save` ran (as a replacing write
 // does), seen by the kernel's notification of its folder.

@@ -26,6 +26,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 QSet<QString> AsSet(const QStringList& names)
 {

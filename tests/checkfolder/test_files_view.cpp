@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace rtl;
+
 namespace {
 TDateTime Date(int y, int m, int d, int h = 0, int n = 0, int s = 0)
 {

@@ -14,6 +14,8 @@
 
 #include <dirent.h>
 
+using namespace rtl;
+
 namespace {
 
 using Filling = TreeFixture;

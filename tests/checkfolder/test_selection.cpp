@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+using namespace rtl;
+
 namespace {
 
 // A file list that gives its checked files to the selection file, as the real one does, and

@@ -17,6 +17,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 struct Line {

@@ -12,6 +12,8 @@
 #include "PrintQtValues.h"
 #include "Sandbox.h"
 
+using namespace rtl;
+
 namespace {
 
 QStringList mountPoints(const TDriveComboBox& box)

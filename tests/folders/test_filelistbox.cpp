@@ -17,6 +17,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 // A folder with ordinary files and everything the list must leave out.

@@ -7,6 +7,8 @@
 #include "PrintQtValues.h"
 #include "Sandbox.h"
 
+using namespace rtl;
+
 namespace {
 
 struct MaskCase {

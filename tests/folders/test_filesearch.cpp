@@ -16,6 +16,8 @@
 #include <map>
 #include <set>
 
+using namespace rtl;
+
 namespace {
 
 // What a walk reported, in order: an entry ("E") or the end of a folder's entries ("D").

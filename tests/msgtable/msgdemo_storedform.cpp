@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace rtl;
+
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace rtl;
+
 static QString builtInForm()
 {
     Q_INIT_RESOURCE(msgdemo);

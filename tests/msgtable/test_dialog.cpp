@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace rtl;
+
 namespace {
 
 QPushButton* button(QDialog& d, const char* name)

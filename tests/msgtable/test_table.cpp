@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rtl;
+
 namespace {
 
 TEST(MsgTable, StoredDemoFormEndsInTheSevenFieldForm)

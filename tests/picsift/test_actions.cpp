@@ -37,6 +37,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 using Row = TManifestRow;

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <iterator>
 
+using namespace rtl;
+
 namespace {
 
 // Moves a picture made under a plain name to a name of raw bytes.

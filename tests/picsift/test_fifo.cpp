@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 TEST(ViewFormSpecialFiles, AFifoNamedLikeAPictureIsReportedAndThePageShows)

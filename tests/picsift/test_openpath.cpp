@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 // The window starts in the sandbox, which holds one picture; "pics" holds twelve.

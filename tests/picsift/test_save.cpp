@@ -32,6 +32,8 @@
 
 #include <functional>
 
+using namespace rtl;
+
 namespace {
 
 // A click, and the page it asked for filled.

@@ -21,6 +21,8 @@
 
 #include <chrono>
 
+using namespace rtl;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -37,6 +37,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 // A main window shown and active, so keys reach the control with the focus.

@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+using namespace rtl;
+
 namespace {
 
 QByteArray ReadAll(const QString& path)

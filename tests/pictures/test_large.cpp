@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+using namespace rtl;
+
 namespace {
 
 using ::testing::HasSubstr;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 
 using Stages = std::vector<TProgressStage>;

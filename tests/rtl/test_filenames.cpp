@@ -24,6 +24,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace rtl;
+
 namespace {
 
 QByteArray ReadBytes(const QByteArray& path)

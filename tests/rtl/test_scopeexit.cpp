@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace rtl;
+
 namespace {
 
 int RunBlock(bool fail, bool release, int& restored)

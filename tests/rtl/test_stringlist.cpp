@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace rtl;
+
 namespace {
 
 TEST(TStringList, SortedCaseInsensitiveIgnoresDuplicates)

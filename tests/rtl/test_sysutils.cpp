@@ -7,6 +7,8 @@
 
 #include <sched.h>
 
+using namespace rtl;
+
 namespace {
 
 struct FormatCase {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rtl;
+
 namespace {
 
 class FileInfoTest : public ShellSandbox {

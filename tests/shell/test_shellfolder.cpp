@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <utime.h>
 
+using namespace rtl;
+
 namespace {
 
 constexpr std::uint32_t kAll = SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;

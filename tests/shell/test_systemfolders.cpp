@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+using namespace rtl;
+
 namespace {
 
 TEST(SystemFolders, TrashIsTheUsersOwnAndTheTrashFoldersAtAVolumesTop)

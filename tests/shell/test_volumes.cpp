@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+using namespace rtl;
+
 namespace {
 
 // A desktop machine's table in the kernel's order (parents before children), with the noise a

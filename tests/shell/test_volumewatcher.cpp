@@ -17,6 +17,8 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+using namespace rtl;
+
 namespace {
 
 TEST(VolumeWatcher, TheKernelsTableTellsOfAMountAndAnUnmount)

@@ -26,7 +26,7 @@
 inline QByteArray MountEscaped(const QString& path)
 {
     QByteArray out;
-    for (const char c : EncodeFileName(path)) {
+    for (const char c : rtl::EncodeFileName(path)) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '\\')
             out += QByteArray("\\") + QByteArray::number(static_cast<unsigned char>(c), 8).rightJustified(3, '0');
         else
