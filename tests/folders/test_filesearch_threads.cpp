@@ -122,9 +122,15 @@ TEST_F(WorkerWalk, TheWaiterCanStopWaitingAtOnce)
 TEST_F(WorkerWalk, ASlowFolderThatAnswersInTimeIsKept)
 {
     TFileSearch search;
+    // The folder answers after the waiter has been called three times while it was held,
+    // well within its time: however slow the machine, the walk waits for it and keeps it.
+    HungFolder slow(EncodeFileName(root + "sub2/"), 600s);
     int waits = 0;
-    search.ReadFoldersOnWorker(10s, [&] { return ++waits, true; });
-    HungFolder slow(EncodeFileName(root + "sub2/"), 5s, 100ms);
+    search.ReadFoldersOnWorker(10s, [&] {
+        if (slow.Entered() > 0 && ++waits == 3)
+            slow.Release();
+        return true;
+    });
     EXPECT_EQ(report(search, root), expected);
     EXPECT_GE(waits, 3);
 }
