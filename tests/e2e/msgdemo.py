@@ -37,6 +37,23 @@ def only_window(app, name, besides=()):
     return w
 
 
+def close_box(desktop, app, w):
+    """The close box of a dialog. On a loaded machine a close request has been seen to go
+    unanswered (it reached the window as it was being repainted): it is asked again, as a
+    user clicks the box again."""
+    for _ in range(5):
+        try:
+            desktop.close(w)
+        except E2EError:
+            pass  # the window went meanwhile
+        try:
+            app.wait_closed(w, timeout=3)
+            return
+        except E2EError:
+            continue
+    app.wait_closed(w)
+
+
 def run_test_again(desktop, app, form, expect_third, answer_third=None):
     """Button1: "Hello!" and "Hello 2!" always; "Hello 3!" only when expect_third, answered by
     answer_third(window) or else by "Yes"."""
@@ -222,8 +239,7 @@ def test_demo(desktop, args):
     check(w.showing, "'Help' closed 'Hello 3!'")
     desktop.save_screenshot(args.artifacts / "msgdemo-hello3.png")
     # The close box answers nothing: the ticked box is not kept.
-    desktop.close(w)
-    app.wait_closed(w)
+    close_box(desktop, app, w)
 
     form = app.window("Form1")
     app.expect_no_window("Hello 3!", 0.5)
