@@ -489,7 +489,6 @@ bool TFileSearch::WalkFolder()
         for (const TFolderListing::TItem& item : listing.Items) {
             const char* name = item.Name.c_str();
             TWalkEntry entry;
-            entry.Name = DecodeFileName(name, static_cast<qsizetype>(item.Name.size()));
             entry.IsHidden = name[0] == '.';
             entry.IsSymlink = item.Symlink;
             entry.IsFolder = item.Kind == TEntryKind::ekFolder;
@@ -503,9 +502,13 @@ bool TFileSearch::WalkFolder()
                 entry.IsSystem = FPseudoMountPoints.contains(FPath);
                 FPath.truncate(keep);
             }
+            const bool mayEnter = entry.IsFolder && !entry.IsSymlink && !entry.IsSystem;
+            // A walk that only counts folders (no OnEntry) decodes no file names.
+            if (OnEntry || (mayEnter && EnterFolder))
+                entry.Name = DecodeFileName(name, static_cast<qsizetype>(item.Name.size()));
             if (OnEntry)
                 OnEntry(folder, entry);
-            if (entry.IsFolder && !entry.IsSymlink && !entry.IsSystem) {
+            if (mayEnter) {
                 if (!EnterFolder ? !entry.IsHidden : EnterFolder(folder, entry)) {
                     subFolders.emplace_back(name);
                 } else if (EnterFolder) {
