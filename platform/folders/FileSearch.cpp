@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -59,6 +60,9 @@ struct TFolderListing {
         bool Symlink = false;
     };
     bool Opened = false;
+    // The folder kept open while its sub-folders are read, which are then opened relative to
+    // it: no look-up of the whole path for each.
+    std::shared_ptr<DIR> Dir;
     bool Identified = false; // Device and Inode are known
     unsigned long long Device = 0;
     unsigned long long Inode = 0;
@@ -73,13 +77,27 @@ bool TFolderContents::HoldsFile(std::string_view name) const
 
 namespace {
 
-void ListFolder(const char* path, TFolderListing& out)
+// Folders below this depth stay open while their sub-folders are read; deeper ones are opened
+// by their whole path, so a tree of any depth never runs out of file descriptors.
+constexpr size_t kOpenDepth = 64;
+
+// Lists the folder at `path`; with its parent folder kept open, opens it as `name` in that
+// (never following a link: the walk enters no links). Keeps it open in `out` when `keep`.
+void ListFolder(const char* path, int parentFd, const char* name, bool keep, TFolderListing& out)
 {
     if (const auto hook = ReadHook())
         hook(QByteArray(path));
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(path));
-    if (!dir)
+    const int opened = parentFd >= 0 ? openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                     : open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
         return;
+    std::shared_ptr<DIR> dir(fdopendir(opened), DirCloser());
+    if (!dir) {
+        close(opened);
+        return;
+    }
+    if (keep)
+        out.Dir = dir;
     out.Opened = true;
     const int fd = dirfd(dir.get());
     struct stat self { };
@@ -187,7 +205,7 @@ public:
                 FQueuedEntries = 0;
                 FSeedChain = chain;
                 FRules = rules;
-                FStack.push_back({std::string(wanted), chain.size()});
+                FStack.push_back({std::string(wanted), chain.size(), {}, {}});
                 FWake.notify_one();
             }
             const Clock::time_point now = Clock::now();
@@ -272,6 +290,8 @@ private:
     struct TPending {
         std::string Path; // ending in "/"
         size_t Depth = 0; // how many folders are above it
+        std::shared_ptr<DIR> Parent; // kept open, or none: opened by its path
+        std::string Name; // in Parent
     };
 
     // Listings queued at most, counted in entries: the worker waits beyond that until the walk
@@ -324,7 +344,10 @@ private:
 
             TFolderListing listing;
             listing.Path = std::move(next.Path);
-            ListFolder(listing.Path.c_str(), listing);
+            ListFolder(listing.Path.c_str(), next.Parent ? dirfd(next.Parent.get()) : -1, next.Name.c_str(),
+                next.Depth < kOpenDepth, listing);
+            next.Parent.reset();
+            const std::shared_ptr<DIR> dir = std::move(listing.Dir);
             // What to read next: the sub-folders the walk may enter, unless this folder is its
             // own ancestor (a bind mount), which the walk does not walk again.
             chain.resize(std::min(next.Depth, chain.size()));
@@ -340,7 +363,7 @@ private:
                     if (rules->PseudoMountPoints.contains(sub))
                         continue;
                     sub += '/';
-                    below.push_back({std::move(sub), next.Depth + 1});
+                    below.push_back({std::move(sub), next.Depth + 1, dir, item.Name});
                 }
             }
 
@@ -402,10 +425,10 @@ void TFileSearch::SetFolderReadHookForTesting(
     gReadHook = std::move(hook);
 }
 
-void TFileSearch::ReadFolder(TFolderListing& listing)
+void TFileSearch::ReadFolder(TFolderListing& listing, int parentFd, const char* name)
 {
     if (FTimeout.count() <= 0) {
-        ListFolder(FPath.constData(), listing);
+        ListFolder(FPath.constData(), parentFd, name, FChain.size() < kOpenDepth, listing);
         return;
     }
     std::chrono::milliseconds timeout = FTimeout;
@@ -464,15 +487,15 @@ bool TFileSearch::Walk(const QString& startFolder)
             FWorker.reset();
         }
     });
-    return WalkFolder();
+    return WalkFolder(-1, nullptr);
 }
 
-bool TFileSearch::WalkFolder()
+bool TFileSearch::WalkFolder(int parentFd, const char* name)
 {
     const QString folder = DecodeFileName(FPath);
     std::vector<QByteArray> subFolders;
     TFolderListing listing;
-    ReadFolder(listing);
+    ReadFolder(listing, parentFd, name);
     if (OnFolderRead && !OnFolderRead(folder, TFolderContents(listing))) {
         PruneReadAhead(FPath);
         return true;
@@ -529,7 +552,7 @@ bool TFileSearch::WalkFolder()
         if (!goOn)
             break;
         FPath.append(name).append('/');
-        goOn = WalkFolder();
+        goOn = WalkFolder(listing.Dir ? dirfd(listing.Dir.get()) : -1, name.constData());
         FPath.truncate(length);
     }
     FChain.pop_back();

@@ -105,10 +105,11 @@ public:
         std::function<void(const QByteArray& folder)> hook, std::chrono::milliseconds timeout = {});
 
 private:
-    bool WalkFolder();
+    // The folder at FPath, which is `name` in the folder open as parentFd (-1: none).
+    bool WalkFolder(int parentFd, const char* name);
     // The folder at FPath listed, on this thread or the worker; not opened when it cannot be
-    // read or did not answer in time.
-    void ReadFolder(TFolderListing& listing);
+    // read or did not answer in time. On this thread, kept open for its sub-folders.
+    void ReadFolder(TFolderListing& listing, int parentFd, const char* name);
     // The walk passes over this branch (a folder path ending in "/"), which a worker may be
     // reading ahead.
     void PruneReadAhead(const QByteArray& branch);
