@@ -23,8 +23,16 @@ using namespace rtl;
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
+// An open folder's descriptor, closed with its last owner.
+struct TOpenFolder {
+    explicit TOpenFolder(int fd)
+        : Fd(fd)
+    {
+    }
+    ~TOpenFolder() { close(Fd); }
+    TOpenFolder(const TOpenFolder&) = delete;
+    TOpenFolder& operator=(const TOpenFolder&) = delete;
+    const int Fd;
 };
 
 // What an entry is, as far as the walk cares. A link takes the kind of what it leads to.
@@ -62,7 +70,7 @@ struct TFolderListing {
     bool Opened = false;
     // The folder kept open while its sub-folders are read, which are then opened relative to
     // it: no look-up of the whole path for each.
-    std::shared_ptr<DIR> Dir;
+    std::shared_ptr<const TOpenFolder> Dir;
     bool Identified = false; // Device and Inode are known
     unsigned long long Device = 0;
     unsigned long long Inode = 0;
@@ -81,32 +89,40 @@ namespace {
 // by their whole path, so a tree of any depth never runs out of file descriptors.
 constexpr size_t kOpenDepth = 64;
 
-// Lists the folder at `path`; with its parent folder kept open, opens it as `name` in that
+// Lists the folder at `path`; with its parent folder kept open, opens it as `nameInParent` in that
 // (never following a link: the walk enters no links). Keeps it open in `out` when `keep`.
-void ListFolder(const char* path, int parentFd, const char* name, bool keep, TFolderListing& out)
+void ListFolder(const char* path, int parentFd, const char* nameInParent, bool keep, TFolderListing& out)
 {
     if (const auto hook = ReadHook())
         hook(QByteArray(path));
-    const int opened = parentFd >= 0 ? openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+    const int opened = parentFd >= 0 ? openat(parentFd, nameInParent, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                                      : open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0)
         return;
-    std::shared_ptr<DIR> dir(fdopendir(opened), DirCloser());
-    if (!dir) {
-        close(opened);
-        return;
-    }
+    const auto dir = std::make_shared<const TOpenFolder>(opened);
     if (keep)
         out.Dir = dir;
     out.Opened = true;
-    const int fd = dirfd(dir.get());
+    const int fd = opened;
     struct stat self { };
     if (fstat(fd, &self) == 0) {
         out.Identified = true;
         out.Device = self.st_dev;
         out.Inode = self.st_ino;
     }
-    while (const dirent* raw = readdir(dir.get())) {
+    // The entries straight from the kernel, a buffer at a time: no stream over the descriptor
+    // (fdopendir would look at the folder twice more, which a walk of many small folders feels).
+    thread_local std::vector<char> buffer(size_t {1} << 15);
+    ssize_t filled = 0;
+    for (ssize_t at = 0;;) {
+        if (at >= filled) {
+            filled = getdents64(fd, buffer.data(), buffer.size());
+            if (filled <= 0)
+                break; // the end, or a folder that fails midway: what was read stands
+            at = 0;
+        }
+        const auto* raw = reinterpret_cast<const dirent64*>(buffer.data() + at);
+        at += raw->d_reclen;
         const char* name = raw->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
@@ -290,7 +306,7 @@ private:
     struct TPending {
         std::string Path; // ending in "/"
         size_t Depth = 0; // how many folders are above it
-        std::shared_ptr<DIR> Parent; // kept open, or none: opened by its path
+        std::shared_ptr<const TOpenFolder> Parent; // kept open, or none: opened by its path
         std::string Name; // in Parent
     };
 
@@ -344,10 +360,10 @@ private:
 
             TFolderListing listing;
             listing.Path = std::move(next.Path);
-            ListFolder(listing.Path.c_str(), next.Parent ? dirfd(next.Parent.get()) : -1, next.Name.c_str(),
+            ListFolder(listing.Path.c_str(), next.Parent ? next.Parent->Fd : -1, next.Name.c_str(),
                 next.Depth < kOpenDepth, listing);
             next.Parent.reset();
-            const std::shared_ptr<DIR> dir = std::move(listing.Dir);
+            const std::shared_ptr<const TOpenFolder> dir = std::move(listing.Dir);
             // What to read next: the sub-folders the walk may enter, unless this folder is its
             // own ancestor (a bind mount), which the walk does not walk again.
             chain.resize(std::min(next.Depth, chain.size()));
@@ -552,7 +568,7 @@ bool TFileSearch::WalkFolder(int parentFd, const char* name)
         if (!goOn)
             break;
         FPath.append(name).append('/');
-        goOn = WalkFolder(listing.Dir ? dirfd(listing.Dir.get()) : -1, name.constData());
+        goOn = WalkFolder(listing.Dir ? listing.Dir->Fd : -1, name.constData());
         FPath.truncate(length);
     }
     FChain.pop_back();
