@@ -1,6 +1,7 @@
 // Times picsift's file-name search in the real main window (offscreen) over a folder tree:
 // the search panel's "Search" with a name prefix and "All Graphics", repeated; prints each
-// run's wall time in seconds and the median.
+// run's wall time and CPU time (all threads of the process) in seconds, and the medians of
+// both and of their ratio.
 //   search_bench TREE PREFIX [RUNS]
 #include "DialogDouble.h"
 #include "SearchPanel.h"
@@ -15,9 +16,28 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,18 +58,23 @@ int main(int argc, char** argv)
     form.pnlSearch->edtSearch->setText(QString::fromLocal8Bit(argv[2]));
     form.pnlSearch->rdgExt->SetItemIndex(0);
     std::vector<double> times;
+    std::vector<double> cpus;
+    std::vector<double> ratios;
     int found = 0;
     for (int i = 0; i < runs; ++i) {
+        const double cpuBefore = CpuSeconds();
         QElapsedTimer t;
         t.start();
         form.btnFSearchClick(form.pnlSearch->btnFSearch); // the walk runs on a worker: until it has ended
         while (form.Searching())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         times.push_back(t.nsecsElapsed() / 1e9);
+        cpus.push_back(CpuSeconds() - cpuBefore);
+        ratios.push_back(cpus.back() / times.back());
         found = form.pnlSearch->lbxFileSearch->count();
-        std::printf("run %d: %.4f s\n", i + 1, times.back());
+        std::printf("run %d: %.4f s, cpu %.4f s\n", i + 1, times.back(), cpus.back());
     }
-    std::sort(times.begin(), times.end());
-    std::printf("lines in the found list: %d\nmedian: %.4f s\n", found, times[times.size() / 2]);
+    std::printf("lines in the found list: %d\nmedian: %.4f s\ncpu median: %.4f s\ncpu/wall median: %.2f\n", found,
+        Median(times), Median(cpus), Median(ratios));
     return 0;
 }

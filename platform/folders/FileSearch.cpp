@@ -8,20 +8,31 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 using namespace rtl;
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
+// An open folder's descriptor, closed with its last owner.
+struct TOpenFolder {
+    explicit TOpenFolder(int fd)
+        : Fd(fd)
+    {
+    }
+    ~TOpenFolder() { close(Fd); }
+    TOpenFolder(const TOpenFolder&) = delete;
+    TOpenFolder& operator=(const TOpenFolder&) = delete;
+    const int Fd;
 };
 
 // What an entry is, as far as the walk cares. A link takes the kind of what it leads to.
@@ -50,12 +61,16 @@ std::function<void(const QByteArray&)> ReadHook()
 // One folder as read from the file system, in its order. Plain bytes and no Qt, so any thread
 // can make it without touching anything shared.
 struct TFolderListing {
+    std::string Path; // as read, ending in "/" (when read ahead of a walk)
     struct TItem {
         std::string Name;
         TEntryKind Kind = TEntryKind::ekNone;
         bool Symlink = false;
     };
     bool Opened = false;
+    // The folder kept open while its sub-folders are read, which are then opened relative to
+    // it: no look-up of the whole path for each.
+    std::shared_ptr<const TOpenFolder> Dir;
     bool Identified = false; // Device and Inode are known
     unsigned long long Device = 0;
     unsigned long long Inode = 0;
@@ -70,22 +85,44 @@ bool TFolderContents::HoldsFile(std::string_view name) const
 
 namespace {
 
-void ListFolder(const char* path, TFolderListing& out)
+// Folders below this depth stay open while their sub-folders are read; deeper ones are opened
+// by their whole path, so a tree of any depth never runs out of file descriptors.
+constexpr size_t kOpenDepth = 64;
+
+// Lists the folder at `path`; with its parent folder kept open, opens it as `nameInParent` in that
+// (never following a link: the walk enters no links). Keeps it open in `out` when `keep`.
+void ListFolder(const char* path, int parentFd, const char* nameInParent, bool keep, TFolderListing& out)
 {
     if (const auto hook = ReadHook())
         hook(QByteArray(path));
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(path));
-    if (!dir)
+    const int opened = parentFd >= 0 ? openat(parentFd, nameInParent, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                     : open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
         return;
+    const auto dir = std::make_shared<const TOpenFolder>(opened);
+    if (keep)
+        out.Dir = dir;
     out.Opened = true;
-    const int fd = dirfd(dir.get());
+    const int fd = opened;
     struct stat self { };
     if (fstat(fd, &self) == 0) {
         out.Identified = true;
         out.Device = self.st_dev;
         out.Inode = self.st_ino;
     }
-    while (const dirent* raw = readdir(dir.get())) {
+    // The entries straight from the kernel, a buffer at a time: no stream over the descriptor
+    // (fdopendir would look at the folder twice more, which a walk of many small folders feels).
+    thread_local std::vector<char> buffer(size_t {1} << 15);
+    ssize_t filled = 0;
+    for (ssize_t at = 0;;) {
+        if (at >= filled) {
+            filled = getdents64(fd, buffer.data(), buffer.size());
+            if (filled <= 0)
+                break; // the end, or a folder that fails midway: what was read stands
+            at = 0;
+        }
+        const auto* raw = reinterpret_cast<const dirent64*>(buffer.data() + at);
+        at += raw->d_reclen;
         const char* name = raw->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
@@ -119,12 +156,36 @@ void ListFolder(const char* path, TFolderListing& out)
 
 } // namespace
 
-// A thread that lists folders one at a time for a walk. The walk and the thread share this
-// object; the thread keeps its own reference, so a walk that stops waiting for it can simply
-// let go: whenever the thread comes back from the kernel it finds FQuit and ends, touching
-// nothing but this object.
+// The walk's rules for a worker's own choice of folders to read ahead.
+struct TFolderReadRules {
+    bool EnterHidden = false; // the walk has a filter, which may enter hidden folders
+    std::unordered_set<std::string> PseudoMountPoints;
+};
+
+// A thread that reads folders ahead of a walk. It walks the tree on its own, in the walk's own
+// depth-first order, by the rules the walk never overrides (no links, no system folders, no
+// folder that is its own ancestor; hidden ones only when the walk's filter may choose them), and
+// queues each folder's listing. The walk takes the listings in turn; where it passes over a
+// folder the worker would have read, it prunes that branch, and it drops whatever listing comes
+// before the one it wants. So the two threads hand over whole batches of folders, and each
+// sleeps on a condition variable, never in a spin, while it waits for the other.
+//
+// The walk watches the one folder being read: a read that has lasted longer than the hang
+// limit is given up. The walk and the thread share this object; the thread keeps its own
+// reference, so a walk that gives up on it can simply let go: whenever the thread comes back
+// from the kernel it finds FQuit and ends, touching nothing but this object.
 class TFolderReadWorker {
 public:
+    using TChain = std::vector<std::pair<unsigned long long, unsigned long long>>;
+
+    using TRules = TFolderReadRules;
+
+    enum class TRead {
+        rdListed, // the listing came in time
+        rdGivenUp, // the folder did not answer in time, or the waiter stopped waiting
+        rdStuck, // the thread is held by a folder the walk does not want: start a fresh one there
+    };
+
     static std::shared_ptr<TFolderReadWorker> Start()
     {
         auto worker = std::make_shared<TFolderReadWorker>();
@@ -132,51 +193,89 @@ public:
         return worker;
     }
 
-    // Lists `path` on the thread. True with the listing when it came within `timeout`; false
-    // when the wait was given up, and then this worker is no use any more: Abandon it (also
-    // when whileWaiting raised, which passes through).
-    bool Read(const QByteArray& path, TFolderListing& listing, std::chrono::milliseconds timeout,
-        const TFileSearch::TWhileWaiting& whileWaiting)
+    // The listing of `path` (ending in "/"), the next folder of the walk. `chain` holds the
+    // folders above it, for a worker that has to start there; `rules` are the walk's.
+    // rdGivenUp and rdStuck leave this worker of no further use: Abandon it (also when
+    // whileWaiting raised, which passes through).
+    TRead Read(const QByteArray& path, const TChain& chain, const std::shared_ptr<const TRules>& rules,
+        TFolderListing& listing, std::chrono::milliseconds timeout, const TFileSearch::TWhileWaiting& whileWaiting)
     {
         using Clock = std::chrono::steady_clock;
-        // Short enough that the waiting window answers within a frame or two.
-        constexpr std::chrono::milliseconds slice {10};
+        // How often the waiter hears of a slow folder: short enough that a waiting window
+        // answers within a frame or two.
+        constexpr std::chrono::milliseconds kWhileWaitingEvery {10};
+        // A folder the walk does not want holds the thread no longer than this before the walk
+        // goes on with a fresh one.
+        const std::chrono::milliseconds unwantedLimit = std::min(timeout, std::chrono::milliseconds(100));
+        const std::string_view wanted(path.constData(), static_cast<size_t>(path.size()));
         std::unique_lock lock(FMutex);
-        FPath.assign(path.constData(), static_cast<size_t>(path.size()));
-        FResult = {};
-        FDone = false;
-        FHasJob = true;
-        FWake.notify_one();
-        const Clock::time_point deadline = Clock::now() + timeout;
-        lock.unlock();
-        WatchBriefly([this] { return FDone.load(); });
-        lock.lock();
+        Clock::time_point nextWhileWaiting = Clock::now() + kWhileWaitingEvery;
         for (;;) {
-            const Clock::time_point now = Clock::now();
-            const Clock::time_point until = std::min(deadline, now + slice);
-            if (FFinished.wait_until(lock, until, [this] { return FDone.load(); })) {
-                listing = std::move(FResult);
-                return true;
+            if (TakeFromQueue(wanted, listing))
+                return TRead::rdListed;
+            if (!FReading && FStack.empty()) {
+                // Idle, or past the wanted folder (a branch it pruned by rules the walk does not
+                // share): the worker starts there, as the walk's next folder.
+                ++FGeneration;
+                FQueue.clear();
+                FQueuedEntries = 0;
+                FSeedChain = chain;
+                FRules = rules;
+                FStack.push_back({std::string(wanted), chain.size(), {}, {}});
+                FWake.notify_one();
             }
-            if (until >= deadline)
-                break;
-            if (whileWaiting) {
+            const Clock::time_point now = Clock::now();
+            if (FReading) {
+                const bool isWanted = FReadingPath == wanted;
+                if (now - FReadStarted >= (isWanted ? timeout : unwantedLimit)) {
+                    FQuit = true;
+                    return isWanted ? TRead::rdGivenUp : TRead::rdStuck;
+                }
+            }
+            // Woken by the worker when a batch is in, or when it has nothing more to read; and
+            // by the clock, for a folder that is slow.
+            FWalkWaits = true;
+            FReady.wait_until(lock, std::min(now + std::chrono::milliseconds(2), nextWhileWaiting));
+            FWalkWaits = false;
+            if (whileWaiting && Clock::now() >= nextWhileWaiting) {
                 lock.unlock();
                 // A failure passes through; the caller then abandons this worker.
                 const bool goOn = whileWaiting();
                 lock.lock();
-                if (FDone)
-                    continue; // it came while the caller was busy: take it
-                if (!goOn)
-                    break;
+                nextWhileWaiting = Clock::now() + kWhileWaitingEvery;
+                if (!goOn) {
+                    if (TakeFromQueue(wanted, listing))
+                        return TRead::rdListed; // it came while the caller was busy: take it
+                    FQuit = true;
+                    return TRead::rdGivenUp;
+                }
             }
         }
-        FQuit = true;
-        return false;
     }
 
-    // Lets the thread go on alone; it ends when its folder comes back, or at once if it came
-    // back already and sleeps (a wait the caller's callback broke off).
+    // The walk passes over `path` (ending in "/") and everything below it.
+    void Prune(const QByteArray& path)
+    {
+        const std::string_view branch(path.constData(), static_cast<size_t>(path.size()));
+        const std::lock_guard lock(FMutex);
+        std::erase_if(FStack, [branch](const TPending& p) { return std::string_view(p.Path).starts_with(branch); });
+        if (FReading && std::string_view(FReadingPath).starts_with(branch))
+            FReadingPruned = true;
+    }
+
+    // After a walk: true when the thread is idle and can serve the next walk; false when it is
+    // still reading ahead, and then it must be abandoned.
+    bool Settle()
+    {
+        const std::lock_guard lock(FMutex);
+        FStack.clear();
+        FQueue.clear();
+        FQueuedEntries = 0;
+        ++FGeneration;
+        return !FReading;
+    }
+
+    // Lets the thread go on alone; it ends when its folder comes back, or at once if it sleeps.
     void Abandon()
     {
         {
@@ -187,67 +286,135 @@ public:
         FThread.detach();
     }
 
-    // Ends an idle thread and waits for it (it is never busy here: every Read waited for it or
-    // abandoned it).
+    // Ends the thread: waits for it when it is idle, lets it go on alone when it is reading.
     void Stop()
     {
+        bool reading = false;
         {
             const std::lock_guard lock(FMutex);
             FQuit = true;
+            reading = FReading;
         }
         FWake.notify_one();
-        FThread.join();
+        if (reading)
+            FThread.detach();
+        else
+            FThread.join();
     }
 
 private:
-    void Run()
+    struct TPending {
+        std::string Path; // ending in "/"
+        size_t Depth = 0; // how many folders are above it
+        std::shared_ptr<const TOpenFolder> Parent; // kept open, or none: opened by its path
+        std::string Name; // in Parent
+    };
+
+    // Listings queued at most, counted in entries: the worker waits beyond that until the walk
+    // has taken half of them.
+    static constexpr size_t kMaxQueuedEntries = 1 << 16;
+    // The walk, once waiting, is woken for this many folders at a time (or for fewer when the
+    // worker has nothing more to read).
+    static constexpr size_t kBatch = 32;
+
+    // Drops listings before the wanted one; moves the wanted one out. Under FMutex.
+    bool TakeFromQueue(std::string_view wanted, TFolderListing& listing)
     {
-        std::unique_lock lock(FMutex);
-        for (;;) {
-            FWake.wait(lock, [this] { return FQuit.load() || FHasJob.load(); });
-            if (FQuit)
-                return;
-            FHasJob = false;
-            const std::string path = FPath;
-            lock.unlock();
-            TFolderListing listing;
-            ListFolder(path.c_str(), listing);
-            lock.lock();
-            if (FQuit)
-                return; // nobody waits for this folder any more
-            FResult = std::move(listing);
-            FDone = true;
-            FFinished.notify_one();
-            lock.unlock();
-            WatchBriefly([this] { return FHasJob.load() || FQuit.load(); });
-            lock.lock();
+        bool found = false;
+        while (!FQueue.empty() && !found) {
+            found = FQueue.front().Path == wanted;
+            FQueuedEntries -= FQueue.front().Items.size() + 1;
+            if (found)
+                listing = std::move(FQueue.front());
+            FQueue.pop_front();
         }
+        if (FWorkerWaitsForRoom && FQueuedEntries <= kMaxQueuedEntries / 2)
+            FWake.notify_one();
+        return found;
     }
 
-    // Handing a folder over and back costs two thread wake-ups, which on a busy machine take
-    // longer than reading a small folder. So each side first watches for the other for a few
-    // tens of microseconds before it sleeps: a walk over thousands of small folders then
-    // spends its time reading them, not waking threads.
-    template <class TReady> static void WatchBriefly(TReady ready)
+    void Run()
     {
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point until = Clock::now() + std::chrono::microseconds(50);
-        for (unsigned n = 1; !ready(); ++n) {
-            if (n % 16 == 0 && Clock::now() >= until)
+        TChain chain; // the folders above the one being read (device, inode)
+        unsigned long long generation = 0;
+        std::shared_ptr<const TRules> rules;
+        std::unique_lock lock(FMutex);
+        for (;;) {
+            FWorkerWaitsForRoom = !FStack.empty() && FQueuedEntries >= kMaxQueuedEntries;
+            FWake.wait(lock, [this] { return FQuit || (!FStack.empty() && FQueuedEntries < kMaxQueuedEntries); });
+            FWorkerWaitsForRoom = false;
+            if (FQuit)
                 return;
-            std::this_thread::yield();
+            if (generation != FGeneration) {
+                generation = FGeneration;
+                chain = FSeedChain;
+                rules = FRules;
+            }
+            TPending next = std::move(FStack.back());
+            FStack.pop_back();
+            FReading = true;
+            FReadingPruned = false;
+            FReadingPath = next.Path;
+            FReadStarted = std::chrono::steady_clock::now();
+            lock.unlock();
+
+            TFolderListing listing;
+            listing.Path = std::move(next.Path);
+            ListFolder(listing.Path.c_str(), next.Parent ? next.Parent->Fd : -1, next.Name.c_str(),
+                next.Depth < kOpenDepth, listing);
+            next.Parent.reset();
+            const std::shared_ptr<const TOpenFolder> dir = std::move(listing.Dir);
+            // What to read next: the sub-folders the walk may enter, unless this folder is its
+            // own ancestor (a bind mount), which the walk does not walk again.
+            chain.resize(std::min(next.Depth, chain.size()));
+            const std::pair<unsigned long long, unsigned long long> id {listing.Device, listing.Inode};
+            std::vector<TPending> below;
+            if (listing.Opened && !(listing.Identified && std::find(chain.begin(), chain.end(), id) != chain.end())) {
+                chain.push_back(listing.Identified ? id : std::pair<unsigned long long, unsigned long long> {0, 0});
+                for (const TFolderListing::TItem& item : listing.Items) {
+                    if (item.Kind != TEntryKind::ekFolder || item.Symlink
+                        || (item.Name[0] == '.' && !rules->EnterHidden))
+                        continue;
+                    std::string sub = listing.Path + item.Name;
+                    if (rules->PseudoMountPoints.contains(sub))
+                        continue;
+                    sub += '/';
+                    below.push_back({std::move(sub), next.Depth + 1, dir, item.Name});
+                }
+            }
+
+            lock.lock();
+            FReading = false;
+            if (FQuit)
+                return;
+            if (generation != FGeneration || FReadingPruned)
+                continue; // nobody wants this branch any more
+            FStack.insert(FStack.end(), std::make_move_iterator(below.rbegin()), std::make_move_iterator(below.rend()));
+            FQueuedEntries += listing.Items.size() + 1;
+            FQueue.push_back(std::move(listing));
+            if (FWalkWaits && (FQueue.size() >= kBatch || FStack.empty())) {
+                FWalkWaits = false;
+                FReady.notify_one();
+            }
         }
     }
 
     std::mutex FMutex;
-    std::condition_variable FWake; // a job or the end, for the thread
-    std::condition_variable FFinished; // a listing, for the walk
-    std::string FPath;
-    TFolderListing FResult;
-    // Written under FMutex; atomic so that the watching before a sleep can read them without it.
-    std::atomic<bool> FHasJob {false};
-    std::atomic<bool> FDone {false};
-    std::atomic<bool> FQuit {false};
+    std::condition_variable FWake; // work, room in the queue, or the end, for the thread
+    std::condition_variable FReady; // listings, for the walk
+    std::vector<TPending> FStack; // what the thread reads next, at the back
+    std::deque<TFolderListing> FQueue; // read, in the walk's order
+    size_t FQueuedEntries = 0;
+    unsigned long long FGeneration = 0; // a new start of the thread's own walk
+    TChain FSeedChain; // above the folder of that start
+    std::shared_ptr<const TRules> FRules;
+    bool FReading = false;
+    bool FReadingPruned = false;
+    std::string FReadingPath;
+    std::chrono::steady_clock::time_point FReadStarted;
+    bool FWalkWaits = false;
+    bool FWorkerWaitsForRoom = false;
+    bool FQuit = false;
     std::thread FThread;
 };
 
@@ -274,10 +441,10 @@ void TFileSearch::SetFolderReadHookForTesting(
     gReadHook = std::move(hook);
 }
 
-void TFileSearch::ReadFolder(TFolderListing& listing)
+void TFileSearch::ReadFolder(TFolderListing& listing, int parentFd, const char* name)
 {
     if (FTimeout.count() <= 0) {
-        ListFolder(FPath.constData(), listing);
+        ListFolder(FPath.constData(), parentFd, name, FChain.size() < kOpenDepth, listing);
         return;
     }
     std::chrono::milliseconds timeout = FTimeout;
@@ -286,18 +453,27 @@ void TFileSearch::ReadFolder(TFolderListing& listing)
         if (gTimeoutForTesting.count() > 0)
             timeout = gTimeoutForTesting;
     }
-    if (!FWorker)
-        FWorker = TFolderReadWorker::Start();
-    // Stuck in the kernel, no longer wanted, or the caller's wait failed: the thread is let go
-    // and the next folder gets a fresh one.
-    TScopeExit abandon([this] {
-        FWorker->Abandon();
-        FWorker.reset();
-    });
-    if (FWorker->Read(FPath, listing, timeout, FWhileWaiting))
-        abandon.Release();
-    else
-        listing = {};
+    for (;;) {
+        if (!FWorker)
+            FWorker = TFolderReadWorker::Start();
+        // Stuck in the kernel, no longer wanted, or the caller's wait failed: the thread is let
+        // go and the next folder gets a fresh one.
+        TScopeExit abandon([this] {
+            FWorker->Abandon();
+            FWorker.reset();
+        });
+        switch (FWorker->Read(FPath, FChain, FRules, listing, timeout, FWhileWaiting)) {
+        case TFolderReadWorker::TRead::rdListed: abandon.Release(); return;
+        case TFolderReadWorker::TRead::rdGivenUp: listing = {}; return;
+        case TFolderReadWorker::TRead::rdStuck: break; // a fresh thread starts at this folder
+        }
+    }
+}
+
+void TFileSearch::PruneReadAhead(const QByteArray& branch)
+{
+    if (FWorker)
+        FWorker->Prune(branch);
 }
 
 bool TFileSearch::Walk(const QString& startFolder)
@@ -312,17 +488,34 @@ bool TFileSearch::Walk(const QString& startFolder)
     if (IsPseudoFileSystemPath(start))
         return true; // a system folder is never walked, not even when asked to start there
     FPseudoMountPoints = PseudoMountPointPaths();
-    return WalkFolder();
+    if (FTimeout.count() > 0) {
+        auto rules = std::make_shared<TFolderReadRules>();
+        rules->EnterHidden = static_cast<bool>(EnterFolder);
+        for (const QByteArray& point : std::as_const(FPseudoMountPoints))
+            rules->PseudoMountPoints.emplace(point.constData(), static_cast<size_t>(point.size()));
+        FRules = std::move(rules);
+    }
+    // A worker still reading ahead (the walk stopped early, or passed over a branch it was in)
+    // is let go; an idle one serves the next walk.
+    TScopeExit settle([this] {
+        if (FWorker && !FWorker->Settle()) {
+            FWorker->Abandon();
+            FWorker.reset();
+        }
+    });
+    return WalkFolder(-1, nullptr);
 }
 
-bool TFileSearch::WalkFolder()
+bool TFileSearch::WalkFolder(int parentFd, const char* name)
 {
     const QString folder = DecodeFileName(FPath);
     std::vector<QByteArray> subFolders;
     TFolderListing listing;
-    ReadFolder(listing);
-    if (OnFolderRead && !OnFolderRead(folder, TFolderContents(listing)))
+    ReadFolder(listing, parentFd, name);
+    if (OnFolderRead && !OnFolderRead(folder, TFolderContents(listing))) {
+        PruneReadAhead(FPath);
         return true;
+    }
     if (listing.Opened) {
         if (listing.Identified) {
             const std::pair<unsigned long long, unsigned long long> id {listing.Device, listing.Inode};
@@ -335,7 +528,6 @@ bool TFileSearch::WalkFolder()
         for (const TFolderListing::TItem& item : listing.Items) {
             const char* name = item.Name.c_str();
             TWalkEntry entry;
-            entry.Name = DecodeFileName(name, static_cast<qsizetype>(item.Name.size()));
             entry.IsHidden = name[0] == '.';
             entry.IsSymlink = item.Symlink;
             entry.IsFolder = item.Kind == TEntryKind::ekFolder;
@@ -349,11 +541,22 @@ bool TFileSearch::WalkFolder()
                 entry.IsSystem = FPseudoMountPoints.contains(FPath);
                 FPath.truncate(keep);
             }
+            const bool mayEnter = entry.IsFolder && !entry.IsSymlink && !entry.IsSystem;
+            // A walk that only counts folders (no OnEntry) decodes no file names.
+            if (OnEntry || (mayEnter && EnterFolder))
+                entry.Name = DecodeFileName(name, static_cast<qsizetype>(item.Name.size()));
             if (OnEntry)
                 OnEntry(folder, entry);
-            if (entry.IsFolder && !entry.IsSymlink && !entry.IsSystem
-                && (EnterFolder ? EnterFolder(folder, entry) : !entry.IsHidden))
-                subFolders.emplace_back(name);
+            if (mayEnter) {
+                if (!EnterFolder ? !entry.IsHidden : EnterFolder(folder, entry)) {
+                    subFolders.emplace_back(name);
+                } else if (EnterFolder) {
+                    // Read ahead by the worker, which cannot ask the filter.
+                    const qsizetype keep = FPath.size();
+                    PruneReadAhead(FPath.append(name).append('/'));
+                    FPath.truncate(keep);
+                }
+            }
         }
     } else {
         FChain.emplace_back(0, 0); // unreadable: no entries, but the walk still asks to go on
@@ -365,7 +568,7 @@ bool TFileSearch::WalkFolder()
         if (!goOn)
             break;
         FPath.append(name).append('/');
-        goOn = WalkFolder();
+        goOn = WalkFolder(listing.Dir ? listing.Dir->Fd : -1, name.constData());
         FPath.truncate(length);
     }
     FChain.pop_back();

@@ -15,11 +15,12 @@
 // Reading one folder can block in the kernel for as long as its file system likes (a network
 // mount whose server stopped answering). By default folders are read on the calling thread, for
 // walks that run on a worker already. ReadFoldersOnWorker moves the reading to a worker thread
-// of the walk's own: the calling thread waits for each folder, calling WhileWaiting every few
-// milliseconds once the folder is slow, and passes over a folder that does not answer within the
-// timeout as if it could not be read. Its worker is then abandoned: it owns everything it
-// touches, ends on its own whenever the kernel lets it go, and nothing waits for it, neither
-// the walk, nor the destructor, nor the end of the program.
+// of the walk's own, which reads ahead of the walk in its order and hands folders back in
+// batches; the calling thread sleeps until a batch is in, calling WhileWaiting every few
+// milliseconds once a folder is slow, and passes over a folder whose reading has not ended
+// within the timeout as if it could not be read. Its worker is then abandoned: it owns
+// everything it touches, ends on its own whenever the kernel lets it go, and nothing waits for
+// it, neither the walk, nor the destructor, nor the end of the program.
 //
 // Walk, the callbacks and WhileWaiting run on the calling thread.
 
@@ -45,6 +46,7 @@ struct TWalkEntry {
 
 class TFolderReadWorker;
 struct TFolderListing;
+struct TFolderReadRules;
 
 // What a folder holds, as its listing shows it: asking costs no further look at the disk.
 class TFolderContents {
@@ -103,15 +105,20 @@ public:
         std::function<void(const QByteArray& folder)> hook, std::chrono::milliseconds timeout = {});
 
 private:
-    bool WalkFolder();
+    // The folder at FPath, which is `name` in the folder open as parentFd (-1: none).
+    bool WalkFolder(int parentFd, const char* name);
     // The folder at FPath listed, on this thread or the worker; not opened when it cannot be
-    // read or did not answer in time.
-    void ReadFolder(TFolderListing& listing);
+    // read or did not answer in time. On this thread, kept open for its sub-folders.
+    void ReadFolder(TFolderListing& listing, int parentFd, const char* name);
+    // The walk passes over this branch (a folder path ending in "/"), which a worker may be
+    // reading ahead.
+    void PruneReadAhead(const QByteArray& branch);
 
     QByteArray FPath; // the folder being walked, ending in "/"
     QSet<QByteArray> FPseudoMountPoints; // of the volume table when the walk started
     std::vector<std::pair<unsigned long long, unsigned long long>> FChain; // device, inode
     std::chrono::milliseconds FTimeout {0}; // 0: folders are read on the calling thread
     TWhileWaiting FWhileWaiting;
+    std::shared_ptr<const TFolderReadRules> FRules; // for the worker, of this walk
     std::shared_ptr<TFolderReadWorker> FWorker; // started at the first folder, replaced when abandoned
 };

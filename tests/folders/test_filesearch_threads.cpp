@@ -9,10 +9,13 @@
 #include "HungFolder.h"
 #include "PrintQtValues.h"
 #include "Sandbox.h"
+#include "WaitFor.h"
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 
 using namespace rtl;
 
@@ -133,6 +136,57 @@ TEST_F(WorkerWalk, ASlowFolderThatAnswersInTimeIsKept)
     });
     EXPECT_EQ(report(search, root), expected);
     EXPECT_GE(waits, 3);
+}
+
+// The worker does not wait to be asked for each folder: it reads on while the walk is busy with
+// the folders it already has, so the two hand over folders in batches.
+TEST_F(WorkerWalk, ReadsAheadWhileTheCallerIsBusy)
+{
+    auto read = std::make_shared<std::atomic<int>>(0);
+    const QByteArray deeper = EncodeFileName(root + "sub1/deeper/");
+    TFileSearch::SetFolderReadHookForTesting([read, deeper](const QByteArray& folder) {
+        if (folder == deeper)
+            read->store(1);
+    });
+    TFileSearch search;
+    search.ReadFoldersOnWorker(10s, {});
+    bool readWhileBusy = false;
+    search.OnFolderDone = [&](const QString& folder) {
+        if (folder == root) {
+            WaitFor([&] { return read->load() == 1; });
+            readWhileBusy = read->load() == 1;
+        }
+        return true;
+    };
+    EXPECT_TRUE(search.Walk(root));
+    TFileSearch::SetFolderReadHookForTesting({});
+    EXPECT_TRUE(readWhileBusy);
+}
+
+// Read ahead before the walk's filter turned it down, a folder that hangs holds the walk only
+// briefly, not for the hang limit: the walk goes on with a fresh worker and reports what the
+// calling thread would.
+TEST_F(WorkerWalk, AHungFolderTheFilterRefusesDoesNotHoldTheWalk)
+{
+    const auto refuse = [this](const QString& folder, const TWalkEntry& e) { return folder + e.Name != root + "sub1"; };
+    TFileSearch onThisThread;
+    onThisThread.EnterFolder = refuse;
+    const QStringList filtered = report(onThisThread, root);
+    QStringList notEntered = passedOver(expected, root + "sub1/");
+    notEntered.removeAll(root + "sub1/|");
+    ASSERT_EQ(filtered, notEntered);
+
+    HungFolder hung(EncodeFileName(root + "sub1/"), 600s);
+    TFileSearch search;
+    // Refuses sub1 only once the worker hangs in it.
+    search.EnterFolder = [&](const QString& folder, const TWalkEntry& e) {
+        if (folder + e.Name == root + "sub1")
+            WaitFor([&] { return hung.Entered() == 1; });
+        return refuse(folder, e);
+    };
+    search.ReadFoldersOnWorker(600s, [] { return true; });
+    EXPECT_EQ(report(search, root), filtered);
+    EXPECT_EQ(hung.Entered(), 1);
 }
 
 } // namespace
