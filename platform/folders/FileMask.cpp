@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t kStar = 0xFFFFFFFFu;
@@ -67,6 +69,15 @@ TFileMask::TFileMask(const QString& mask)
 {
     for (QStringView pattern : QStringView(mask).split(u';'))
         AddPattern(pattern.trimmed());
+    qsizetype tail = 0;
+    for (const TPattern& p : FPatterns) {
+        if (p.kind != TKind::Suffix) {
+            tail = 0;
+            break;
+        }
+        tail = std::max(tail, static_cast<qsizetype>(2 * p.codes.size()));
+    }
+    FSuffixTail = tail;
 }
 
 void TFileMask::AddPattern(QStringView pattern)
@@ -123,6 +134,13 @@ bool TFileMask::Matches(QStringView name) const
     // One buffer per thread: matching a folder's names allocates nothing after the first.
     thread_local std::u32string folded;
     folded.clear();
+    if (FSuffixTail > 0 && name.size() > FSuffixTail) {
+        // Suffix tests only: the end of the name is enough, taken from a code point's start.
+        qsizetype from = name.size() - FSuffixTail;
+        if (name[from].isLowSurrogate() && name[from - 1].isHighSurrogate())
+            --from;
+        name = name.sliced(from);
+    }
     appendFolded(name, folded);
     for (const TPattern& p : FPatterns) {
         switch (p.kind) {

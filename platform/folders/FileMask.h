@@ -42,6 +42,9 @@ private:
     QString FText;
     std::vector<TPattern> FPatterns;
     bool FMatchesAll = false;
+    // When every pattern is a suffix test: the most code units of a name's end that a match
+    // looks at (two per code point of the longest suffix); 0 otherwise.
+    qsizetype FSuffixTail = 0;
 };
 
 // True when the name matches the mask (see TFileMask). Keeps the last mask compiled per thread,

@@ -1,8 +1,13 @@
 #include "folders/FileMask.h"
 #include "rtl/FolderNames.h"
+#include "rtl/SysUtils.h"
 
 #include <QDir>
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 #include "PrintQtValues.h"
 #include "Sandbox.h"
@@ -60,6 +65,12 @@ const MaskCase kMaskCases[] = {
     {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*b", true},
     {"mississippi", "m*iss*ppi", true},
     {"mississippi", "m*iss*pi?", false},
+    // Masks of suffixes only look at the end of a long name: cut at a code point, folded alike.
+    {"\U0001F600\U0001F600\U0001F600x.jpg", "*x.jpg", true},
+    {"a-rather-long-name-\u00C4RGER", "*\u00E4rger;*.bmp", true},
+    {"a-rather-long-name.JPG.txt", "*.jpg;*.jpeg", false},
+    {"a-rather-long-name.\U0001F600\U0001F600", "*.\U0001F600\U0001F600", true},
+    {"a-rather-long-name\U0001F600\U0001F600", "*.\U0001F600\U0001F600", false},
 };
 
 TEST(FileMask, TableOfNamesAndMasks)
@@ -97,6 +108,35 @@ TEST(FolderNames, AbsoluteFolderPathKeepsOnlyTheRootsSeparator)
     EXPECT_EQ(AbsoluteFolderPath("a/b/"), here + "/a/b");
     EXPECT_EQ(AbsoluteFolderPath("."), here);
     EXPECT_EQ(AbsoluteFolderPath(""), "");
+}
+
+// The C locale's keys are compared by their first 16 units before the whole keys: names alike
+// far beyond that, names that end there, letters beyond ASCII at and around it, and case twins
+// must still come out in the order of comparing the names pair by pair.
+TEST(FolderNames, LongAndNonAsciiNamesSortAsComparedPairByPair)
+{
+    QLocale::setDefault(QLocale::c());
+    QStringList names;
+    const QStringList stems = {"IMG_", "img_0000000000000000", "a-very-long-common-prefix-", "caf\u00E9", "caf\u00C9",
+        "cafe", "\u00C4rger", "aerger", "\U0001F600", "abcdefghijklmno", "abcdefghijklmnop", "ABCDEFGHIJKLMNOP",
+        "abcdefghijklmnopq", "abcdefghijklmno\u00E9", "abcdefghijklmnoz", ""};
+    for (const QString& stem : stems)
+        for (const char* tail : {"", "1", "10", "9.jpg", "\u00E9", "A", "a", "_", "~"})
+            names << stem + QString::fromUtf8(tail);
+    // A thread of its own: its collator takes the default locale of the thread's start.
+    std::thread([&] {
+        QStringList expected = names;
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            const int byName = AnsiCompareText(a, b);
+            return (byName != 0 ? byName : QString::compare(a, b, Qt::CaseSensitive)) < 0;
+        });
+        QStringList reversed(names.rbegin(), names.rend());
+        for (QStringList sorted : {names, reversed}) {
+            SortNamesIgnoringCase(sorted);
+            EXPECT_EQ(sorted, expected);
+        }
+    }).join();
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(FolderNames, SortIgnoresCaseAndOrdersCaseTwinsFixed)
