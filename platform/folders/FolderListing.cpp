@@ -31,6 +31,8 @@ TFolderListing readListing(const QString& folder)
     if (!dir)
         return listing; // vanished or unreadable: nothing to list
     const int fd = dirfd(dir.get());
+    TNameSorter files;
+    TNameSorter folders;
     while (const dirent* entry = readdir(dir.get())) {
         const char* raw = entry->d_name;
         if (raw[0] == '.')
@@ -46,13 +48,13 @@ TFolderListing readListing(const QString& folder)
             }
         }
         if (file)
-            listing.Files.push_back(DecodeFileName(raw));
+            files.Add(DecodeFileName(raw));
         else if (folder)
-            listing.Folders.push_back(DecodeFileName(raw));
+            folders.Add(DecodeFileName(raw));
         // devices, FIFOs, sockets and links that lead nowhere are neither
     }
-    SortNamesIgnoringCase(listing.Files);
-    SortNamesIgnoringCase(listing.Folders);
+    listing.Files = files.TakeSorted();
+    listing.Folders = folders.TakeSorted();
     return listing;
 }
 

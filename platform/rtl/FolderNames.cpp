@@ -21,67 +21,59 @@ QString AbsoluteFolderPath(const QString& path)
 
 namespace {
 
-// A name's place in the sort: its key (a run of UTF-16 code units in one buffer for all keys),
-// the key's first 16 code units packed into two numbers that order as the units do where
-// they can (Prefix), and its index in the list.
-struct TFoldedKey {
-    quint64 Prefix[2];
-    qsizetype Offset;
-    qsizetype Size;
-    qsizetype Index;
-};
+bool collatesAsCLocale()
+{
+    return QLocale().collation().language() == QLocale::C;
+}
 
-// The first 16 code units of key as bytes, most significant first: an ASCII unit is itself, the
-// end of the key 0. The first unit beyond ASCII and all after it are 0xFF:
-// it is greater than any ASCII unit or the end, and two keys alike up to there tie, leaving
-// the order to the whole keys. So unequal prefixes order as their keys do.
-void packPrefix(const char16_t* key, qsizetype size, quint64 (&prefix)[2])
+// The first 16 code units of a case-folded key as bytes, most significant first: an ASCII unit
+// is itself, the end of the key 0. The first unit beyond ASCII and all after it are 0xFF: it is
+// greater than any ASCII unit or the end, and two keys alike up to there tie, leaving the order
+// to the whole keys. So unequal prefixes order as their keys do.
+void packPrefix(QStringView key, quint64 (&prefix)[2])
 {
     prefix[0] = prefix[1] = 0;
+    const qsizetype size = key.size();
     bool beyond = false;
     for (qsizetype k = 0; k < 16; ++k) {
         quint64 byte = 0;
-        if (beyond || (k < size && key[k] >= 0x80)) {
+        if (beyond || (k < size && key[k].unicode() >= 0x80)) {
             beyond = true;
             byte = 0xFF;
         } else if (k < size) {
-            byte = key[k];
+            byte = key[k].unicode();
         }
         prefix[k / 8] |= byte << (8 * (7 - k % 8));
     }
 }
 
-// The C locale's keys: the case-folded names, written one after another into one buffer, so a
-// million names make one allocation instead of a million. Plain ASCII names, most names, are
-// folded here; others as QString folds them.
-std::vector<TFoldedKey> foldedKeys(const QStringList& names, std::vector<char16_t>& buffer)
+bool isAscii(const QString& name)
 {
-    qsizetype total = 0;
-    for (const QString& name : names)
-        total += name.size();
-    buffer.clear();
-    buffer.reserve(static_cast<std::size_t>(total));
-    std::vector<TFoldedKey> keys;
-    keys.reserve(static_cast<std::size_t>(names.size()));
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        const auto* in = reinterpret_cast<const char16_t*>(name.utf16());
-        const qsizetype size = name.size();
-        const auto offset = static_cast<qsizetype>(buffer.size());
-        qsizetype k = 0;
-        for (; k < size && in[k] < 0x80; ++k) {
-            const char16_t c = in[k];
-            buffer.push_back((c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c);
-        }
-        if (k < size) {
-            buffer.resize(static_cast<std::size_t>(offset));
-            const QString folded = name.toCaseFolded();
-            const auto* units = reinterpret_cast<const char16_t*>(folded.utf16());
-            buffer.insert(buffer.end(), units, units + folded.size());
-        }
-        keys.push_back({{0, 0}, offset, static_cast<qsizetype>(buffer.size()) - offset, i});
+    const char16_t* s = reinterpret_cast<const char16_t*>(name.utf16());
+    return std::all_of(s, s + name.size(), [](char16_t c) { return c < 0x80; });
+}
+
+char16_t foldAscii(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// The case-folded forms of a and b compared code unit by code unit: the C locale's collator.
+// ASCII names, most names, are folded on the way.
+int compareFolded(const QString& a, const QString& b)
+{
+    if (!isAscii(a) || !isAscii(b))
+        return QString::compare(a.toCaseFolded(), b.toCaseFolded(), Qt::CaseSensitive);
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* x = reinterpret_cast<const char16_t*>(a.utf16());
+    const char16_t* y = reinterpret_cast<const char16_t*>(b.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t fx = foldAscii(x[i]);
+        const char16_t fy = foldAscii(y[i]);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
     }
-    return keys;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 // The fall-backs that make the order total: names the collator calls equal.
@@ -91,58 +83,95 @@ int compareEqualKeys(const QString& a, const QString& b)
     return r != 0 ? r : QString::compare(a, b, Qt::CaseSensitive);
 }
 
+QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
+{
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const qsizetype i : order)
+        sorted.push_back(std::move(names[i]));
+    names.clear();
+    return sorted;
+}
+
 } // namespace
 
-void SortNamesIgnoringCase(QStringList& names)
+TNameSorter::TNameSorter()
+    : FPacked(collatesAsCLocale())
 {
-    const qsizetype n = names.size();
-    if (n < 2)
-        return;
-    // The collator's first say comes from a key per name, made once. In the C locale the
-    // collator compares the case-folded names code unit by code unit (its own keys there would
-    // not ignore case), so the folded name is the key; elsewhere its keys order as it compares.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+TNameSorter::~TNameSorter() = default;
+
+void TNameSorter::Add(QString name)
+{
+    if (FPacked) {
+        TPlace place {{0, 0}, FNames.size()};
+        if (isAscii(name)) {
+            char16_t folded[16];
+            const qsizetype n = std::min<qsizetype>(name.size(), 16);
+            for (qsizetype k = 0; k < n; ++k)
+                folded[k] = foldAscii(name.utf16()[k]);
+            packPrefix(QStringView(folded, n), place.Prefix);
+        } else {
+            packPrefix(name.toCaseFolded(), place.Prefix);
+        }
+        FPlaces.push_back(place);
+    }
+    FNames.push_back(std::move(name));
+}
+
+QStringList TNameSorter::TakeSorted()
+{
+    const qsizetype n = FNames.size();
     std::vector<qsizetype> order;
-    if (collator.locale().language() == QLocale::C) {
-        std::vector<char16_t> buffer;
-        std::vector<TFoldedKey> keys = foldedKeys(names, buffer);
-        const char16_t* text = buffer.data();
-        for (TFoldedKey& key : keys)
-            packPrefix(text + key.Offset, key.Size, key.Prefix);
-        // Most names differ within their first 16 units: those compare without leaving the array.
-        std::sort(keys.begin(), keys.end(), [&](const TFoldedKey& a, const TFoldedKey& b) {
+    order.reserve(static_cast<std::size_t>(n));
+    if (FPacked) {
+        // The C locale's collator compares the case-folded names code unit by code unit (its own
+        // keys there would not ignore case). Most names differ within their first 16 units:
+        // those compare without leaving the array of places.
+        std::sort(FPlaces.begin(), FPlaces.end(), [&](const TPlace& a, const TPlace& b) {
             if (a.Prefix[0] != b.Prefix[0])
                 return a.Prefix[0] < b.Prefix[0];
             if (a.Prefix[1] != b.Prefix[1])
                 return a.Prefix[1] < b.Prefix[1];
-            int r = QStringView(text + a.Offset, a.Size).compare(QStringView(text + b.Offset, b.Size));
+            const QString& x = FNames[a.Index];
+            const QString& y = FNames[b.Index];
+            int r = compareFolded(x, y);
             if (r == 0)
-                r = compareEqualKeys(names[a.Index], names[b.Index]);
+                r = compareEqualKeys(x, y);
             return r < 0;
         });
-        order.reserve(static_cast<std::size_t>(n));
-        for (const TFoldedKey& key : keys)
-            order.push_back(key.Index);
+        for (const TPlace& place : FPlaces)
+            order.push_back(place.Index);
+        std::vector<TPlace>().swap(FPlaces);
     } else {
+        // Elsewhere the collator's keys order as it compares; each is made once.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& name : names)
+        for (const QString& name : std::as_const(FNames))
             keys.push_back(collator.sortKey(name));
         order.resize(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
             int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
             if (r == 0)
-                r = compareEqualKeys(names[a], names[b]);
+                r = compareEqualKeys(FNames[a], FNames[b]);
             return r < 0;
         });
     }
-    QStringList sorted;
-    sorted.reserve(n);
-    for (const qsizetype i : order)
-        sorted.push_back(std::move(names[i]));
-    names.swap(sorted);
+    return inOrder(FNames, order);
+}
+
+void SortNamesIgnoringCase(QStringList& names)
+{
+    if (names.size() < 2)
+        return;
+    TNameSorter sorter;
+    for (QString& name : names)
+        sorter.Add(std::move(name));
+    names = sorter.TakeSorted();
 }
 
 } // namespace rtl
