@@ -524,7 +524,8 @@ std::shared_ptr<TEarlyDecodes> TViewForm::StartFirstPageDecodes(const QString& f
     // (the listing itself is kept for the file list, which the window then fills from it).
     const TFileMask mask(FileTypeMask(0));
     QStringList lines;
-    for (const QString& name : ReadFolderListing(folder).Files) {
+    const QStringList names = ReadFolderListing(folder).Files;
+    for (const QString& name : names) {
         if (lines.size() == kStartColumns * kStartColumns)
             break;
         if (mask.Matches(name))

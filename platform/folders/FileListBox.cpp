@@ -98,21 +98,7 @@ void TFileListBox::SelectionChanged()
 
 QStringList TFileListBox::ReadFileNames(const QString& folder, const TFileMask& mask)
 {
-    const QStringList names = ReadFolderListing(folder).Files;
-    if (mask.MatchesAll())
-        return names;
-    // The order stays; only the lines the mask leaves out go. Where all match (a folder of
-    // pictures under "All Graphics"), the listing itself is the answer: no copy is made.
-    qsizetype i = 0;
-    while (i < names.size() && mask.Matches(names[i]))
-        ++i;
-    if (i == names.size())
-        return names;
-    QStringList matching = names.first(i);
-    for (++i; i < names.size(); ++i)
-        if (mask.Matches(names[i]))
-            matching.push_back(names[i]);
-    return matching;
+    return MatchingFiles(ReadFolderListing(folder), mask);
 }
 
 void TFileListBox::ReadFiles(const QString& keepSelected, bool fresh)

@@ -32,6 +32,7 @@ TFolderListing readListing(const QString& folder)
         return listing; // vanished or unreadable: nothing to list
     const int fd = dirfd(dir.get());
     TNameSorter files;
+    std::vector<TFileMask::TNameTail> tails;
     TNameSorter folders;
     while (const dirent* entry = readdir(dir.get())) {
         const char* raw = entry->d_name;
@@ -47,13 +48,35 @@ TFolderListing readListing(const QString& folder)
                 folder = S_ISDIR(st.st_mode);
             }
         }
-        if (file)
-            files.Add(DecodeFileName(raw));
-        else if (folder)
+        if (file) {
+            QString name = DecodeFileName(raw);
+            tails.push_back(TFileMask::TailOf(name));
+            files.Add(std::move(name));
+        } else if (folder)
             folders.Add(DecodeFileName(raw));
         // devices, FIFOs, sockets and links that lead nowhere are neither
     }
-    listing.Files = files.TakeSorted();
+    std::vector<qsizetype> order;
+    listing.Files = files.TakeSorted(&order);
+    // The tails into the names' order, in place: place k takes the tail added at order[k].
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        const TFileMask::TNameTail first = tails[start];
+        std::size_t k = start;
+        for (;;) {
+            placed[k] = true;
+            const auto from = static_cast<std::size_t>(order[k]);
+            if (from == start) {
+                tails[k] = first;
+                break;
+            }
+            tails[k] = tails[from];
+            k = from;
+        }
+    }
+    listing.FileTails = std::make_shared<const std::vector<TFileMask::TNameTail>>(std::move(tails));
     listing.Folders = folders.TakeSorted();
     return listing;
 }
@@ -118,4 +141,30 @@ TFolderListing ReadFolderListing(const QString& folder, bool fresh)
     }
     postDrop(turn);
     return turn.Listing;
+}
+
+QStringList MatchingFiles(const TFolderListing& listing, const TFileMask& mask)
+{
+    const QStringList& names = listing.Files;
+    if (mask.MatchesAll())
+        return names;
+    const std::vector<TFileMask::TNameTail>* tails = listing.FileTails.get();
+    if (tails && static_cast<qsizetype>(tails->size()) != names.size())
+        tails = nullptr;
+    const auto matches = [&](qsizetype i) {
+        const int byTail = tails ? mask.MatchesTail((*tails)[static_cast<std::size_t>(i)]) : -1;
+        return byTail >= 0 ? byTail == 1 : mask.Matches(names[i]);
+    };
+    // The order stays; only the lines the mask leaves out go. Where all match (a folder of
+    // pictures under "All Graphics"), the listing itself is the answer: no copy is made.
+    qsizetype i = 0;
+    while (i < names.size() && matches(i))
+        ++i;
+    if (i == names.size())
+        return names;
+    QStringList matching = names.first(i);
+    for (++i; i < names.size(); ++i)
+        if (matches(i))
+            matching.push_back(names[i]);
+    return matching;
 }

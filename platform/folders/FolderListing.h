@@ -11,12 +11,23 @@
 // that one window's set-up or one handler asks for read the folder once. fresh reads again.
 // On other threads every request reads.
 
+#include "folders/FileMask.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 struct TFolderListing {
     QStringList Files;
     QStringList Folders;
+    // Beside each of Files, its end as TFileMask::TailOf gives it, taken as the folder was read:
+    // a type mask then filters a million names without visiting them again.
+    std::shared_ptr<const std::vector<TFileMask::TNameTail>> FileTails;
 };
+
+// The files of the listing that match mask, in the listing's order.
+QStringList MatchingFiles(const TFolderListing& listing, const TFileMask& mask);
 
 TFolderListing ReadFolderListing(const QString& folder, bool fresh = false);

@@ -120,10 +120,12 @@ void TNameSorter::Add(QString name)
     FNames.push_back(std::move(name));
 }
 
-QStringList TNameSorter::TakeSorted()
+QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
 {
     const qsizetype n = FNames.size();
-    std::vector<qsizetype> order;
+    std::vector<qsizetype> own;
+    std::vector<qsizetype>& order = placed ? *placed : own;
+    order.clear();
     order.reserve(static_cast<std::size_t>(n));
     if (FPacked) {
         // The C locale's collator compares the case-folded names code unit by code unit (its own

@@ -30,8 +30,10 @@ public:
 
     void Add(QString name);
     qsizetype Count() const { return FNames.size(); }
-    // The names added, sorted; the sorter is empty afterwards.
-    QStringList TakeSorted();
+    // The names added, sorted; the sorter is empty afterwards. order, where given, receives
+    // for each place of the result the index the name was added at (so callers can put data
+    // they keep beside the names in the same order).
+    QStringList TakeSorted(std::vector<qsizetype>* order = nullptr);
 
     // A name's place in the C locale's order: the first 16 code units of its case-folded form
     // packed into two numbers that order as those units do, and its index.

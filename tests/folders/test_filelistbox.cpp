@@ -283,6 +283,26 @@ TEST(FileListBox, AScreenReaderHearsTheLinesAsListItems)
     EXPECT_TRUE(heard->child(2)->text(QAccessible::Name).contains(QChar::ReplacementCharacter));
 }
 
+// The tails kept for the type masks follow the names into their sorted order: the folder's
+// own order (by hash) is another one.
+TEST(FolderListing, TypeMasksFilterTheSortedNamesByTheirOwnEnds)
+{
+    Sandbox box;
+    const char* ends[] = {".jpg", ".JPEG", ".txt", ".bmp", ".Jpg.txt", ""};
+    for (int i = 0; i < 300; ++i)
+        box.write(QString::number((i * 7919) % 1000) + QString::fromLatin1(ends[i % 6]), "x");
+    const TFolderListing listing = ReadFolderListing(box.path(), true);
+    ASSERT_EQ(listing.Files.size(), 300);
+    for (const char* text : {"*.jpg;*.jpeg", "*.txt", "*.bmp;*.jpg", "*.jpg.txt"}) {
+        const TFileMask mask(QString::fromLatin1(text));
+        QStringList expected;
+        for (const QString& name : listing.Files)
+            if (mask.Matches(name))
+                expected << name;
+        EXPECT_EQ(MatchingFiles(listing, mask), expected) << text;
+    }
+}
+
 // A window's set-up sets the folder, then the mask, and the folder list reads the same folder:
 // all in one turn of events, they share one read. A later turn, or Update, reads again.
 TEST(FolderListing, OneReadATurnOfEventsAndAgainOnUpdate)
