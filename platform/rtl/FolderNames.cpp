@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace rtl {
@@ -83,6 +84,56 @@ int compareEqualKeys(const QString& a, const QString& b)
     return r != 0 ? r : QString::compare(a, b, Qt::CaseSensitive);
 }
 
+// Sorts places by less; a large list in parts on threads of their own (each part sorted, then
+// pairs of parts merged, also side by side), as a folder of a million names would otherwise
+// keep one processor busy while the others wait.
+template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& places, const Less& less)
+{
+    constexpr std::size_t kPartMinimum = 65536;
+    const std::size_t n = places.size();
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t parts = 1;
+    while (parts * 2 <= std::min<std::size_t>(cores, 8) && n / (parts * 2) >= kPartMinimum)
+        parts *= 2;
+    if (parts == 1) {
+        std::sort(places.begin(), places.end(), less);
+        return;
+    }
+    std::vector<std::size_t> bounds(parts + 1);
+    for (std::size_t p = 0; p <= parts; ++p)
+        bounds[p] = n * p / parts;
+    const auto sidebyside = [](std::size_t count, const auto& work) {
+        std::vector<std::thread> threads;
+        threads.reserve(count - 1);
+        for (std::size_t p = 1; p < count; ++p)
+            threads.emplace_back(work, p);
+        work(std::size_t {0});
+        for (std::thread& t : threads)
+            t.join();
+    };
+    sidebyside(parts, [&](std::size_t p) {
+        std::sort(places.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
+            places.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
+    });
+    std::vector<TNameSorter::TPlace> other(n);
+    std::vector<TNameSorter::TPlace>* from = &places;
+    std::vector<TNameSorter::TPlace>* to = &other;
+    for (; parts > 1; parts /= 2) {
+        sidebyside(parts / 2, [&](std::size_t p) {
+            const auto at = [](std::vector<TNameSorter::TPlace>* v, std::size_t i) {
+                return v->begin() + static_cast<std::ptrdiff_t>(i);
+            };
+            std::merge(at(from, bounds[2 * p]), at(from, bounds[2 * p + 1]), at(from, bounds[2 * p + 1]),
+                at(from, bounds[2 * p + 2]), at(to, bounds[2 * p]), less);
+        });
+        for (std::size_t p = 0; p <= parts / 2; ++p)
+            bounds[p] = bounds[2 * p];
+        std::swap(from, to);
+    }
+    if (from != &places)
+        places.swap(*from);
+}
+
 QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
 {
     QStringList sorted;
@@ -131,7 +182,7 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
         // The C locale's collator compares the case-folded names code unit by code unit (its own
         // keys there would not ignore case). Most names differ within their first 16 units:
         // those compare without leaving the array of places.
-        std::sort(FPlaces.begin(), FPlaces.end(), [&](const TPlace& a, const TPlace& b) {
+        const auto less = [&](const TPlace& a, const TPlace& b) {
             if (a.Prefix[0] != b.Prefix[0])
                 return a.Prefix[0] < b.Prefix[0];
             if (a.Prefix[1] != b.Prefix[1])
@@ -142,7 +193,8 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
             if (r == 0)
                 r = compareEqualKeys(x, y);
             return r < 0;
-        });
+        };
+        sortInParts(FPlaces, less);
         for (const TPlace& place : FPlaces)
             order.push_back(place.Index);
         std::vector<TPlace>().swap(FPlaces);

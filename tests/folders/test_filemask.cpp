@@ -130,6 +130,42 @@ TEST(FolderNames, LongAndNonAsciiNamesSortAsComparedPairByPair)
     QLocale::setDefault(QLocale::system());
 }
 
+// A list as large as a big folder's is sorted in parts on several threads and merged: the same
+// order as one sort by the C locale's rule (folded names, then the case-twin fall-backs).
+TEST(FolderNames, ALargeListSortedInPartsKeepsTheOrder)
+{
+    QLocale::setDefault(QLocale::c());
+    QStringList names;
+    for (int i = 0; i < 150000; ++i) {
+        const int k = (i * 7919) % 150000;
+        QString name = (k % 3 == 0 ? QStringLiteral("IMG_") : QStringLiteral("a-long-common-prefix-of-names-"))
+            + QString::number(k % 50000) + QLatin1StringView(k % 2 ? ".JPG" : ".jpg");
+        if (k % 5 == 0)
+            name = name.toUpper();
+        names << name;
+    }
+    std::thread([&] {
+        std::vector<std::pair<QString, QString>> keyed;
+        for (const QString& name : names)
+            keyed.emplace_back(name.toCaseFolded(), name);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            int r = QString::compare(a.first, b.first, Qt::CaseSensitive);
+            if (r == 0)
+                r = QString::compare(a.second, b.second, Qt::CaseInsensitive);
+            if (r == 0)
+                r = QString::compare(a.second, b.second, Qt::CaseSensitive);
+            return r < 0;
+        });
+        QStringList expected;
+        for (const auto& k : keyed)
+            expected << k.second;
+        QStringList sorted = names;
+        SortNamesIgnoringCase(sorted);
+        EXPECT_TRUE(sorted == expected);
+    }).join();
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST(FolderNames, SortIgnoresCaseAndOrdersCaseTwinsFixed)
 {
     QStringList names {"b.jpg", "X.jpg", "A.jpg", "x.jpg", "c.JPG", "a0.jpg", "Z.jpg"};
