@@ -16,8 +16,8 @@ Each turn runs, per folder, `ref_tools names FOLDER` (readdir of the folder, the
 picsift started in the folder with SUITE_BENCH_EXIT=page-filled: it exits once every cell of its
 first page has been painted with its picture. Wall time of each whole process (a blocking wait,
 as in startup.py) and its peak resident memory (ru_maxrss of the child) are kept; the first turn
-is not counted (it warms the file cache). Prints medians, the ratio picsift / readdir, the peak
-memory and the load average, and whether the targets hold: ratio at most 3 at every size,
+is not counted (it warms the file cache). Prints medians, the ratio of the medians picsift /
+readdir and the median of each turn's own ratio, CPU time, the peak memory and the load average, and whether the targets hold: ratio at most 3 at every size,
 peak at most 200 MB at 1,000,000 files and more. Exit status 0 only if they do.
 """
 import argparse
@@ -53,7 +53,7 @@ def make_folder(folder, count, seed):
 
 
 def run(argv, cwd, env):
-    """Wall ms and peak resident MB of one whole process."""
+    """Wall ms, peak resident MB and CPU ms (user + system) of one whole process."""
     start = time.perf_counter()
     child = subprocess.Popen(argv, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
@@ -65,7 +65,7 @@ def run(argv, cwd, env):
     child.returncode = os.waitstatus_to_exitcode(status)
     if child.returncode != 0:
         sys.exit(f"{argv[0]} in {cwd}: exit status {child.returncode}")
-    return elapsed, usage.ru_maxrss / 1024
+    return elapsed, usage.ru_maxrss / 1024, (usage.ru_utime + usage.ru_stime) * 1000
 
 
 def main():
@@ -113,6 +113,8 @@ def main():
     page_env = dict(env, SUITE_BENCH_EXIT="page-filled")
     times = {}
     peaks = {}
+    cpus = {}
+    ratios = {}
     loads = []
     try:
         for turn in range(args.rounds + 1):
@@ -122,9 +124,13 @@ def main():
                     results[name] = run([binary], folder, page_env)
                 if turn == 0:
                     continue
-                for name, (ms, mb) in results.items():
+                for name, (ms, mb, cpu) in results.items():
                     times.setdefault((count, name), []).append(ms)
                     peaks.setdefault((count, name), []).append(mb)
+                    cpus.setdefault((count, name), []).append(cpu)
+                    # Each turn's own ratio: the load moves from minute to minute, a turn's
+                    # two processes see the same.
+                    ratios.setdefault((count, name), []).append(ms / results["readdir"][0])
             loads.append(float(open("/proc/loadavg").read().split()[0]))
     finally:
         if server:
@@ -138,12 +144,15 @@ def main():
     if not args.tsv:
         print(f"{args.rounds} rounds on {platform}, load average {min(loads):.1f}-{max(loads):.1f}; "
               "medians of whole processes")
-        print(f"{'files':>9} {'program':8} {'median ms':>10} {'/ readdir':>10} {'peak MB':>8}")
+        print(f"{'files':>9} {'program':8} {'median ms':>10} {'/ readdir':>10} {'turn ratio':>11} "
+              f"{'CPU ms':>8} {'peak MB':>8}")
     for count in folders:
         ref = statistics.median(times[(count, "readdir")])
         for name in ["readdir", *programs]:
             ms = statistics.median(times[(count, name)])
             mb = max(peaks[(count, name)])
+            cpu = statistics.median(cpus[(count, name)])
+            turn = statistics.median(ratios[(count, name)])
             ratio = ms / ref
             if name == "picsift":
                 held = held and ratio <= 3 and (count < 1000000 or mb <= 200)
@@ -151,7 +160,7 @@ def main():
                 if name != "readdir":
                     print(f"{name} window and first page, {count} files (vs readdir)\t{ms:.1f}\t{ref:.1f}\t{ratio:.2f}")
             else:
-                print(f"{count:9} {name:8} {ms:10.1f} {ratio:10.2f} {mb:8.1f}")
+                print(f"{count:9} {name:8} {ms:10.1f} {ratio:10.2f} {turn:11.2f} {cpu:8.0f} {mb:8.1f}")
     if not args.tsv:
         print("targets (picsift at most 3x readdir; at most 200 MB at 1,000,000):", "hold" if held else "missed")
     return 0 if held else 1
