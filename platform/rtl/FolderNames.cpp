@@ -134,13 +134,14 @@ template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& plac
         places.swap(*from);
 }
 
-QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
+QStringList inOrder(std::vector<QString>& names, const std::vector<qsizetype>& order)
 {
     QStringList sorted;
-    sorted.reserve(names.size());
+    sorted.resize(static_cast<qsizetype>(order.size()));
+    QString* out = sorted.data();
     for (const qsizetype i : order)
-        sorted.push_back(std::move(names[i]));
-    names.clear();
+        *out++ = std::move(names[static_cast<std::size_t>(i)]);
+    std::vector<QString>().swap(names);
     return sorted;
 }
 
@@ -156,7 +157,7 @@ TNameSorter::~TNameSorter() = default;
 void TNameSorter::Add(QString name)
 {
     if (FPacked) {
-        TPlace place {{0, 0}, FNames.size()};
+        TPlace place {{0, 0}, static_cast<qsizetype>(FNames.size())};
         if (isAscii(name)) {
             char16_t folded[16];
             const qsizetype n = std::min<qsizetype>(name.size(), 16);
@@ -173,7 +174,7 @@ void TNameSorter::Add(QString name)
 
 QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
 {
-    const qsizetype n = FNames.size();
+    const auto n = static_cast<qsizetype>(FNames.size());
     std::vector<qsizetype> own;
     std::vector<qsizetype>& order = placed ? *placed : own;
     order.clear();
@@ -187,8 +188,8 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
                 return a.Prefix[0] < b.Prefix[0];
             if (a.Prefix[1] != b.Prefix[1])
                 return a.Prefix[1] < b.Prefix[1];
-            const QString& x = FNames[a.Index];
-            const QString& y = FNames[b.Index];
+            const QString& x = FNames[static_cast<std::size_t>(a.Index)];
+            const QString& y = FNames[static_cast<std::size_t>(b.Index)];
             int r = compareFolded(x, y);
             if (r == 0)
                 r = compareEqualKeys(x, y);
@@ -211,7 +212,7 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
         std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
             int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
             if (r == 0)
-                r = compareEqualKeys(FNames[a], FNames[b]);
+                r = compareEqualKeys(FNames[static_cast<std::size_t>(a)], FNames[static_cast<std::size_t>(b)]);
             return r < 0;
         });
     }

@@ -29,7 +29,7 @@ public:
     TNameSorter& operator=(const TNameSorter&) = delete;
 
     void Add(QString name);
-    qsizetype Count() const { return FNames.size(); }
+    qsizetype Count() const { return static_cast<qsizetype>(FNames.size()); }
     // The names added, sorted; the sorter is empty afterwards. order, where given, receives
     // for each place of the result the index the name was added at (so callers can put data
     // they keep beside the names in the same order).
@@ -44,7 +44,7 @@ public:
 
 private:
     bool FPacked; // the C locale: FPlaces holds a place per name
-    QStringList FNames;
+    std::vector<QString> FNames;
     std::vector<TPlace> FPlaces;
 };
 
