@@ -2,12 +2,12 @@
 #include "SearchPanel.h"
 
 #include "Fonts.h"
-#include "app/FileNameItems.h"
+#include "app/FileNameModel.h"
 #include "app/RadioGroup.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 TSearchPanel::TSearchPanel(QWidget* parent)
@@ -60,7 +60,11 @@ TSearchPanel::TSearchPanel(QWidget* parent)
     lblFound->setFont(ArialFont(12, true));
     lblFound->setGeometry(8, 142, 190, 18);
     lblFound->hide();
-    lbxFileSearch = new QListWidget(this);
+    FoundLines = new TFileNameModel(this);
+    // Lines of the found list: 14 pixels high, and the list scrolls sideways over 600 pixels.
+    FoundLines->SetRowSizeHint(QSize(600, 14));
+    lbxFileSearch = new QListView(this);
+    lbxFileSearch->setModel(FoundLines);
     lbxFileSearch->setObjectName(QStringLiteral("lbxFileSearch"));
     lbxFileSearch->setAccessibleName(QStringLiteral("Found files"));
     lbxFileSearch->setFont(ArialFont(11));
@@ -79,13 +83,7 @@ TSearchPanel::TSearchPanel(QWidget* parent)
 
 void TSearchPanel::ShowLines(const QStringList& lines)
 {
-    // Lines of the found list: 14 pixels high, and the list scrolls sideways over 600 pixels.
-    lbxFileSearch->setUpdatesEnabled(false);
-    lbxFileSearch->clear();
-    AddFileNameItems(lbxFileSearch, lines);
-    for (int i = 0; i < lbxFileSearch->count(); ++i)
-        lbxFileSearch->item(i)->setSizeHint(QSize(600, 14));
-    lbxFileSearch->setUpdatesEnabled(true);
+    FoundLines->SetNames(lines);
 }
 
 void TSearchPanel::FitHeight(int height)

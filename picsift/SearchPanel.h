@@ -8,7 +8,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class TFileNameModel;
 class QPushButton;
 class TRadioGroup;
 
@@ -18,7 +19,7 @@ public:
     // Made over parent (the file panel), as high as it.
     explicit TSearchPanel(QWidget* parent);
 
-    // Fills the found list with lines, each shown as its file name reads.
+    // Fills the found list with lines, each shown as its file name reads (one model reset).
     void ShowLines(const QStringList& lines);
     // The panel and its found list follow the file panel's height.
     void FitHeight(int height);
@@ -29,7 +30,9 @@ public:
     QPushButton* btnFSearch;
     QPushButton* btnFCancel;
     QLabel* lblFound;
-    QListWidget* lbxFileSearch;
+    QListView* lbxFileSearch;
+    // The found list's lines, one row each.
+    TFileNameModel* FoundLines;
 
 signals:
     // Search pressed, or Return in the text while Search is offered.

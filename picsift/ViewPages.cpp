@@ -20,7 +20,7 @@
 
 #include <QFutureWatcher>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
@@ -372,7 +372,7 @@ void TViewForm::MoveClick(QObject* sender)
 void TViewForm::FileListBox1DblClick(QObject* sender)
 {
     if (sender == pnlSearch->lbxFileSearch)
-        PicList.Next = pnlSearch->lbxFileSearch->currentRow();
+        PicList.Next = pnlSearch->lbxFileSearch->currentIndex().row();
     else
         PicList.Next = FileListBox1->ItemIndex();
     if (PicList.Next < 0)

@@ -10,7 +10,6 @@
 #include "SearchPanel.h"
 #include "app/Application.h"
 #include "app/Dialogs.h"
-#include "app/FileNameItems.h"
 #include "app/RadioGroup.h"
 #include "app/Screen.h"
 #include "folders/DirectoryListBox.h"
@@ -22,7 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 

@@ -19,6 +19,7 @@
 #include "folders/DriveComboBox.h"
 #include "folders/FileListBox.h"
 #include "folders/FileMask.h"
+#include "folders/FolderListing.h"
 #include "pictures/Image.h"
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
@@ -30,7 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -369,7 +370,7 @@ void TViewForm::BuildControls()
     rdgType->OnClick = [this](QObject* s) { rdgTypeClick(s); };
     rdgCount->OnClick = [this](QObject* s) { rdgCountClick(s); };
     FileListBox1->SetOnDblClick([this](QObject* s) { FileListBox1DblClick(s); });
-    connect(pnlSearch->lbxFileSearch, &QListWidget::itemDoubleClicked, this,
+    connect(pnlSearch->lbxFileSearch, &QAbstractItemView::doubleClicked, this,
         [this] { FileListBox1DblClick(pnlSearch->lbxFileSearch); });
 }
 
@@ -519,8 +520,19 @@ std::shared_ptr<TEarlyDecodes> TViewForm::StartFirstPageDecodes(const QString& f
     auto early = std::make_shared<TEarlyDecodes>();
     // The lines the file list will show with the start's "All Graphics" and the paths the
     // catalogue makes of them; a picture type's lines only, as the page loads only those.
+    // Only the page's lines are needed: the folder's listing is walked until they are found
+    // (the listing itself is kept for the file list, which the window then fills from it).
+    const TFileMask mask(FileTypeMask(0));
+    QStringList lines;
+    const QStringList names = ReadFolderListing(folder).Files;
+    for (const QString& name : names) {
+        if (lines.size() == kStartColumns * kStartColumns)
+            break;
+        if (mask.Matches(name))
+            lines << name;
+    }
     TCatalogue catalogue;
-    catalogue.SetFolderLines(folder, TFileListBox::ReadFileNames(folder, TFileMask(FileTypeMask(0))));
+    catalogue.SetFolderLines(folder, lines);
     QStringList paths;
     for (int n = 0; n < kStartColumns * kStartColumns && n < catalogue.Count(); ++n)
         if (IsImageExt(ExtractFileExt(catalogue.Line(n)).toLower()))

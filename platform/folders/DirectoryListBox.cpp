@@ -2,6 +2,7 @@
 #include "rtl/FileNames.h"
 
 #include "folders/FileListBox.h"
+#include "folders/FolderListing.h"
 #include "rtl/FolderNames.h"
 #include "rtl/SysUtils.h"
 
@@ -26,10 +27,6 @@ using namespace rtl;
 namespace {
 
 constexpr int kIndentStep = 10;
-
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
-};
 
 // Draws each line shifted right by its level, so the chain reads as a staircase.
 class IndentDelegate final : public QStyledItemDelegate {
@@ -120,27 +117,8 @@ void TDirectoryListBox::SetFileList(TFileListBox* fileList)
 
 QStringList TDirectoryListBox::ReadSubFolders(const QString& folder)
 {
-    QStringList names;
-    if (folder.isEmpty())
-        return names;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
-    if (!dir)
-        return names; // unreadable or vanished: no sub-folders, no error
-    const int fd = dirfd(dir.get());
-    while (const dirent* entry = readdir(dir.get())) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.')
-            continue; // hidden, and "." and ".."
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st { };
-            isFolder = fstatat(fd, raw, &st, 0) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (isFolder)
-            names.push_back(DecodeFileName(raw));
-    }
-    SortNamesIgnoringCase(names);
-    return names;
+    // Unreadable or vanished: no sub-folders, no error.
+    return ReadFolderListing(folder).Folders;
 }
 
 void TDirectoryListBox::BuildItems()

@@ -1,21 +1,17 @@
 #include "folders/FileListBox.h"
 #include "rtl/FileNames.h"
 
-#include "app/FileNameItems.h"
+#include "app/FileNameModel.h"
+#include "folders/FolderListing.h"
 #include "rtl/FolderNames.h"
 #include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <memory>
 
 using namespace rtl;
 
@@ -23,35 +19,33 @@ namespace {
 
 const QString kAllFiles = QStringLiteral("*.*");
 
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
-};
-
 } // namespace
 
 TFileListBox::TFileListBox(QWidget* parent)
-    : QListWidget(parent)
+    : QListView(parent)
     , FMask(kAllFiles)
+    , FModel(new TFileNameModel(this))
 {
     setObjectName(QStringLiteral("FileListBox"));
     setAccessibleName(tr("Files"));
+    setModel(FModel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // The selected line, not the current one: focus alone moves the current line to the top
     // without selecting it, and that is no change of the selection.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        // A re-read clears and refills the lines; it raises its own single change at the end.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // A re-read replaces the lines; it raises its own single change at the end.
         if (!FReading)
             SelectionChanged();
     });
     FDirectory = AbsoluteFolderPath(CurrentFolder());
-    ReadFiles(QString());
+    ReadFiles(QString(), false);
 }
 
 void TFileListBox::SetDirectory(const QString& directory)
 {
     FDirectory = AbsoluteFolderPath(directory);
-    ReadFiles(QString());
+    ReadFiles(QString(), false);
 }
 
 void TFileListBox::SetMask(const QString& mask)
@@ -60,12 +54,12 @@ void TFileListBox::SetMask(const QString& mask)
     if (text == FMask.Text())
         return;
     FMask = TFileMask(text);
-    ReadFiles(QString());
+    ReadFiles(QString(), false);
 }
 
 void TFileListBox::Update()
 {
-    ReadFiles(FItemIndex >= 0 ? FNames[FItemIndex] : QString());
+    ReadFiles(FItemIndex >= 0 ? FNames[FItemIndex] : QString(), true);
 }
 
 void TFileListBox::SetItemIndex(int index)
@@ -74,9 +68,9 @@ void TFileListBox::SetItemIndex(int index)
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
     if (index < 0) {
         clearSelection();
-        setCurrentRow(-1);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
-        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(FModel->index(index), QItemSelectionModel::ClearAndSelect);
     }
 }
 
@@ -89,8 +83,8 @@ QString TFileListBox::FileName() const
 
 int TFileListBox::SelectedRow() const
 {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.front());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void TFileListBox::SelectionChanged()
@@ -104,35 +98,10 @@ void TFileListBox::SelectionChanged()
 
 QStringList TFileListBox::ReadFileNames(const QString& folder, const TFileMask& mask)
 {
-    QStringList names;
-    if (folder.isEmpty())
-        return names;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
-    if (!dir)
-        return names; // vanished or unreadable: nothing to list
-    const int fd = dirfd(dir.get());
-    while (const dirent* entry = readdir(dir.get())) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.')
-            continue; // hidden, and "." and ".."
-        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-            continue; // folders, devices, FIFOs, sockets
-        const QString name = DecodeFileName(raw);
-        if (!mask.Matches(name))
-            continue;
-        if (entry->d_type != DT_REG) {
-            // A link counts by what it leads to; a file system without d_type needs the stat.
-            struct stat st { };
-            if (fstatat(fd, raw, &st, 0) != 0 || !S_ISREG(st.st_mode))
-                continue;
-        }
-        names.push_back(name);
-    }
-    SortNamesIgnoringCase(names);
-    return names;
+    return MatchingFiles(ReadFolderListing(folder), mask);
 }
 
-void TFileListBox::ReadFiles(const QString& keepSelected)
+void TFileListBox::ReadFiles(const QString& keepSelected, bool fresh)
 {
     {
         // Whatever the reading ends with, the box paints again, its index is the row it shows
@@ -143,14 +112,16 @@ void TFileListBox::ReadFiles(const QString& keepSelected)
             setUpdatesEnabled(true);
             FReading = false;
         });
+        if (fresh)
+            ReadFolderListing(FDirectory, true); // shared with the next requests of this turn
         FNames = ReadFileNames(FDirectory, FMask);
         setUpdatesEnabled(false);
-        clear();
-        AddFileNameItems(this, FNames);
+        FModel->SetNames(FNames);
         if (!keepSelected.isEmpty()) {
             const qsizetype at = FNames.indexOf(keepSelected);
             if (at >= 0)
-                setCurrentRow(static_cast<int>(at), QItemSelectionModel::ClearAndSelect);
+                selectionModel()->setCurrentIndex(
+                    FModel->index(static_cast<int>(at)), QItemSelectionModel::ClearAndSelect);
         }
     }
     Change();
@@ -170,10 +141,10 @@ void TFileListBox::DblClick()
 
 void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     // Only on a line: handlers read ItemIndex, and a double-click on the empty space below the
     // last line would hand them -1 (or a line that the click did not choose).
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         DblClick();
 }
 
@@ -183,5 +154,5 @@ void TFileListBox::keyPressEvent(QKeyEvent* event)
         DblClick();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }

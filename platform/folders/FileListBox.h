@@ -8,16 +8,24 @@
 // OnChange runs after every re-read and after every change of the selected line (by the user or
 // by SetItemIndex), once per change. OnDblClick runs when a line is double-clicked (not the
 // empty space below the lines) or Return is pressed on the selected line. Window thread only.
+//
+// The lines are a view over the list of names (a TFileNameModel), not an item per file, so a
+// folder of a million files costs its names and nothing per line until a line is shown.
+// Setting the folder or the mask takes the folder's listing of this turn of events where there
+// is one (ReadFolderListing): a window that sets the folder, then the mask, reads it once.
+// Update always reads again.
 
 #include "folders/FileMask.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class TFileListBox : public QListWidget {
+class TFileNameModel;
+
+class TFileListBox : public QListView {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(QObject* sender)>;
@@ -52,7 +60,8 @@ public:
     void SetOnDblClick(TNotifyEvent handler) { FOnDblClick = std::move(handler); }
 
     // The file names of folder that the list would show for mask, sorted. Exposed so that the
-    // rule can be used without a control.
+    // rule can be used without a control; a listing read in the same turn is shared
+    // (ReadFolderListing).
     static QStringList ReadFileNames(const QString& folder, const TFileMask& mask);
 
 protected:
@@ -60,7 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ReadFiles(const QString& keepSelected);
+    void ReadFiles(const QString& keepSelected, bool fresh);
     int SelectedRow() const;
     void SelectionChanged();
     void Change();
@@ -69,6 +78,7 @@ private:
     QString FDirectory;
     TFileMask FMask;
     QStringList FNames;
+    TFileNameModel* FModel;
     int FItemIndex = -1;
     bool FReading = false;
     TNotifyEvent FOnChange;

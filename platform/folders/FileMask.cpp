@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t kStar = 0xFFFFFFFFu;
@@ -67,6 +69,61 @@ TFileMask::TFileMask(const QString& mask)
 {
     for (QStringView pattern : QStringView(mask).split(u';'))
         AddPattern(pattern.trimmed());
+    qsizetype tail = 0;
+    for (const TPattern& p : FPatterns) {
+        if (p.kind != TKind::Suffix) {
+            tail = 0;
+            break;
+        }
+        tail = std::max(tail, static_cast<qsizetype>(2 * p.codes.size()));
+    }
+    FSuffixTail = tail;
+    FTailsTell = tail > 0 && std::all_of(FPatterns.begin(), FPatterns.end(), [](const TPattern& p) {
+        return static_cast<qsizetype>(p.codes.size()) <= kTailUnits
+            && std::all_of(
+                p.codes.begin(), p.codes.end(), [](char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0xFFFF); });
+    });
+}
+
+TFileMask::TNameTail TFileMask::TailOf(QStringView name)
+{
+    TNameTail tail {};
+    const qsizetype size = std::min(name.size(), kTailUnits);
+    const QStringView end = name.last(size);
+    for (qsizetype k = 0; k < size; ++k) {
+        const char16_t c = end[k].unicode();
+        if (QChar::isSurrogate(c)) {
+            tail.Size = -1;
+            return tail;
+        }
+        const char32_t folded = c < 0x80 ? (c >= u'A' && c <= u'Z' ? c + 32 : c) : QChar::toCaseFolded(char32_t(c));
+        if (folded > 0xFFFF) {
+            tail.Size = -1;
+            return tail;
+        }
+        tail.Units[k] = static_cast<char16_t>(folded);
+    }
+    tail.Size = static_cast<qint8>(size);
+    return tail;
+}
+
+int TFileMask::MatchesTail(const TNameTail& tail) const
+{
+    if (!FTailsTell || tail.Size < 0)
+        return -1;
+    for (const TPattern& p : FPatterns) {
+        const auto n = static_cast<qsizetype>(p.codes.size());
+        // A tail shorter than the suffix is the whole name: no match.
+        if (n > tail.Size)
+            continue;
+        const char16_t* end = tail.Units + tail.Size - n;
+        qsizetype k = 0;
+        while (k < n && end[k] == p.codes[static_cast<std::size_t>(k)])
+            ++k;
+        if (k == n)
+            return 1;
+    }
+    return 0;
 }
 
 void TFileMask::AddPattern(QStringView pattern)
@@ -123,6 +180,13 @@ bool TFileMask::Matches(QStringView name) const
     // One buffer per thread: matching a folder's names allocates nothing after the first.
     thread_local std::u32string folded;
     folded.clear();
+    if (FSuffixTail > 0 && name.size() > FSuffixTail) {
+        // Suffix tests only: the end of the name is enough, taken from a code point's start.
+        qsizetype from = name.size() - FSuffixTail;
+        if (name[from].isLowSurrogate() && name[from - 1].isHighSurrogate())
+            --from;
+        name = name.sliced(from);
+    }
     appendFolded(name, folded);
     for (const TPattern& p : FPatterns) {
         switch (p.kind) {

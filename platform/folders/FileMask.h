@@ -20,6 +20,19 @@ public:
 
     bool Matches(QStringView name) const;
 
+    // The end of a name, case-folded, for suffix tests without the name: its last units (at
+    // most 7; all of them for a shorter name), or Size -1 where a surrogate lies among them.
+    // 16 bytes.
+    static constexpr qsizetype kTailUnits = 7;
+    struct TNameTail {
+        char16_t Units[kTailUnits];
+        qint8 Size;
+    };
+    static TNameTail TailOf(QStringView name);
+    // Whether a name with that tail matches: 1 or 0, or -1 where the tail cannot tell (a
+    // pattern other than a suffix of at most 7 units, or a tail of Size -1).
+    int MatchesTail(const TNameTail& tail) const;
+
     // The mask as given.
     const QString& Text() const { return FText; }
     // True when the mask holds no pattern (it then matches nothing).
@@ -42,6 +55,11 @@ private:
     QString FText;
     std::vector<TPattern> FPatterns;
     bool FMatchesAll = false;
+    // When every pattern is a suffix test: the most code units of a name's end that a match
+    // looks at (two per code point of the longest suffix); 0 otherwise.
+    qsizetype FSuffixTail = 0;
+    // Every pattern is a suffix of at most 7 code points of the basic plane: MatchesTail tells.
+    bool FTailsTell = false;
 };
 
 // True when the name matches the mask (see TFileMask). Keeps the last mask compiled per thread,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace rtl {
@@ -19,46 +20,213 @@ QString AbsoluteFolderPath(const QString& path)
     return ExpandFileName(path);
 }
 
+namespace {
+
+bool collatesAsCLocale()
+{
+    return QLocale().collation().language() == QLocale::C;
+}
+
+// The first 16 code units of a case-folded key as bytes, most significant first: an ASCII unit
+// is itself, the end of the key 0. The first unit beyond ASCII and all after it are 0xFF: it is
+// greater than any ASCII unit or the end, and two keys alike up to there tie, leaving the order
+// to the whole keys. So unequal prefixes order as their keys do.
+void packPrefix(QStringView key, quint64 (&prefix)[2])
+{
+    prefix[0] = prefix[1] = 0;
+    const qsizetype size = key.size();
+    bool beyond = false;
+    for (qsizetype k = 0; k < 16; ++k) {
+        quint64 byte = 0;
+        if (beyond || (k < size && key[k].unicode() >= 0x80)) {
+            beyond = true;
+            byte = 0xFF;
+        } else if (k < size) {
+            byte = key[k].unicode();
+        }
+        prefix[k / 8] |= byte << (8 * (7 - k % 8));
+    }
+}
+
+bool isAscii(const QString& name)
+{
+    const char16_t* s = reinterpret_cast<const char16_t*>(name.utf16());
+    return std::all_of(s, s + name.size(), [](char16_t c) { return c < 0x80; });
+}
+
+char16_t foldAscii(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// The case-folded forms of a and b compared code unit by code unit: the C locale's collator.
+// ASCII names, most names, are folded on the way.
+int compareFolded(const QString& a, const QString& b)
+{
+    if (!isAscii(a) || !isAscii(b))
+        return QString::compare(a.toCaseFolded(), b.toCaseFolded(), Qt::CaseSensitive);
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* x = reinterpret_cast<const char16_t*>(a.utf16());
+    const char16_t* y = reinterpret_cast<const char16_t*>(b.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t fx = foldAscii(x[i]);
+        const char16_t fy = foldAscii(y[i]);
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// The fall-backs that make the order total: names the collator calls equal.
+int compareEqualKeys(const QString& a, const QString& b)
+{
+    const int r = QString::compare(a, b, Qt::CaseInsensitive);
+    return r != 0 ? r : QString::compare(a, b, Qt::CaseSensitive);
+}
+
+// Sorts places by less; a large list in parts on threads of their own (each part sorted, then
+// pairs of parts merged, also side by side), as a folder of a million names would otherwise
+// keep one processor busy while the others wait.
+template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& places, const Less& less)
+{
+    constexpr std::size_t kPartMinimum = 65536;
+    const std::size_t n = places.size();
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t parts = 1;
+    while (parts * 2 <= std::min<std::size_t>(cores, 8) && n / (parts * 2) >= kPartMinimum)
+        parts *= 2;
+    if (parts == 1) {
+        std::sort(places.begin(), places.end(), less);
+        return;
+    }
+    std::vector<std::size_t> bounds(parts + 1);
+    for (std::size_t p = 0; p <= parts; ++p)
+        bounds[p] = n * p / parts;
+    const auto sidebyside = [](std::size_t count, const auto& work) {
+        std::vector<std::thread> threads;
+        threads.reserve(count - 1);
+        for (std::size_t p = 1; p < count; ++p)
+            threads.emplace_back(work, p);
+        work(std::size_t {0});
+        for (std::thread& t : threads)
+            t.join();
+    };
+    sidebyside(parts, [&](std::size_t p) {
+        std::sort(places.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
+            places.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
+    });
+    std::vector<TNameSorter::TPlace> other(n);
+    std::vector<TNameSorter::TPlace>* from = &places;
+    std::vector<TNameSorter::TPlace>* to = &other;
+    for (; parts > 1; parts /= 2) {
+        sidebyside(parts / 2, [&](std::size_t p) {
+            const auto at = [](std::vector<TNameSorter::TPlace>* v, std::size_t i) {
+                return v->begin() + static_cast<std::ptrdiff_t>(i);
+            };
+            std::merge(at(from, bounds[2 * p]), at(from, bounds[2 * p + 1]), at(from, bounds[2 * p + 1]),
+                at(from, bounds[2 * p + 2]), at(to, bounds[2 * p]), less);
+        });
+        for (std::size_t p = 0; p <= parts / 2; ++p)
+            bounds[p] = bounds[2 * p];
+        std::swap(from, to);
+    }
+    if (from != &places)
+        places.swap(*from);
+}
+
+QStringList inOrder(std::vector<QString>& names, const std::vector<qsizetype>& order)
+{
+    QStringList sorted;
+    sorted.resize(static_cast<qsizetype>(order.size()));
+    QString* out = sorted.data();
+    for (const qsizetype i : order)
+        *out++ = std::move(names[static_cast<std::size_t>(i)]);
+    std::vector<QString>().swap(names);
+    return sorted;
+}
+
+} // namespace
+
+TNameSorter::TNameSorter()
+    : FPacked(collatesAsCLocale())
+{
+}
+
+TNameSorter::~TNameSorter() = default;
+
+void TNameSorter::Add(QString name)
+{
+    if (FPacked) {
+        TPlace place {{0, 0}, static_cast<qsizetype>(FNames.size())};
+        if (isAscii(name)) {
+            char16_t folded[16];
+            const qsizetype n = std::min<qsizetype>(name.size(), 16);
+            for (qsizetype k = 0; k < n; ++k)
+                folded[k] = foldAscii(name.utf16()[k]);
+            packPrefix(QStringView(folded, n), place.Prefix);
+        } else {
+            packPrefix(name.toCaseFolded(), place.Prefix);
+        }
+        FPlaces.push_back(place);
+    }
+    FNames.push_back(std::move(name));
+}
+
+QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
+{
+    const auto n = static_cast<qsizetype>(FNames.size());
+    std::vector<qsizetype> own;
+    std::vector<qsizetype>& order = placed ? *placed : own;
+    order.clear();
+    order.reserve(static_cast<std::size_t>(n));
+    if (FPacked) {
+        // The C locale's collator compares the case-folded names code unit by code unit (its own
+        // keys there would not ignore case). Most names differ within their first 16 units:
+        // those compare without leaving the array of places.
+        const auto less = [&](const TPlace& a, const TPlace& b) {
+            if (a.Prefix[0] != b.Prefix[0])
+                return a.Prefix[0] < b.Prefix[0];
+            if (a.Prefix[1] != b.Prefix[1])
+                return a.Prefix[1] < b.Prefix[1];
+            const QString& x = FNames[static_cast<std::size_t>(a.Index)];
+            const QString& y = FNames[static_cast<std::size_t>(b.Index)];
+            int r = compareFolded(x, y);
+            if (r == 0)
+                r = compareEqualKeys(x, y);
+            return r < 0;
+        };
+        sortInParts(FPlaces, less);
+        for (const TPlace& place : FPlaces)
+            order.push_back(place.Index);
+        std::vector<TPlace>().swap(FPlaces);
+    } else {
+        // Elsewhere the collator's keys order as it compares; each is made once.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(static_cast<std::size_t>(n));
+        for (const QString& name : std::as_const(FNames))
+            keys.push_back(collator.sortKey(name));
+        order.resize(static_cast<std::size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+            int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+            if (r == 0)
+                r = compareEqualKeys(FNames[static_cast<std::size_t>(a)], FNames[static_cast<std::size_t>(b)]);
+            return r < 0;
+        });
+    }
+    return inOrder(FNames, order);
+}
+
 void SortNamesIgnoringCase(QStringList& names)
 {
-    const qsizetype n = names.size();
-    if (n < 2)
+    if (names.size() < 2)
         return;
-    // The collator's first say comes from a key per name. In the C locale the collator compares
-    // the case-folded names code unit by code unit (its own keys there would not ignore case),
-    // so the folded name is the key; elsewhere its keys order as it compares.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const bool c = collator.locale().language() == QLocale::C;
-    std::vector<QCollatorSortKey> keys;
-    std::vector<QString> folded;
-    if (c) {
-        folded.reserve(static_cast<std::size_t>(n));
-        for (const QString& name : names)
-            folded.push_back(name.toCaseFolded());
-    } else {
-        keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& name : names)
-            keys.push_back(collator.sortKey(name));
-    }
-    std::vector<qsizetype> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const auto ua = static_cast<std::size_t>(a);
-        const auto ub = static_cast<std::size_t>(b);
-        int r = c ? QString::compare(folded[ua], folded[ub], Qt::CaseSensitive) : keys[ua].compare(keys[ub]);
-        // The collator may call distinct names equal; these fall-backs make the order total.
-        if (r == 0)
-            r = QString::compare(names[a], names[b], Qt::CaseInsensitive);
-        if (r == 0)
-            r = QString::compare(names[a], names[b], Qt::CaseSensitive);
-        return r < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(n);
-    for (const qsizetype i : order)
-        sorted.push_back(std::move(names[i]));
-    names.swap(sorted);
+    TNameSorter sorter;
+    for (QString& name : names)
+        sorter.Add(std::move(name));
+    names = sorter.TakeSorted();
 }
 
 } // namespace rtl

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace rtl {
 
 // The absolute, cleaned form of a folder path (a relative path is taken from the process's
@@ -14,5 +16,36 @@ QString AbsoluteFolderPath(const QString& path);
 // Sorts names by the locale's order ignoring case (as AnsiCompareText), names that differ
 // only in case in a fixed order. Each name's sort key is made once, so large folders sort fast.
 void SortNamesIgnoringCase(QStringList& names);
+
+// Gathers names and gives them back in SortNamesIgnoringCase's order. In the C locale each
+// name's key is made as it is added, while the name is fresh in the processor's cache (a
+// folder's reading adds each name as it decodes it): a million names then sort without
+// visiting each name again. Not for use by several threads at once.
+class TNameSorter {
+public:
+    TNameSorter();
+    ~TNameSorter();
+    TNameSorter(const TNameSorter&) = delete;
+    TNameSorter& operator=(const TNameSorter&) = delete;
+
+    void Add(QString name);
+    qsizetype Count() const { return static_cast<qsizetype>(FNames.size()); }
+    // The names added, sorted; the sorter is empty afterwards. order, where given, receives
+    // for each place of the result the index the name was added at (so callers can put data
+    // they keep beside the names in the same order).
+    QStringList TakeSorted(std::vector<qsizetype>* order = nullptr);
+
+    // A name's place in the C locale's order: the first 16 code units of its case-folded form
+    // packed into two numbers that order as those units do, and its index.
+    struct TPlace {
+        quint64 Prefix[2];
+        qsizetype Index;
+    };
+
+private:
+    bool FPacked; // the C locale: FPlaces holds a place per name
+    std::vector<QString> FNames;
+    std::vector<TPlace> FPlaces;
+};
 
 } // namespace rtl

@@ -1,9 +1,14 @@
+#include "folders/DirectoryListBox.h"
 #include "folders/FileListBox.h"
+#include "folders/FolderListing.h"
 #include "rtl/FileNames.h"
 #include "rtl/SysUtils.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +21,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <tuple>
 
 using namespace rtl;
 
@@ -71,8 +78,8 @@ TEST_F(FileListFixture, ListsOrdinaryMatchingFilesSortedIgnoringCase)
     // Not listed: the hidden file, the folder and the link to it, the FIFO, the socket and the
     // dangling link; the link to a regular file is an ordinary file.
     EXPECT_EQ(list.Items(), QStringList({"A.JPG", "b.jpg", "c.jpeg", "link.jpg", "X.jpg", "x.jpg"}));
-    EXPECT_EQ(list.count(), list.Count());
-    EXPECT_EQ(list.item(0)->text(), "A.JPG");
+    EXPECT_EQ(list.model()->rowCount(), list.Count());
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), "A.JPG");
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(list.FileName(), "");
     EXPECT_EQ(list.Directory(), box.path());
@@ -133,7 +140,7 @@ TEST_F(FileListFixture, UserSelectionAndDoubleClickRaiseTheirEvents)
     EXPECT_EQ(changes, 0) << "focus alone selects nothing";
     EXPECT_EQ(list.ItemIndex(), -1);
 
-    const QPoint second = list.visualItemRect(list.item(2)).center();
+    const QPoint second = list.visualRect(list.model()->index(2, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(list.ItemIndex(), 2);
@@ -187,7 +194,7 @@ TEST(FileListBox, VanishedOrMissingFolderGivesAnEmptyList)
     ASSERT_TRUE(QDir(box.file("gone")).removeRecursively());
     list.Update();
     EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.model()->rowCount(), 0);
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(list.FileName(), "");
     EXPECT_EQ(changes, 1);
@@ -235,6 +242,96 @@ TEST(FileListBox, UnreadableFolderGivesAnEmptyList)
         EXPECT_EQ(list.Count(), 0);
     }
     ::chmod(EncodeFileName(locked).constData(), 0700);
+}
+
+// The lines are rows of a model now, not list-widget items: a screen reader must hear them as it
+// heard the items, names shown as they read (bytes beyond UTF-8 as U+FFFD) included.
+TEST(FileListBox, AScreenReaderHearsTheLinesAsListItems)
+{
+    Sandbox box;
+    for (const char* name : {"b.jpg", "A.jpg", "caf\xe9.jpg"})
+        box.write(DecodeFileName(name), "data");
+    TFileListBox list;
+    list.SetDirectory(box.path());
+    QListWidget items;
+    for (const QString& name : list.Items())
+        items.addItem(DisplayFileName(name));
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*> {&list, &items}) {
+        view->resize(200, 100);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    list.SetItemIndex(1);
+    items.setCurrentRow(1);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(&items);
+    ASSERT_TRUE(heard && expected);
+    EXPECT_EQ(heard->role(), expected->role());
+    ASSERT_EQ(heard->childCount(), expected->childCount());
+    for (int i = 0; i < heard->childCount(); ++i) {
+        QAccessibleInterface* line = heard->child(i);
+        QAccessibleInterface* item = expected->child(i);
+        ASSERT_TRUE(line && item);
+        EXPECT_EQ(line->role(), item->role()) << i;
+        EXPECT_EQ(line->text(QAccessible::Name), item->text(QAccessible::Name)) << i;
+        const QAccessible::State a = line->state();
+        const QAccessible::State b = item->state();
+        EXPECT_EQ(std::tuple(a.selectable, a.selected, a.focusable, a.focused, a.checkable, a.checked, a.invisible),
+            std::tuple(b.selectable, b.selected, b.focusable, b.focused, b.checkable, b.checked, b.invisible))
+            << i;
+    }
+    EXPECT_TRUE(heard->child(2)->text(QAccessible::Name).contains(QChar::ReplacementCharacter));
+}
+
+// The tails kept for the type masks follow the names into their sorted order: the folder's
+// own order (by hash) is another one.
+TEST(FolderListing, TypeMasksFilterTheSortedNamesByTheirOwnEnds)
+{
+    Sandbox box;
+    const char* ends[] = {".jpg", ".JPEG", ".txt", ".bmp", ".Jpg.txt", ""};
+    for (int i = 0; i < 300; ++i)
+        box.write(QString::number((i * 7919) % 1000) + QString::fromLatin1(ends[i % 6]), "x");
+    const TFolderListing listing = ReadFolderListing(box.path(), true);
+    ASSERT_EQ(listing.Files.size(), 300);
+    for (const char* text : {"*.jpg;*.jpeg", "*.txt", "*.bmp;*.jpg", "*.jpg.txt"}) {
+        const TFileMask mask(QString::fromLatin1(text));
+        QStringList expected;
+        for (const QString& name : listing.Files)
+            if (mask.Matches(name))
+                expected << name;
+        EXPECT_EQ(MatchingFiles(listing, mask), expected) << text;
+    }
+}
+
+// A window's set-up sets the folder, then the mask, and the folder list reads the same folder:
+// all in one turn of events, they share one read. A later turn, or Update, reads again.
+TEST(FolderListing, OneReadATurnOfEventsAndAgainOnUpdate)
+{
+    Sandbox box;
+    box.write("a.jpg");
+    box.mkdir("sub");
+    QCoreApplication::processEvents(); // a turn of its own
+    TFileListBox list;
+    list.SetDirectory(box.path());
+    ASSERT_EQ(list.Items(), QStringList({"a.jpg"}));
+
+    box.write("b.jpg");
+    box.mkdir("sub2");
+    list.SetMask("*.jpg");
+    EXPECT_EQ(list.Items(), QStringList({"a.jpg"})) << "the turn's listing";
+    EXPECT_EQ(TFileListBox::ReadFileNames(box.path(), TFileMask("*.*")), QStringList({"a.jpg"}));
+    EXPECT_EQ(TDirectoryListBox::ReadSubFolders(box.path()), QStringList({"sub"}));
+
+    list.Update();
+    EXPECT_EQ(list.Items(), QStringList({"a.jpg", "b.jpg"})) << "Update reads again";
+    EXPECT_EQ(TDirectoryListBox::ReadSubFolders(box.path()), QStringList({"sub", "sub2"}))
+        << "and what it read is the turn's listing now";
+
+    box.write("c.jpg");
+    QCoreApplication::processEvents();
+    list.SetMask("*.*");
+    EXPECT_EQ(list.Items(), QStringList({"a.jpg", "b.jpg", "c.jpg"})) << "a new turn reads again";
+    EXPECT_EQ(ReadFolderListing(box.path()).Files, list.Items());
 }
 
 } // namespace

@@ -23,7 +23,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -578,8 +578,8 @@ TEST(SlideShowSetUp, ChoosesTheListAndTheSeconds)
     EXPECT_TRUE(shows[2].subfolders);
     EXPECT_EQ(shows[2].current, 0);
     EXPECT_EQ(shows[2].last, 0);
-    EXPECT_EQ(
-        f.pnlSearch->lbxFileSearch->item(0)->text(), IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
+    EXPECT_EQ(f.pnlSearch->lbxFileSearch->model()->index(0, 0).data().toString(),
+        IncludeTrailingPathDelimiter(box.path()) + "sub/cat-deep.jpg");
     EXPECT_FALSE(f.InSearch);
     EXPECT_EQ(f.PicList.Total, 5); // the folder's catalogue again
 

@@ -3,13 +3,13 @@
 
 #include "PrintQtValues.h"
 #include "ViewFixture.h"
-#include "app/FileNameItems.h"
+#include "app/FileNameModel.h"
 #include "rtl/FileNames.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 
@@ -48,7 +48,8 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     // Folder mode: both listed, both shown, no message.
     ASSERT_EQ(f.FileListBox1->Count(), 2);
     EXPECT_TRUE(f.FileListBox1->Items().contains(ExtractFileName(latin1)));
-    EXPECT_EQ(f.FileListBox1->item(0)->text() + "|" + f.FileListBox1->item(1)->text(),
+    EXPECT_EQ(f.FileListBox1->model()->index(0, 0).data().toString() + "|"
+            + f.FileListBox1->model()->index(1, 0).data().toString(),
         QString::fromUtf8("bad\xef\xbf\xbd\xef\xbf\xbdname.bmp|caf\xef\xbf\xbd.jpg"));
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 20);
@@ -85,9 +86,10 @@ TEST(ByteNames, PicturesWithLatin1AndBrokenNamesLoadEverywhere)
     f.pnlSearch->edtSearch->setText("caf");
     f.btnFSearchClick(f.pnlSearch->btnFSearch);
     WaitForSearch(f);
-    ASSERT_EQ(f.pnlSearch->lbxFileSearch->count(), 1);
-    EXPECT_EQ(FileNameOfItem(f.pnlSearch->lbxFileSearch->item(0)), latin1);
-    EXPECT_TRUE(f.pnlSearch->lbxFileSearch->item(0)->text().contains(QChar::ReplacementCharacter));
+    ASSERT_EQ(f.pnlSearch->lbxFileSearch->model()->rowCount(), 1);
+    EXPECT_EQ(FileNameOfIndex(f.pnlSearch->lbxFileSearch->model()->index(0, 0)), latin1);
+    EXPECT_TRUE(
+        f.pnlSearch->lbxFileSearch->model()->index(0, 0).data().toString().contains(QChar::ReplacementCharacter));
     EXPECT_TRUE(v.dialogs.boxes.empty()) << v.dialogs.boxes[0].text.toStdString();
     EXPECT_EQ(f.Cell(1)->Picture().Width(), 40);
 }

@@ -9,7 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -30,8 +30,8 @@ namespace {
 QStringList found(const TViewForm& f)
 {
     QStringList lines;
-    for (int i = 0; i < f.pnlSearch->lbxFileSearch->count(); ++i)
-        lines << f.pnlSearch->lbxFileSearch->item(i)->text();
+    for (int i = 0; i < f.pnlSearch->lbxFileSearch->model()->rowCount(); ++i)
+        lines << f.pnlSearch->lbxFileSearch->model()->index(i, 0).data().toString();
     return lines;
 }
 
@@ -281,7 +281,7 @@ TEST_F(Search, OpeningShowsTheEmptyFoundListAndClosingReturnsToTheFolder)
     // Opening again empties it and takes the file type of the main group.
     v->setType(2);
     f.btnSearchClick();
-    EXPECT_EQ(f.pnlSearch->lbxFileSearch->count(), 0);
+    EXPECT_EQ(f.pnlSearch->lbxFileSearch->model()->rowCount(), 0);
     EXPECT_EQ(f.pnlSearch->rdgExt->ItemIndex(), 2);
     EXPECT_EQ(f.pnlSearch->edtSearch->text(), "");
 }
@@ -333,7 +333,7 @@ TEST_F(Search, ClosingTheWindowStopsTheWalk)
     });
     search(f, "cat", 0);
     EXPECT_EQ(searchingAfterClose, std::optional<bool>(false));
-    EXPECT_EQ(f.pnlSearch->lbxFileSearch->count(), 0);
+    EXPECT_EQ(f.pnlSearch->lbxFileSearch->model()->rowCount(), 0);
     CloseGoodbye();
 }
 
