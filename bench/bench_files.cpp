@@ -17,6 +17,7 @@
 #include "CheckStates.h"
 #include "FileRec.h"
 #include "VelCheckFiles12.h"
+#include "rtl/Allocator.h"
 #include "shell/ShellFolder.h"
 
 #include <QApplication>
@@ -193,6 +194,7 @@ double RunChild(const QString& program, const QStringList& args)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    rtl::TuneAllocator(); // as the programs' TApplication does
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--fresh")
@@ -274,15 +276,17 @@ int main(int argc, char** argv)
         freshRef.push_back(RunChild(app.applicationFilePath(), {QStringLiteral("--fresh-ref"), folder}));
     }
 
-    TFileRecList recs = list.FileList();
     std::vector<double> sorts[3];
-    for (int r = 0; r < rounds; ++r)
-        for (int column = 0; column < 3; ++column) {
-            QElapsedTimer sort;
-            sort.start();
-            SortFileRecs(recs, column, r % 2 == 0);
-            sorts[column].push_back(Ms(sort));
-        }
+    {
+        TFileRecList recs = list.FileList();
+        for (int r = 0; r < rounds; ++r)
+            for (int column = 0; column < 3; ++column) {
+                QElapsedTimer sort;
+                sort.start();
+                SortFileRecs(recs, column, r % 2 == 0);
+                sorts[column].push_back(Ms(sort));
+            }
+    }
 
     // Leaving the folder for a folder of three files, then for an empty one (nothing shown), and
     // what stays resident each time; then the first screen of the large folder on coming back.
