@@ -117,6 +117,8 @@ private:
     static constexpr int kFirstScreenUnknown = INT_MIN;
 
     void ShowFiles(TFileRecList& list);
+    // Frees the spare blocks this read did not fill (a larger folder's, read before).
+    void FreeSpareBlocks();
     // Fills in one record's icon, size and date.
     void FillDetails(const TShellFolder& folder, int dirFd, TFileRec& rec);
     // Fills in the record of an entry; false when the mask leaves it out (any thread).
@@ -126,6 +128,7 @@ private:
     TExtensionFilter FFilter;
     QString FPrefix; // the folder's path with its separator: an entry's full path follows
     bool FShown = false;
+    bool FFreedSpare = false; // spare blocks were freed: their memory goes back to the system
     TFileRecList FRecs; // the records in display order, until they are handed to the list
     TFileRecBlocks FBlocks; // where the records live, until they are handed to the list
     // What Shown hands over: written by the worker before it emits Shown (FShownReady then

@@ -1,4 +1,5 @@
 #include "VelCheckFiles12.h"
+#include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
 
 #include "CheckFolderResources.h"
@@ -350,8 +351,12 @@ void TVelCheckFiles::StopReading()
 void TVelCheckFiles::ClearFiles()
 {
     FreeFileRecs();
-    // Nothing is shown: the memory of a large folder read before is not kept for later.
-    FSpareBlocks.clear();
+    // Nothing is shown: the memory of a large folder read before is not kept for later, and
+    // goes back to the system (the allocator would keep it).
+    if (!FSpareBlocks.empty()) {
+        FSpareBlocks.clear();
+        ReleaseFreeMemory();
+    }
     SetItemCount(0);
     if (FOnReadFilesReady)
         FOnReadFilesReady(static_cast<int>(FFileList.size()));
