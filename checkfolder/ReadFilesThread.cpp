@@ -31,6 +31,7 @@ TReadFilesThread::TReadFilesThread(TReadRequest request)
     : FRequest(std::move(request))
     , FFilter(FRequest.fileMask)
     , FPrefix(IncludeTrailingPathDelimiter(FRequest.folderPath))
+    , FFirstScreen(FRequest.firstScreen)
 {
     liveWorkers.fetch_add(1);
     FExecuteHook = executeHook;
@@ -210,6 +211,11 @@ void TReadFilesThread::Execute()
     QString longest;
     if (folder)
         longest = EnumerateFolder(folder.get(), FRecs);
+    // The list of a much larger folder read before is not kept for this one.
+    if (FRecs.capacity() > 2 * FRecs.size() + TEntryPipeline::kBlockSize) {
+        TFileRecList(FRecs.begin(), FRecs.end()).swap(FRecs);
+        FFreedSpare = true;
+    }
     if (!Terminated())
         emit Enumerated(longest);
 

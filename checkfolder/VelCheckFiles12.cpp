@@ -253,6 +253,7 @@ void TVelCheckFiles::StartWorker(int folderState)
         for (const QString& path : FCheckedFiles.Lines())
             request.checkedFiles.insert(path);
     request.sortAscending = &TVelCheckFiles::SortAscending;
+    request.firstScreen = FirstScreenCount({});
     // The memory of the read before, filled again by this one.
     request.spareBlocks = std::move(FSpareBlocks);
     FSpareBlocks.clear();
@@ -427,13 +428,11 @@ TFileRec* TVelCheckFiles::RecordAtRow(int row) const
     return FFileList[static_cast<std::size_t>(row)];
 }
 
-int TVelCheckFiles::FirstScreenCount(const QString& longest) const
+int TVelCheckFiles::FirstScreenCount(const QString&) const
 {
-    const QSize area = viewport()->size();
-    const int nameWidth = longest.isEmpty() ? 124 : std::max(1, fontMetrics().horizontalAdvance(longest));
-    const int rows = area.height() / TSystemImageList::kIconSize - 1;
-    const int columns = area.width() / nameWidth + 1;
-    return rows * columns;
+    // Every style shows the entries one per row (the list style hides the other columns), and a
+    // row is at least an icon high: the rows the client area can show, the last one partly.
+    return viewport()->height() / TSystemImageList::kIconSize + 1;
 }
 
 void TVelCheckFiles::SetListColumnWidth(const QString& longest, int extra)
