@@ -181,18 +181,16 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     };
     std::vector<std::thread> helpers;
     const std::size_t helperCount = std::clamp<std::size_t>(static_cast<std::size_t>(UsableProcessorCount()), 1, 4) - 1;
-    auto startHelpers = [&](std::size_t count) {
-        while (helpers.size() < count)
-            helpers.emplace_back(consume);
-    };
     auto publish = [&](TFileRecBlock* block) {
         {
             const std::lock_guard<std::mutex> lock(mutex);
             blocks.push_back({block, {}});
         }
         ready.notify_one();
-        // Helpers once a folder has more than one block of entries.
-        startHelpers(helperCount);
+        // Helpers only for a folder with more than one block of entries.
+        if (helpers.empty() && blocks.size() == 1)
+            for (std::size_t t = 0; t < helperCount; ++t)
+                helpers.emplace_back(consume);
     };
     // The reading thread only copies what the folder gives into the block; the helpers make the
     // records, so the one sequential step does as little as it can.
@@ -214,27 +212,10 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
         failure = std::current_exception();
         current = nullptr;
     }
-    // The last block is what is left to make once the reading ends, and the list waits for it:
-    // it is made on every thread, in pieces of blocks of their own.
-    std::vector<TFileRecBlock*> last;
-    if (current) {
-        last.push_back(current);
-        const std::size_t pieces = std::min(helperCount + 1, current->ItemCount() / kLeastPiece);
-        if (pieces > 1) {
-            const std::size_t each = (current->ItemCount() + pieces - 1) / pieces;
-            for (std::size_t piece = pieces - 1; piece > 0; --piece) {
-                TFileRecBlock* block = NewBlock();
-                current->MoveItemsTo(piece * each, *block);
-                last.push_back(block);
-            }
-            startHelpers(pieces - 1);
-        }
-    }
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        for (TFileRecBlock* block : last)
-            if (block->ItemCount() > 0)
-                blocks.push_back({block, {}});
+        if (current && current->ItemCount() > 0)
+            blocks.push_back({current, {}});
         finished = true;
     }
     ready.notify_all();

@@ -2,11 +2,9 @@
 // TEntryPipeline: turns a folder's entries into the file list's records, sorted by name, on a few
 // threads at once. Reading the folder is sequential and stays on the calling thread, which only
 // copies each entry's identifier list into a block (TFileRecBlock); helper threads (up to three,
-// once a folder has more than one block) make each block's records in the block's own array and
-// sort the block while its records are still in their cache, and the calling thread takes its
-// share once the reading ends. The last block, which nothing overlaps with, is split among all
-// the threads (also in a folder of one block, when it is large enough). The sorted blocks are
-// then merged. Each block keeps its
+// and only for a folder of more than one block) make each block's records in the block's own
+// array and sort the block while its records are still in their cache, and the calling thread
+// takes its share once the reading ends. The sorted blocks are then merged. Each block keeps its
 // entries in the folder's order and is written by one thread only.
 //
 // Memory: the records, their identifier lists and their texts live in the blocks, a few large
@@ -48,8 +46,6 @@ public:
 
     // Entries per block: a smaller folder is made and sorted on the calling thread alone.
     static constexpr std::size_t kBlockSize = 4096;
-    // The least piece of the last block made on a thread of its own.
-    static constexpr std::size_t kLeastPiece = 512;
 
     // spare: emptied blocks of an earlier read, filled before any new block is made.
     TEntryPipeline(TMakeRecord makeRecord, TSortKeyLess less, TStopped stopped, TFileRecBlocks spare = {});

@@ -221,20 +221,6 @@ bool TFileRecBlock::AddItem(const TShellItemView& item)
     return true;
 }
 
-void TFileRecBlock::MoveItemsTo(std::size_t first, TFileRecBlock& other)
-{
-    if (first >= FItemCount)
-        return;
-    PCItemIdList item = FirstItem();
-    for (std::size_t i = 0; i < first; ++i)
-        item = NextItem(item);
-    const auto at = static_cast<std::size_t>(reinterpret_cast<const char*>(item) - FItems.data());
-    other.FItems.insert(other.FItems.end(), FItems.begin() + static_cast<std::ptrdiff_t>(at), FItems.end());
-    other.FItemCount += FItemCount - first;
-    FItems.resize(at);
-    FItemCount = first;
-}
-
 TFileRec& TFileRecBlock::NewRecord()
 {
     if (FCount == 0 && FCapacity < FItemCount) {

@@ -164,9 +164,6 @@ public:
     {
         return reinterpret_cast<PCItemIdList>(reinterpret_cast<const char*>(item) + ItemByteCount(item) + 2);
     }
-    // Moves the entries from the first-th on to the end of other, before any record of either is
-    // made: the making of one block's records shared among threads.
-    void MoveItemsTo(std::size_t first, TFileRecBlock& other);
 
     // Making the records, after the reading: a cleared record for the next entry (at most
     // ItemCount records), then, in the same order, its name and key. Name bytes inside the

@@ -134,38 +134,6 @@ TEST_F(Pipeline, MakesAndSortsTheRecordsOfEveryBlockInEitherOrder)
     }
 }
 
-TEST_F(Pipeline, TheLastBlockMadeInPiecesOnSeveralThreadsGivesTheSameOrder)
-{
-    // The entries left when the reading ends are made in pieces of blocks of their own: a folder
-    // of one block too small to share, one shared, and a last block after full ones, shared or
-    // empty. Names of every length, so the pieces split the entries' lists at uneven places.
-    constexpr int block = static_cast<int>(TEntryPipeline::kBlockSize);
-    constexpr int piece = static_cast<int>(TEntryPipeline::kLeastPiece);
-    for (const int count : {2 * piece - 1, 3 * piece + 7, block + 2047, 2 * block}) {
-        SCOPED_TRACE(count);
-        QStringList given, expected;
-        for (int i = 0; i < count; ++i) {
-            const int n = (i * 7919) % count;
-            given << QStringLiteral("f%1").arg(n, 5, 10, QLatin1Char('0')) + QString(n % 40, u'x');
-            if (given.back().size() != 6 || n % 7 != 0)
-                expected << given.back();
-        }
-        expected.sort();
-        FakeFolder folder(given);
-        TEntryPipeline pipeline(MakeUnlessSeventh, TSortKeyLess(0, true), [] { return false; });
-        TFileRecList list;
-        ASSERT_TRUE(pipeline.Run([&](TShellItemView& v) { return folder.Next(v); }, list));
-        EXPECT_EQ(NamesOf(list), expected);
-        for (const TFileRec* rec : list)
-            ASSERT_EQ(ReadEntryName(rec->ItemId), rec->Name()) << "each record's own list";
-        const TFileRecBlocks used = pipeline.TakeUsedBlocks();
-        std::size_t items = 0;
-        for (const auto& b : used)
-            items += b->ItemCount();
-        EXPECT_EQ(items, static_cast<std::size_t>(count)) << "every entry in one block exactly";
-    }
-}
-
 TEST_F(Pipeline, BlocksOfAReadBeforeAreFilledAgainAndTheRestHandedBack)
 {
     // A first read makes four blocks; reading again with them (and two more) as spares makes
