@@ -17,13 +17,16 @@
 #include "CheckStates.h"
 #include "FileRec.h"
 #include "VelCheckFiles12.h"
+#include "rtl/Allocator.h"
 #include "shell/ShellFolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -102,6 +105,13 @@ double HeapMB()
     return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
 }
 
+// What the allocator holds free, which the system does not get back until it is trimmed.
+double AllocatorFreeMB()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.fordblks) / 1e6;
+}
+
 double PeakMB()
 {
     rusage usage {};
@@ -123,23 +133,27 @@ TRead ReadOnce(TVelCheckFiles& list, PCItemIdList id, const QString& folder, boo
     QElapsedTimer clock;
     clock.start();
     list.SetOnReadFilesReady([&](int) { read.firstScreen = Ms(clock); });
+    // Paging while the details come in: somewhere else in the list each time, painted now.
+    QTimer pager;
+    int place = 1;
+    QObject::connect(&pager, &QTimer::timeout, &list, [&] {
+        if (read.firstScreen < 0)
+            return;
+        const int rows = static_cast<int>(list.FileList().size());
+        QElapsedTimer paint;
+        paint.start();
+        list.scrollTo(list.model()->index(static_cast<int>((place * 7919LL) % std::max(rows, 1)), 0));
+        list.viewport()->repaint();
+        read.paints.push_back(Ms(paint));
+        ++place;
+    });
     list.ReadFolder(id, folder, true, csUnchecked);
     read.request = Ms(clock);
-    int place = 1;
-    while (!list.ThreadDone()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (paintWhileFilling && read.firstScreen >= 0) {
-            // Paging while the details come in: somewhere else in the list each time, painted now.
-            const int rows = static_cast<int>(list.FileList().size());
-            QElapsedTimer paint;
-            paint.start();
-            list.scrollTo(list.model()->index(static_cast<int>((place * 7919LL) % std::max(rows, 1)), 0));
-            list.viewport()->repaint();
-            read.paints.push_back(Ms(paint));
-            ++place;
-        }
-        QThread::usleep(500);
-    }
+    if (paintWhileFilling)
+        pager.start(1);
+    // As a program's event loop: asleep until the worker posts something (a queued signal).
+    while (!list.ThreadDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     read.details = Ms(clock);
     list.SetOnReadFilesReady(nullptr);
     return read;
@@ -180,6 +194,7 @@ double RunChild(const QString& program, const QStringList& args)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    rtl::TuneAllocator(); // as the programs' TApplication does
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--fresh")
@@ -242,7 +257,7 @@ int main(int argc, char** argv)
         list.SetOnReadFilesReady([&](int) { shown = true; });
         list.ReadFolder(id.get(), folder, true, csUnchecked);
         while (!shown)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         list.SetOnReadFilesReady(nullptr);
         if (list.ThreadDone())
             continue; // the details were done already: nothing to interrupt
@@ -251,7 +266,7 @@ int main(int argc, char** argv)
         list.ReadFolder(id.get(), folder, true, csUnchecked);
         interrupts.push_back(Ms(clock));
         while (!list.ThreadDone())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // The first read of a fresh process, turn about with a fresh process running REF.
@@ -261,15 +276,38 @@ int main(int argc, char** argv)
         freshRef.push_back(RunChild(app.applicationFilePath(), {QStringLiteral("--fresh-ref"), folder}));
     }
 
-    TFileRecList recs = list.FileList();
     std::vector<double> sorts[3];
-    for (int r = 0; r < rounds; ++r)
-        for (int column = 0; column < 3; ++column) {
-            QElapsedTimer sort;
-            sort.start();
-            SortFileRecs(recs, column, r % 2 == 0);
-            sorts[column].push_back(Ms(sort));
-        }
+    {
+        TFileRecList recs = list.FileList();
+        for (int r = 0; r < rounds; ++r)
+            for (int column = 0; column < 3; ++column) {
+                QElapsedTimer sort;
+                sort.start();
+                SortFileRecs(recs, column, r % 2 == 0);
+                sorts[column].push_back(Ms(sort));
+            }
+    }
+
+    // Leaving the folder for a folder of three files, then for an empty one (nothing shown), and
+    // what stays resident each time; then the first screen of the large folder on coming back.
+    QTemporaryDir small, empty;
+    for (int i = 0; i < 3; ++i) {
+        QFile file(small.filePath(QStringLiteral("f%1.txt").arg(i)));
+        file.open(QIODevice::WriteOnly);
+    }
+    const double residentShown = ResidentMB();
+    const TIdListPtr smallId = SHGetDesktopFolder()->ParseDisplayName(small.path());
+    ReadOnce(list, smallId.get(), small.path(), false);
+    QCoreApplication::processEvents();
+    const double residentSmall = ResidentMB();
+    const double heapSmall = HeapMB();
+    const double freeSmall = AllocatorFreeMB();
+    const TRead back = ReadOnce(list, id.get(), folder, false);
+    const TIdListPtr emptyId = SHGetDesktopFolder()->ParseDisplayName(empty.path());
+    ReadOnce(list, emptyId.get(), empty.path(), false);
+    QCoreApplication::processEvents();
+    const double residentEmpty = ResidentMB();
+    const TRead backAgain = ReadOnce(list, id.get(), folder, false);
 
     double load[3] = {0, 0, 0};
     ::getloadavg(load, 3);
@@ -302,6 +340,13 @@ int main(int argc, char** argv)
     std::printf(
         "bench_files: peak after one read     %8.1f MB; after %d more reads %.1f MB (x%.2f), resident %.1f MB\n",
         peakOne, rounds, peakAll, peakAll / peakOne, residentEnd);
+    std::printf("bench_files: resident before the first read %.1f MB, with the folder shown %.1f MB\n", residentBefore,
+        residentShown);
+    std::printf("bench_files: left for 3 files: resident %.1f MB (heap in use %.1f MB, allocator free %.1f MB); "
+                "left for an empty folder: %.1f MB\n",
+        residentSmall, heapSmall, freeSmall, residentEmpty);
+    std::printf("bench_files: first screen on coming back %.1f ms and %.1f ms (median of the rounds %.1f ms)\n",
+        back.firstScreen, backAgain.firstScreen, Median(firstScreen));
     std::printf("bench_files: first paint of the rows %8.1f ms\n", firstPaintMs);
     // The first repaint after the list is shown lays out every row once (the view's own work).
     const double firstRepaint = paints.empty() ? 0.0 : paints.front();

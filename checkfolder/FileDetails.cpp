@@ -6,7 +6,9 @@
 #include "shell/ShellFolder.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 using namespace rtl;
 
@@ -76,10 +78,13 @@ bool FolderHasEntries(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    DIR* dir = ::opendir(EncodeFileName(path).constData());
-    if (!dir)
+    // One small read of the listing: readdir would fill its 32 KB buffer, a thousand entries
+    // of a large folder, only to look at the first.
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const bool any = ::readdir(dir) != nullptr; // "." counts
-    ::closedir(dir);
+    alignas(dirent64) char buffer[512];
+    const bool any = ::getdents64(fd, buffer, sizeof buffer) > 0; // "." counts
+    ::close(fd);
     return any;
 }

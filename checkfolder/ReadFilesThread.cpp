@@ -1,4 +1,5 @@
 #include "ReadFilesThread.h"
+#include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
 #include "rtl/ScopeExit.h"
 
@@ -30,6 +31,7 @@ TReadFilesThread::TReadFilesThread(TReadRequest request)
     : FRequest(std::move(request))
     , FFilter(FRequest.fileMask)
     , FPrefix(IncludeTrailingPathDelimiter(FRequest.folderPath))
+    , FFirstScreen(FRequest.firstScreen)
 {
     liveWorkers.fetch_add(1);
     FExecuteHook = executeHook;
@@ -209,6 +211,11 @@ void TReadFilesThread::Execute()
     QString longest;
     if (folder)
         longest = EnumerateFolder(folder.get(), FRecs);
+    // The list of a much larger folder read before is not kept for this one.
+    if (FRecs.capacity() > 2 * FRecs.size() + TEntryPipeline::kBlockSize) {
+        TFileRecList(FRecs.begin(), FRecs.end()).swap(FRecs);
+        FFreedSpare = true;
+    }
     if (!Terminated())
         emit Enumerated(longest);
 
@@ -228,7 +235,7 @@ void TReadFilesThread::Execute()
         if (n >= 0 && i >= static_cast<std::size_t>(n)) {
             ShowFiles(FRecs);
             // Spare blocks of a larger folder read before are not kept, nor the sort's keys.
-            FRequest.spareBlocks.clear();
+            FreeSpareBlocks();
             for (TFileRecBlock* block : blocks)
                 block->ReleaseKeys();
             break;
@@ -257,10 +264,21 @@ void TReadFilesThread::Execute()
     // stopped this read, so they stay here and are never handed over.
     if (!FShown)
         ShowFiles(FRecs);
-    FRequest.spareBlocks.clear();
+    FreeSpareBlocks();
     for (TFileRecBlock* block : blocks)
         block->ReleaseKeys();
     emit Completed(FLargestKB);
+    // Leaving a large folder for a smaller one: what its records took goes back to the system
+    // (the allocator would keep it for good), once the list is complete and off the first
+    // screen's path.
+    if (FFreedSpare)
+        ReleaseFreeMemory();
+}
+
+void TReadFilesThread::FreeSpareBlocks()
+{
+    FFreedSpare = FFreedSpare || !FRequest.spareBlocks.empty();
+    FRequest.spareBlocks.clear();
 }
 
 void TReadFilesThread::DoTerminate()

@@ -11,9 +11,10 @@
 //
 // The worker never waits for the window thread and never touches the list: it tells what it has
 // done by its signals, which the list receives queued on its own thread (Enumerated, Shown,
-// Completed, Ended, and the screen cursor it wants). The list answers Enumerated by telling the
-// worker how many entries fill its first screen (SetFirstScreen); until then the worker goes on
-// filling in details in display order. After Shown the list takes the records (TakeShown). A list
+// Completed, Ended, and the screen cursor it wants). The request tells how many entries fill the
+// view's first screen, and the list answers Enumerated by telling it again (SetFirstScreen: the
+// view may have been resized); a request without it has the worker go on filling in details in
+// display order until the answer comes. After Shown the list takes the records (TakeShown). A list
 // that stops a read drops whatever the worker still posts (it knows its current worker) and waits
 // a bounded time for it to end; a read stopped before its records were taken keeps its blocks
 // until the list takes them back (TakeBlocks) once the worker has ended.
@@ -53,6 +54,9 @@ struct TReadRequest {
     // The program-wide name order, read when the records are sorted (a column click may turn it
     // round meanwhile). Must be safe to call from any thread.
     std::function<bool()> sortAscending;
+    // The entries of the view's first screen as the read starts (SetFirstScreen may change it;
+    // negative: shown when every detail is in), so the worker need not wait for an answer.
+    int firstScreen = INT_MIN;
     // The list's emptied blocks, filled again before new ones are made, and the emptied list of
     // the read before (its memory): a read that follows another makes no new memory.
     TFileRecBlocks spareBlocks;
@@ -76,7 +80,7 @@ public:
     bool ViewList() const { return FRequest.viewList; }
 
     // Window thread, once Enumerated came: the entries of the view's first screen (negative: the
-    // list is shown when every detail is in).
+    // list is shown when every detail is in), in place of the request's.
     void SetFirstScreen(int count) { FFirstScreen.store(count, std::memory_order_release); }
     // Window thread, once Shown came: the records in display order and the blocks they live in.
     void TakeShown(TFileRecList& list, TFileRecBlocks& blocks);
@@ -114,9 +118,9 @@ protected:
     virtual void DoTerminate();
 
 private:
-    static constexpr int kFirstScreenUnknown = INT_MIN;
-
     void ShowFiles(TFileRecList& list);
+    // Frees the spare blocks this read did not fill (a larger folder's, read before).
+    void FreeSpareBlocks();
     // Fills in one record's icon, size and date.
     void FillDetails(const TShellFolder& folder, int dirFd, TFileRec& rec);
     // Fills in the record of an entry; false when the mask leaves it out (any thread).
@@ -126,6 +130,7 @@ private:
     TExtensionFilter FFilter;
     QString FPrefix; // the folder's path with its separator: an entry's full path follows
     bool FShown = false;
+    bool FFreedSpare = false; // spare blocks were freed: their memory goes back to the system
     TFileRecList FRecs; // the records in display order, until they are handed to the list
     TFileRecBlocks FBlocks; // where the records live, until they are handed to the list
     // What Shown hands over: written by the worker before it emits Shown (FShownReady then
@@ -135,7 +140,7 @@ private:
     std::atomic<bool> FShownReady {false};
     std::atomic<bool> FDone {false};
     TFileRecBlocks FAdopted; // blocks of records this worker may write into, freed with it
-    std::atomic<int> FFirstScreen {kFirstScreenUnknown};
+    std::atomic<int> FFirstScreen;
     QHash<QByteArray, int> FIconOfSuffix; // a plain file's icon by its lower-case suffix
     std::int64_t FLargestKB = 0; // the Size column is made wide enough for it
     std::int64_t FLastSeconds = 0; // the last time stamp made local, and what it gave

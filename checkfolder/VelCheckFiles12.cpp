@@ -1,4 +1,5 @@
 #include "VelCheckFiles12.h"
+#include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
 
 #include "CheckFolderResources.h"
@@ -252,6 +253,7 @@ void TVelCheckFiles::StartWorker(int folderState)
         for (const QString& path : FCheckedFiles.Lines())
             request.checkedFiles.insert(path);
     request.sortAscending = &TVelCheckFiles::SortAscending;
+    request.firstScreen = FirstScreenCount({});
     // The memory of the read before, filled again by this one.
     request.spareBlocks = std::move(FSpareBlocks);
     FSpareBlocks.clear();
@@ -350,8 +352,12 @@ void TVelCheckFiles::StopReading()
 void TVelCheckFiles::ClearFiles()
 {
     FreeFileRecs();
-    // Nothing is shown: the memory of a large folder read before is not kept for later.
-    FSpareBlocks.clear();
+    // Nothing is shown: the memory of a large folder read before is not kept for later, and
+    // goes back to the system (the allocator would keep it).
+    if (!FSpareBlocks.empty()) {
+        FSpareBlocks.clear();
+        ReleaseFreeMemory();
+    }
     SetItemCount(0);
     if (FOnReadFilesReady)
         FOnReadFilesReady(static_cast<int>(FFileList.size()));
@@ -422,13 +428,11 @@ TFileRec* TVelCheckFiles::RecordAtRow(int row) const
     return FFileList[static_cast<std::size_t>(row)];
 }
 
-int TVelCheckFiles::FirstScreenCount(const QString& longest) const
+int TVelCheckFiles::FirstScreenCount(const QString&) const
 {
-    const QSize area = viewport()->size();
-    const int nameWidth = longest.isEmpty() ? 124 : std::max(1, fontMetrics().horizontalAdvance(longest));
-    const int rows = area.height() / TSystemImageList::kIconSize - 1;
-    const int columns = area.width() / nameWidth + 1;
-    return rows * columns;
+    // Every style shows the entries one per row (the list style hides the other columns), and a
+    // row is at least an icon high: the rows the client area can show, the last one partly.
+    return viewport()->height() / TSystemImageList::kIconSize + 1;
 }
 
 void TVelCheckFiles::SetListColumnWidth(const QString& longest, int extra)

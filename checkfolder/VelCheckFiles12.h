@@ -124,7 +124,7 @@ public:
     void ShowFiles(TFileRecList& list);
     // Hands the records of a read and their blocks to the view.
     void ShowFiles(TFileRecList& list, TFileRecBlocks& blocks);
-    // Entries that fill the view's client area for names as wide as longest.
+    // Entries that fill the view's client area (the names' width does not matter: one per row).
     int FirstScreenCount(const QString& longest) const;
     void ReadInitialFolder();
     // The list view's width of column 0 in the list style, for a longest name.

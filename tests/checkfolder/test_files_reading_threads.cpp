@@ -20,9 +20,13 @@
 #include "PrintQtValues.h"
 #include "app/Screen.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -470,5 +474,54 @@ TEST_F(FilesReading, ReReadingFillsThePreviousReadsMemoryAgainWhileTheViewIsAske
         // needs, and one block of room to spare, also while a read replaces the one before.
         mostAlive = std::max(mostAlive, TFileRec::LiveCount() - atStart);
         EXPECT_LE(mostAlive, 9000 + static_cast<int>(TEntryPipeline::kBlockSize));
+    }
+}
+
+namespace {
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+} // namespace
+
+TEST_F(FilesReading, LeavingALargeFolderGivesItsMemoryBackToTheSystem)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
+#endif
+    // 60,000 entries take about 7 MB in their blocks (records, identifier lists, names' keys).
+    // Leaving them for a folder of three files, or for nothing, gives that back: the allocator
+    // alone would keep it resident for as long as the program runs.
+    const QString big = box.mkdir("disk/big");
+    for (int i = 0; i < 60000; ++i) {
+        const QByteArray path = QFile::encodeName(big + QStringLiteral("/IMG_%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const QString small = box.mkdir("disk/small");
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        box.write(QStringLiteral("disk/small/") + name, "x");
+
+    const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+        {"a folder of three files", [&] { Read(small); }},
+        {"nothing shown", [&] { list->ClearFiles(); }},
+    };
+    for (const auto& [what, leave] : leaves) {
+        SCOPED_TRACE(what);
+        Read(big);
+        ASSERT_EQ(list->FileList().size(), 60000u);
+        const double shown = ResidentMB();
+        leave();
+        EXPECT_LT(ResidentMB(), shown - 4.0) << "resident with the large folder shown: " << shown << " MB";
+        // Coming back reads it whole again.
+        Read(big);
+        EXPECT_EQ(list->FileList().size(), 60000u);
     }
 }
