@@ -7,13 +7,13 @@
 #include "SearchPanel.h"
 #include "Viewmain.h"
 #include "app/Application.h"
+#include "app/FileNameModel.h"
 #include "app/RadioGroup.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <sys/resource.h>
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
         times.push_back(t.nsecsElapsed() / 1e9);
         cpus.push_back(CpuSeconds() - cpuBefore);
         ratios.push_back(cpus.back() / times.back());
-        found = form.pnlSearch->lbxFileSearch->count();
+        found = form.pnlSearch->FoundLines->rowCount();
         std::printf("run %d: %.4f s, cpu %.4f s\n", i + 1, times.back(), cpus.back());
     }
     std::printf("lines in the found list: %d\nmedian: %.4f s\ncpu median: %.4f s\ncpu/wall median: %.2f\n", found,

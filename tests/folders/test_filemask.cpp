@@ -64,8 +64,9 @@ TEST(FileMask, TableOfNamesAndMasks)
         EXPECT_EQ(TFileMask(mask).Matches(name), c.matches) << c.name << " / " << c.mask;
         // The tail a folder's reading keeps tells the same, where it tells.
         const int byTail = TFileMask(mask).MatchesTail(TFileMask::TailOf(name));
-        if (byTail >= 0)
+        if (byTail >= 0) {
             EXPECT_EQ(byTail == 1, c.matches) << c.name << " / " << c.mask << " by its tail";
+        }
     }
     EXPECT_EQ(TFileMask("*.jpg;*.jpeg").MatchesTail(TFileMask::TailOf(u"photo.JPEG")), 1);
     EXPECT_EQ(TFileMask("*.jpg;*.jpeg").MatchesTail(TFileMask::TailOf(u"photo.png")), 0);
