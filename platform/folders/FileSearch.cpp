@@ -60,7 +60,7 @@ std::function<void(const QByteArray&)> ReadHook()
 
 // One folder as read from the file system, in its order. Plain bytes and no Qt, so any thread
 // can make it without touching anything shared.
-struct TFolderListing {
+struct TFolderRead {
     std::string Path; // as read, ending in "/" (when read ahead of a walk)
     struct TItem {
         std::string Name;
@@ -80,7 +80,7 @@ struct TFolderListing {
 bool TFolderContents::HoldsFile(std::string_view name) const
 {
     return std::any_of(FListing.Items.begin(), FListing.Items.end(),
-        [name](const TFolderListing::TItem& item) { return item.Kind == TEntryKind::ekFile && item.Name == name; });
+        [name](const TFolderRead::TItem& item) { return item.Kind == TEntryKind::ekFile && item.Name == name; });
 }
 
 namespace {
@@ -91,7 +91,7 @@ constexpr size_t kOpenDepth = 64;
 
 // Lists the folder at `path`; with its parent folder kept open, opens it as `nameInParent` in that
 // (never following a link: the walk enters no links). Keeps it open in `out` when `keep`.
-void ListFolder(const char* path, int parentFd, const char* nameInParent, bool keep, TFolderListing& out)
+void ListFolder(const char* path, int parentFd, const char* nameInParent, bool keep, TFolderRead& out)
 {
     if (const auto hook = ReadHook())
         hook(QByteArray(path));
@@ -126,7 +126,7 @@ void ListFolder(const char* path, int parentFd, const char* nameInParent, bool k
         const char* name = raw->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
-        TFolderListing::TItem item;
+        TFolderRead::TItem item;
         item.Name = name;
         unsigned char type = raw->d_type;
         struct stat st { };
@@ -198,7 +198,7 @@ public:
     // rdGivenUp and rdStuck leave this worker of no further use: Abandon it (also when
     // whileWaiting raised, which passes through).
     TRead Read(const QByteArray& path, const TChain& chain, const std::shared_ptr<const TRules>& rules,
-        TFolderListing& listing, std::chrono::milliseconds timeout, const TFileSearch::TWhileWaiting& whileWaiting)
+        TFolderRead& listing, std::chrono::milliseconds timeout, const TFileSearch::TWhileWaiting& whileWaiting)
     {
         using Clock = std::chrono::steady_clock;
         // How often the waiter hears of a slow folder: short enough that a waiting window
@@ -318,7 +318,7 @@ private:
     static constexpr size_t kBatch = 32;
 
     // Drops listings before the wanted one; moves the wanted one out. Under FMutex.
-    bool TakeFromQueue(std::string_view wanted, TFolderListing& listing)
+    bool TakeFromQueue(std::string_view wanted, TFolderRead& listing)
     {
         bool found = false;
         while (!FQueue.empty() && !found) {
@@ -358,7 +358,7 @@ private:
             FReadStarted = std::chrono::steady_clock::now();
             lock.unlock();
 
-            TFolderListing listing;
+            TFolderRead listing;
             listing.Path = std::move(next.Path);
             ListFolder(listing.Path.c_str(), next.Parent ? next.Parent->Fd : -1, next.Name.c_str(),
                 next.Depth < kOpenDepth, listing);
@@ -371,7 +371,7 @@ private:
             std::vector<TPending> below;
             if (listing.Opened && !(listing.Identified && std::find(chain.begin(), chain.end(), id) != chain.end())) {
                 chain.push_back(listing.Identified ? id : std::pair<unsigned long long, unsigned long long> {0, 0});
-                for (const TFolderListing::TItem& item : listing.Items) {
+                for (const TFolderRead::TItem& item : listing.Items) {
                     if (item.Kind != TEntryKind::ekFolder || item.Symlink
                         || (item.Name[0] == '.' && !rules->EnterHidden))
                         continue;
@@ -403,7 +403,7 @@ private:
     std::condition_variable FWake; // work, room in the queue, or the end, for the thread
     std::condition_variable FReady; // listings, for the walk
     std::vector<TPending> FStack; // what the thread reads next, at the back
-    std::deque<TFolderListing> FQueue; // read, in the walk's order
+    std::deque<TFolderRead> FQueue; // read, in the walk's order
     size_t FQueuedEntries = 0;
     unsigned long long FGeneration = 0; // a new start of the thread's own walk
     TChain FSeedChain; // above the folder of that start
@@ -441,7 +441,7 @@ void TFileSearch::SetFolderReadHookForTesting(
     gReadHook = std::move(hook);
 }
 
-void TFileSearch::ReadFolder(TFolderListing& listing, int parentFd, const char* name)
+void TFileSearch::ReadFolder(TFolderRead& listing, int parentFd, const char* name)
 {
     if (FTimeout.count() <= 0) {
         ListFolder(FPath.constData(), parentFd, name, FChain.size() < kOpenDepth, listing);
@@ -510,7 +510,7 @@ bool TFileSearch::WalkFolder(int parentFd, const char* name)
 {
     const QString folder = DecodeFileName(FPath);
     std::vector<QByteArray> subFolders;
-    TFolderListing listing;
+    TFolderRead listing;
     ReadFolder(listing, parentFd, name);
     if (OnFolderRead && !OnFolderRead(folder, TFolderContents(listing))) {
         PruneReadAhead(FPath);
@@ -525,7 +525,7 @@ bool TFileSearch::WalkFolder(int parentFd, const char* name)
         } else {
             FChain.emplace_back(0, 0);
         }
-        for (const TFolderListing::TItem& item : listing.Items) {
+        for (const TFolderRead::TItem& item : listing.Items) {
             const char* name = item.Name.c_str();
             TWalkEntry entry;
             entry.IsHidden = name[0] == '.';
