@@ -4,6 +4,7 @@
 #include "EntryPipeline.h"
 #include "ExtensionFilter.h"
 #include "FileRec.h"
+#include "ProcessThreads.h"
 #include "shell/ShellNamespace.h"
 
 #include <QSet>
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,8 +20,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -233,15 +230,6 @@ TEST_F(Pipeline, AFailureOnAHelperIsRethrownAfterEveryRecordIsHandedBack)
     EXPECT_EQ(list.size(), TEntryPipeline::kBlockSize) << "the first block's records, to be freed";
 }
 
-// The threads of the process, by their kernel ids (never reused soon after a thread ends).
-QSet<int> ProcessThreads()
-{
-    QSet<int> ids;
-    for (const QString& id : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        ids.insert(id.toInt());
-    return ids;
-}
-
 TEST_F(Pipeline, ReadsAfterTheFirstStartNoThreadOfTheirOwn)
 {
     // Each read's feeder holds back its last entries until a thread other than the reading one
@@ -250,7 +238,7 @@ TEST_F(Pipeline, ReadsAfterTheFirstStartNoThreadOfTheirOwn)
     std::condition_variable made;
     QSet<int> makers;
     const auto maker = [&](TRecordDraft& draft) {
-        const int self = static_cast<int>(::gettid());
+        const int self = ThisThread();
         {
             const std::lock_guard<std::mutex> lock(mutex);
             makers.insert(self);
@@ -258,7 +246,7 @@ TEST_F(Pipeline, ReadsAfterTheFirstStartNoThreadOfTheirOwn)
         made.notify_all();
         return MakeUnlessSeventh(draft);
     };
-    const int reader = static_cast<int>(::gettid());
+    const int reader = ThisThread();
     QSet<int> threadsBefore;
     for (int read = 0; read < 2; ++read) {
         threadsBefore = ProcessThreads();
