@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -49,6 +50,74 @@ private:
     std::size_t FCount;
     std::size_t FBytes;
     TSortKey* FKeys = nullptr;
+};
+
+// The helpers of every read in the program. They are made once, when a read first has more than
+// one block, and then wait for work on a condition variable, so a read starts no thread of its
+// own. A read takes back the work no helper has started by the time it would do it itself
+// (Withdraw): a read never waits for a helper that is busy elsewhere (with a read of a folder
+// that does not answer, say), and more helpers are made while all are busy, up to kMost.
+// The pool is never freed: a helper may still be inside a read that does not answer when the
+// program ends.
+class THelperPool {
+public:
+    using TWork = std::function<void()>;
+
+    static THelperPool& Instance()
+    {
+        static THelperPool* const pool = new THelperPool;
+        return *pool;
+    }
+
+    // Queues work for the next free helper; it stays valid until it has run or is withdrawn.
+    void Post(TWork* work)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FQueue.push_back(work);
+            if (FIdle < FQueue.size() && FThreads < kMost) {
+                std::thread([this] { Serve(); }).detach();
+                ++FThreads;
+            }
+        }
+        FReady.notify_one();
+    }
+
+    // Takes back work no helper has started; false when one has.
+    bool Withdraw(TWork* work)
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        const auto at = std::find(FQueue.begin(), FQueue.end(), work);
+        if (at == FQueue.end())
+            return false;
+        FQueue.erase(at);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMost = 16;
+
+    void Serve()
+    {
+        for (;;) {
+            TWork* work = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(FMutex);
+                ++FIdle;
+                FReady.wait(lock, [this] { return !FQueue.empty(); });
+                --FIdle;
+                work = FQueue.front();
+                FQueue.pop_front();
+            }
+            (*work)();
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FReady;
+    std::deque<TWork*> FQueue;
+    std::size_t FThreads = 0; // made, all waiting or working for good
+    std::size_t FIdle = 0;
 };
 
 } // namespace
@@ -179,18 +248,35 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
             }
         }
     };
-    std::vector<std::thread> helpers;
+    // The pool's helpers take a share each; helpersBusy counts the shares posted and not yet
+    // ended or withdrawn, and Run returns only once it is zero (the shares use its locals).
     const std::size_t helperCount = std::clamp<std::size_t>(static_cast<std::size_t>(UsableProcessorCount()), 1, 4) - 1;
+    std::condition_variable helpersEnded;
+    std::size_t helpersBusy = 0; // guarded by the mutex
+    std::vector<THelperPool::TWork> shares;
+    shares.reserve(helperCount); // posted by address: never moved
     auto publish = [&](TFileRecBlock* block) {
+        bool first = false;
         {
             const std::lock_guard<std::mutex> lock(mutex);
             blocks.push_back({block, {}});
+            first = blocks.size() == 1;
+            // Helpers only for a folder with more than one block of entries.
+            if (first)
+                helpersBusy = helperCount;
         }
         ready.notify_one();
-        // Helpers only for a folder with more than one block of entries.
-        if (helpers.empty() && blocks.size() == 1)
-            for (std::size_t t = 0; t < helperCount; ++t)
-                helpers.emplace_back(consume);
+        if (first)
+            for (std::size_t t = 0; t < helperCount; ++t) {
+                shares.emplace_back([&] {
+                    consume();
+                    // Notified under the lock: Run may return as soon as it sees the count.
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    --helpersBusy;
+                    helpersEnded.notify_all();
+                });
+                THelperPool::Instance().Post(&shares.back());
+            }
     };
     // The reading thread only copies what the folder gives into the block; the helpers make the
     // records, so the one sequential step does as little as it can.
@@ -220,8 +306,15 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     }
     ready.notify_all();
     consume(); // this thread takes its share of what is left
-    for (std::thread& helper : helpers)
-        helper.join();
+    for (THelperPool::TWork& share : shares)
+        if (THelperPool::Instance().Withdraw(&share)) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            --helpersBusy;
+        }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        helpersEnded.wait(lock, [&] { return helpersBusy == 0; });
+    }
     if (failure || FStopped()) {
         // Stopped or failed: the records made go to the list unsorted.
         for (const TBlock& block : blocks)

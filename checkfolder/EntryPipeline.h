@@ -2,7 +2,8 @@
 // TEntryPipeline: turns a folder's entries into the file list's records, sorted by name, on a few
 // threads at once. Reading the folder is sequential and stays on the calling thread, which only
 // copies each entry's identifier list into a block (TFileRecBlock); helper threads (up to three,
-// and only for a folder of more than one block) make each block's records in the block's own
+// and only for a folder of more than one block; made once for the whole program, they wait for
+// the next read between reads) make each block's records in the block's own
 // array and sort the block while its records are still in their cache, and the calling thread
 // takes its share once the reading ends. The sorted blocks are then merged. Each block keeps its
 // entries in the folder's order and is written by one thread only.
@@ -12,7 +13,9 @@
 // made, so reading a folder again makes no new memory.
 //
 // Threads: Run is called on one thread (the list's worker) and returns after every helper has
-// ended. The record maker runs on the helpers and on the calling thread at the same time.
+// ended its share of the read; work no helper has started by then is taken back, so a read
+// never waits for helpers busy with another. The record maker runs on the helpers and on the calling thread at the same
+// time.
 
 #include "FileRec.h"
 #include "shell/ShellIdList.h"

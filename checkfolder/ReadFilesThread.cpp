@@ -12,6 +12,7 @@
 #include "shell/ShellNamespace.h"
 #include "shell/Volumes.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <fcntl.h>
@@ -19,6 +20,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
+#include <thread>
 
 using namespace rtl;
 
@@ -26,6 +30,52 @@ namespace {
 std::atomic<int> liveWorkers {0};
 std::function<void(TReadFilesThread*)> executeHook;
 } // namespace
+
+// The threads the workers run on. A read takes a thread that waits for one, or a new thread when
+// every one is busy (a folder that does not answer keeps its thread until it does). The threads
+// are never ended: one may be inside a read that does not answer when the program ends.
+class TReaderThreads {
+public:
+    static TReaderThreads& Instance()
+    {
+        static TReaderThreads* const threads = new TReaderThreads;
+        return *threads;
+    }
+
+    void Post(TReadFilesThread* worker)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            FQueue.push_back(worker);
+            if (FIdle < FQueue.size())
+                std::thread([this] { Serve(); }).detach();
+        }
+        FReady.notify_one();
+    }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            TReadFilesThread* worker = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(FMutex);
+                ++FIdle;
+                FReady.wait(lock, [this] { return !FQueue.empty(); });
+                --FIdle;
+                worker = FQueue.front();
+                FQueue.pop_front();
+            }
+            worker->Run();
+            worker->Release(); // the last touch: the list may free it from here on
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FReady;
+    std::deque<TReadFilesThread*> FQueue;
+    std::size_t FIdle = 0; // threads waiting for a read; the queue's are not yet taken
+};
 
 TReadFilesThread::TReadFilesThread(TReadRequest request)
     : FRequest(std::move(request))
@@ -39,8 +89,58 @@ TReadFilesThread::TReadFilesThread(TReadRequest request)
 
 TReadFilesThread::~TReadFilesThread()
 {
-    wait();
+    Wait();
     liveWorkers.fetch_sub(1);
+}
+
+void TReadFilesThread::Start()
+{
+    {
+        const std::lock_guard<std::mutex> lock(FReleaseMutex);
+        if (FStarted)
+            return;
+        FStarted = true;
+    }
+    TReaderThreads::Instance().Post(this);
+}
+
+bool TReadFilesThread::Wait(QDeadlineTimer deadline)
+{
+    std::unique_lock<std::mutex> lock(FReleaseMutex);
+    const auto released = [this] { return !FStarted || FReleased; };
+    if (deadline.isForever()) {
+        FReleasedChanged.wait(lock, released);
+        return true;
+    }
+    return FReleasedChanged.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(), released);
+}
+
+bool TReadFilesThread::Abandon()
+{
+    const std::lock_guard<std::mutex> lock(FReleaseMutex);
+    if (FReleased)
+        return false;
+    FAbandoned = true;
+    return true;
+}
+
+void TReadFilesThread::Release()
+{
+    bool abandoned = false;
+    {
+        // Notified under the lock: a waiter may free this worker as soon as it sees the flag.
+        const std::lock_guard<std::mutex> lock(FReleaseMutex);
+        FReleased = true;
+        abandoned = FAbandoned;
+        FReleasedChanged.notify_all();
+    }
+    // Nobody else frees an abandoned worker; it is freed on the application's thread, where it
+    // was made, whether its list is still there or not.
+    if (abandoned) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [this] { delete this; }, Qt::QueuedConnection);
+    }
 }
 
 void TReadFilesThread::TakeShown(TFileRecList& list, TFileRecBlocks& blocks)
@@ -85,7 +185,7 @@ void TReadFilesThread::SetExecuteHook(std::function<void(TReadFilesThread*)> hoo
     executeHook = std::move(hook);
 }
 
-void TReadFilesThread::run()
+void TReadFilesThread::Run()
 {
     try {
         Execute();

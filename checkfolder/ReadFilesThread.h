@@ -19,9 +19,13 @@
 // a bounded time for it to end; a read stopped before its records were taken keeps its blocks
 // until the list takes them back (TakeBlocks) once the worker has ended.
 //
-// The list owns the worker (no free on terminate) and frees it only after it ended; a worker
-// that does not react in time is left to free itself when it ends (with the blocks it may still
-// write into, Adopt).
+// The list owns the worker and frees it only after it ended; a worker that does not react in
+// time is left to free itself when it ends (Abandon; with the blocks it may still write into,
+// Adopt).
+//
+// A worker runs on one of the program's reader threads: they are made as needed and then wait
+// for the next read on a condition variable, so a read starts no thread of its own. A worker that
+// does not end (a folder that does not answer) keeps its thread; the next read takes another.
 
 #include "CheckStates.h"
 #include "EntryPipeline.h"
@@ -31,15 +35,18 @@
 #include "shell/ShellIdList.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // What a read needs, copied on the window thread when the read starts.
@@ -63,18 +70,28 @@ struct TReadRequest {
     TFileRecList spareList;
 };
 
-class TReadFilesThread : public QThread {
+class TReadFilesThread : public QObject {
     Q_OBJECT
 public:
-    // Started (start()) by the list once it has connected the signals.
+    // Started (Start) by the list once it has connected the signals.
     explicit TReadFilesThread(TReadRequest request);
+    // Waits for the worker's thread to let go of it (a started worker is freed once it ended).
     ~TReadFilesThread() override;
 
+    // Runs the read on a reader thread; once only.
+    void Start();
+    // Waits until the worker's thread has let go of it (true), or until the deadline (false).
+    // A worker never started has nothing to wait for.
+    bool Wait(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // For a worker that did not end in time: it frees itself once it ends (queued to the
+    // application's thread). False when it has ended meanwhile: the caller frees it.
+    bool Abandon();
+
     // Asks the worker to stop; it looks at the request between entries.
-    void Terminate() { requestInterruption(); }
-    bool Terminated() const { return isInterruptionRequested(); }
+    void Terminate() { FTerminated.store(true, std::memory_order_relaxed); }
+    bool Terminated() const { return FTerminated.load(std::memory_order_relaxed); }
     // Set as the worker's very last step (read with acquire: everything it wrote before is
-    // seen); a worker that wait() reports ended has set it.
+    // seen); a worker that Wait reports ended has set it.
     bool Done() const { return FDone.load(std::memory_order_acquire); }
     const QString& FolderPath() const { return FRequest.folderPath; }
     bool ViewList() const { return FRequest.viewList; }
@@ -112,12 +129,16 @@ signals:
     void Ended();
 
 protected:
-    void run() override;
+    // The read, on the reader thread: Execute, then DoTerminate also after a failure in it.
+    void Run();
     virtual void Execute();
     // After Execute, also after a failure in it: the default cursor, then the end.
     virtual void DoTerminate();
 
 private:
+    friend class TReaderThreads;
+    // The reader thread's last touch: the worker is let go of (and freed, when abandoned).
+    void Release();
     void ShowFiles(TFileRecList& list);
     // Frees the spare blocks this read did not fill (a larger folder's, read before).
     void FreeSpareBlocks();
@@ -139,6 +160,13 @@ private:
     TFileRecBlocks FShownBlocks;
     std::atomic<bool> FShownReady {false};
     std::atomic<bool> FDone {false};
+    std::atomic<bool> FTerminated {false};
+    // The worker's thread lets go of it: guarded by FReleaseMutex.
+    std::mutex FReleaseMutex;
+    std::condition_variable FReleasedChanged;
+    bool FStarted = false;
+    bool FReleased = false;
+    bool FAbandoned = false;
     TFileRecBlocks FAdopted; // blocks of records this worker may write into, freed with it
     std::atomic<int> FFirstScreen;
     QHash<QByteArray, int> FIconOfSuffix; // a plain file's icon by its lower-case suffix

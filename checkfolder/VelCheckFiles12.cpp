@@ -23,9 +23,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
-#include <QThread>
 
 #include <algorithm>
 
@@ -292,7 +290,7 @@ void TVelCheckFiles::StartWorker(int folderState)
         if (IsCurrent(ticket))
             FThreadDone = true;
     });
-    worker->start();
+    worker->Start();
 }
 
 void TVelCheckFiles::TakeShown(qint64 largestKB)
@@ -317,11 +315,9 @@ void TVelCheckFiles::StopReading()
     if (!FReadCompleted)
         FReadPath.clear();
     worker->Terminate();
-    if (worker->isRunning())
-        worker->setPriority(QThread::HighPriority);
     // The worker waits for nothing of this thread: it ends as soon as it sees the request. Its
     // done flag, set last, makes what it wrote visible here.
-    if (!worker->wait(QDeadlineTimer(FStopTimeout)) || !worker->Done()) {
+    if (!worker->Wait(QDeadlineTimer(FStopTimeout)) || !worker->Done()) {
         // It does not react (a folder on a network that does not answer, say). It frees itself
         // when it ends, with the records it may still be filling in: the list lets go of them.
         worker->Adopt(std::move(FBlocks));
@@ -331,12 +327,8 @@ void TVelCheckFiles::StopReading()
         FFilesReady = false;
         SetItemCount(0);
         // Freed on this thread when it has ended, whether the list is still there or not.
-        connect(worker, &QThread::finished, QCoreApplication::instance(), [ended = QPointer<TReadFilesThread>(worker)] {
-            if (ended && ended->wait() && ended->Done())
-                delete ended.data();
-        });
-        if (worker->isFinished() && worker->Done())
-            delete worker; // it ended in between: the queued free then finds nothing
+        if (!worker->Abandon())
+            delete worker; // it ended in between
         SetScreenCursor(crDefault);
         throw ExceptionThread(QStringLiteral("Can't terminate \"ReadFilesThread\" !"));
     }

@@ -4,10 +4,12 @@
 
 #include "EntryPipeline.h"
 #include "FilesFixture.h"
+#include "ProcessThreads.h"
 #include "shell/ShellNamespace.h"
 
 #include <QAbstractItemDelegate>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSemaphore>
@@ -279,6 +281,22 @@ TEST_F(FilesReading, StoppingAWorkerThatDoesNotReactRaisesAfterTheStopTimeAndLea
     EXPECT_EQ(Names(), QStringList({"x.txt"}));
 }
 
+TEST_F(FilesReading, AReadAfterTheFirstRunsOnAThreadThatWaitedForIt)
+{
+    const QString dir = box.mkdir("disk/again");
+    box.write("disk/again/a.txt");
+    Read(dir);
+    const QSet<int> before = ProcessThreads();
+    std::atomic<int> reader = 0;
+    TReadFilesThread::SetExecuteHook([&](TReadFilesThread*) { reader = ThisThread(); });
+    list->RereadFolder();
+    TReadFilesThread::SetExecuteHook(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return list->ThreadDone(); }));
+    EXPECT_EQ(Names(), QStringList({"a.txt"}));
+    EXPECT_NE(reader.load(), ThisThread());
+    EXPECT_TRUE(before.contains(reader.load())) << "a thread was made for the second read";
+}
+
 TEST_F(FilesReading, TheWorkerEndsWithoutTheWindowThreadAndAStoppedReadsPostsAreDropped)
 {
     const QString one = box.mkdir("disk/post/one");
@@ -296,7 +314,7 @@ TEST_F(FilesReading, TheWorkerEndsWithoutTheWindowThreadAndAStoppedReadsPostsAre
     for (int i = 0; i < 10000 && !started; ++i)
         QThread::usleep(1000);
     ASSERT_NE(started.load(), nullptr);
-    ASSERT_TRUE(started.load()->wait(10000)) << "the worker waited for the window thread";
+    ASSERT_TRUE(started.load()->Wait(QDeadlineTimer(10000))) << "the worker waited for the window thread";
     EXPECT_FALSE(list->ThreadDone()) << "its end is not taken in before its posts";
     EXPECT_FALSE(list->FilesReady());
     // A new request stops it; what it posted is not taken in.

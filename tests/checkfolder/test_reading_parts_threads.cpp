@@ -4,6 +4,7 @@
 #include "EntryPipeline.h"
 #include "ExtensionFilter.h"
 #include "FileRec.h"
+#include "ProcessThreads.h"
 #include "shell/ShellNamespace.h"
 
 #include <QSet>
@@ -13,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -224,6 +228,51 @@ TEST_F(Pipeline, AFailureOnAHelperIsRethrownAfterEveryRecordIsHandedBack)
                      list),
         std::runtime_error);
     EXPECT_EQ(list.size(), TEntryPipeline::kBlockSize) << "the first block's records, to be freed";
+}
+
+TEST_F(Pipeline, ReadsAfterTheFirstStartNoThreadOfTheirOwn)
+{
+    // Each read's feeder holds back its last entries until a thread other than the reading one
+    // has made records (a bounded wait), so the helpers surely take part.
+    std::mutex mutex;
+    std::condition_variable made;
+    QSet<int> makers;
+    const auto maker = [&](TRecordDraft& draft) {
+        const int self = ThisThread();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            makers.insert(self);
+        }
+        made.notify_all();
+        return MakeUnlessSeventh(draft);
+    };
+    const int reader = ThisThread();
+    QSet<int> threadsBefore;
+    for (int read = 0; read < 2; ++read) {
+        threadsBefore = ProcessThreads();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            makers.clear();
+        }
+        FakeFolder folder(names);
+        TEntryPipeline pipeline(maker, TSortKeyLess(0, true), [] { return false; });
+        TFileRecList list;
+        ASSERT_TRUE(pipeline.Run(
+            [&](TShellItemView& v) {
+                if (folder.Given() == 3 * TEntryPipeline::kBlockSize) {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    made.wait_for(lock, std::chrono::seconds(10),
+                        [&] { return makers.size() > (makers.contains(reader) ? 1 : 0); });
+                }
+                return folder.Next(v);
+            },
+            list));
+        EXPECT_EQ(NamesOf(list), kept);
+    }
+    makers.remove(reader);
+    ASSERT_FALSE(makers.isEmpty()) << "helpers made records";
+    for (const int helper : makers)
+        EXPECT_TRUE(threadsBefore.contains(helper)) << "helper " << helper << " was made for the second read";
 }
 
 } // namespace
