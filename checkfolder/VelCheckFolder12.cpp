@@ -475,8 +475,25 @@ TStringList& TVelCheckFolder::CheckedFolderList()
 {
     // A folder shown under two branches is walked twice; the list keeps one line of it, and of
     // every folder below it.
-    FCheckedFolderList.Assign(CheckedFolderLines(TopmostCheckedPaths()));
+    TakeFolderLines(CheckedFolderLines(TopmostCheckedPaths()));
     return FCheckedFolderList;
+}
+
+void TVelCheckFolder::TakeFolderLines(const QStringList& sortedLines)
+{
+    // The walk's lines come sorted as paths are, which is the list's own order when it is kept as
+    // the tree keeps it (sorted, letter case telling folders apart, one line per folder): then a
+    // folder reached twice is two equal neighbours, and the list takes the rest as they are,
+    // instead of looking for each line's place (a collation per step: seconds at 200,000
+    // folders, with the window waiting). A list its user set up otherwise takes them line by line.
+    if (!FCheckedFolderList.Sorted() || !FCheckedFolderList.CaseSensitive()
+        || FCheckedFolderList.Duplicates() != TDuplicates::dupIgnore) {
+        FCheckedFolderList.Assign(sortedLines);
+        return;
+    }
+    QStringList lines = sortedLines;
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    FCheckedFolderList.AssignSorted(lines);
 }
 
 void TVelCheckFolder::StartCheckedFolderList()
@@ -530,7 +547,7 @@ void TVelCheckFolder::WalkEnded(const TCheckedFolderWalk* walk)
     FWalk.reset();
     FWalkProgressTimer->stop();
     ReportWalkProgressOf(*ended);
-    FCheckedFolderList.Assign(ended->lines);
+    TakeFolderLines(ended->lines);
     if (FOnListDone)
         FOnListDone(true);
 }

@@ -414,6 +414,7 @@ private:
     TTreeNode* ComputerNode() const;
     QStringList TopmostCheckedPaths() const;
     void WalkEnded(const TCheckedFolderWalk* walk);
+    void TakeFolderLines(const QStringList& sortedLines);
     void ReportWalkProgress();
     void ReportWalkProgressOf(const TCheckedFolderWalk& walk);
 
