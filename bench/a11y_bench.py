@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Big lists with the accessibility bridge on, against the same runs with it off.
 
-    bench/a11y_bench.py [--rounds N] [--build DIR] [--files FOLDER] [--folders TREE]
+    bench/a11y_bench.py [--rounds N] [--build DIR] [--files FOLDER] [--folders TREE] [--before BIN]
 
 --files FOLDER  picsift started in FOLDER (e.g. 200,000 pictures) with SUITE_BENCH_EXIT=page-filled:
                 the whole process, until every cell of its first page is painted
@@ -11,6 +11,7 @@
                 reports the time from the start of its walk to the end of the repaint that shows
                 the filled list, the longest stretch its thread answered no event, and its
                 longest repaint (checkfolder/demo/FolderListBench.h), then ends
+--before BIN    another TestVelCheckFolder (an earlier build) run in the same turns on TREE
 Either case may be left out. Everything runs on a private Xvfb with a session bus and a real
 AT-SPI bus, as tests/e2e do.
 
@@ -205,10 +206,10 @@ class Bench:
         return {"ms": ms, "cpu_ms": (usage.ru_utime + usage.ru_stime) * 1000, "peak_mb": usage.ru_maxrss / 1024,
                 "heard": heard}
 
-    def folder_list(self, tree, bridge):
+    def folder_list(self, tree, bridge, binary=None):
         work = self.scratch / "work"
         work.mkdir(exist_ok=True)
-        child = self.spawn([f"{self.build}/checkfolder/demo/TestVelCheckFolder", tree],
+        child = self.spawn([binary or f"{self.build}/checkfolder/demo/TestVelCheckFolder", tree],
                            self.env(bridge, "folder-list"), work)
         reader = self.start_reader(child.pid) if bridge else None
         env = self.desktop.env
@@ -247,6 +248,7 @@ def main():
     parser.add_argument("--build", default=str(HERE.parent / "build"))
     parser.add_argument("--files")
     parser.add_argument("--folders")
+    parser.add_argument("--before")
     parser.add_argument("--reader", type=int, help=argparse.SUPPRESS)
     parser.add_argument("--reader-out", help=argparse.SUPPRESS)
     args = parser.parse_args()
@@ -275,13 +277,16 @@ def main():
                     runs[("files", key)] = bench.picsift(os.path.abspath(args.files), bridge)
                 if args.folders:
                     runs[("folders", key)] = bench.folder_list(os.path.abspath(args.folders), bridge)
+                if args.folders and args.before:
+                    runs[("before", key)] = bench.folder_list(os.path.abspath(args.folders), bridge,
+                                                              os.path.abspath(args.before))
             loads.append(load())
             print(f"turn {turn}{' (warm-up)' if turn == 0 else ''}, load {loads[-1]:.1f}: "
                   + "; ".join(f"{c} {k} {r.get('ms', r.get('filled_ms', 0)):.0f} ms" for (c, k), r in runs.items()),
                   flush=True)
             for (case, key), r in runs.items():
-                if case == "folders" and key != "walk":
-                    print(f"  folders {key}: " + " ".join(f"{k}={v:g}" for k, v in r.items()
+                if case in ("folders", "before") and key != "walk":
+                    print(f"  {case} {key}: " + " ".join(f"{k}={v:g}" for k, v in r.items()
                                                             if isinstance(v, float)), flush=True)
             if turn:
                 for key, r in runs.items():
@@ -325,6 +330,15 @@ def main():
             print(f"  bridge {key}: longest stretch without an answered event {wait:.0f} ms (of "
                   f"{min(r['pings'] for r in rs):.0f}+ answered), longest repaint {paint:.0f} ms (of "
                   f"{min(r['paints'] for r in rs):.0f}+); worst of the runs; peak {max(r['peak_mb'] for r in rs):.0f} MB")
+        if args.before:
+            b_off, b_on = med(("before", "off"), "filled_ms"), med(("before", "on"), "filled_ms")
+            print(f"  before: filled and painted {b_off:.0f} ms without the bridge ({b_off / walk:.2f}x the walk), "
+                  f"{b_on:.0f} ms with it ({b_on / b_off:.2f}x); longest stretch without an answered event "
+                  f"{max(r['longest_wait_ms'] for r in results[('before', 'off')]):.0f} / "
+                  f"{max(r['longest_wait_ms'] for r in results[('before', 'on')]):.0f} ms, longest repaint "
+                  f"{max(r['longest_paint_ms'] for r in results[('before', 'off')]):.0f} / "
+                  f"{max(r['longest_paint_ms'] for r in results[('before', 'on')]):.0f} ms, peak "
+                  f"{max(r['peak_mb'] for r in results[('before', 'off')]):.0f} MB (off / on)")
         last = results[("folders", "on")][-1]["heard"]
         print(f"  the reader: longest read {max(r['heard'].get('longest_read_ms', 0) for r in results[('folders', 'on')]):.0f}"
               f" ms; last run heard {last.get('events', 0)} events, read {last.get('read')}, focus {last.get('focused')}")
