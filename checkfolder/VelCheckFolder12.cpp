@@ -27,6 +27,7 @@ using namespace rtl;
 // One walk of the list of checked folders: the values it took in, its worker, its result.
 struct TCheckedFolderWalk {
     QStringList topmost; // set before the worker starts
+    bool dropRepeated = false; // likewise: the list keeps one line of each folder
     TFolderWalkControl control;
     // The worker's until it was joined; the tree reads them only after that.
     QStringList lines;
@@ -35,6 +36,17 @@ struct TCheckedFolderWalk {
 };
 
 namespace {
+
+// Drops the later of equal neighbours of sorted lines: a folder reached twice (shown under two
+// branches) keeps one line. Lines without repeats are left as they are, not copied.
+void DropRepeatedLines(QStringList& lines)
+{
+    const auto repeat = std::adjacent_find(lines.cbegin(), lines.cend());
+    if (repeat == lines.cend())
+        return;
+    const qsizetype first = repeat - lines.cbegin();
+    lines.erase(std::unique(lines.begin() + first, lines.end()), lines.end());
+}
 
 // Sets a flag for the life of a scope and puts back what it was.
 class TFlagScope {
@@ -475,8 +487,30 @@ TStringList& TVelCheckFolder::CheckedFolderList()
 {
     // A folder shown under two branches is walked twice; the list keeps one line of it, and of
     // every folder below it.
-    FCheckedFolderList.Assign(CheckedFolderLines(TopmostCheckedPaths()));
+    QStringList lines = CheckedFolderLines(TopmostCheckedPaths());
+    if (KeepsOneLinePerFolder())
+        DropRepeatedLines(lines);
+    TakeFolderLines(lines);
     return FCheckedFolderList;
+}
+
+bool TVelCheckFolder::KeepsOneLinePerFolder() const
+{
+    return FCheckedFolderList.Sorted() && FCheckedFolderList.CaseSensitive()
+        && FCheckedFolderList.Duplicates() == TDuplicates::dupIgnore;
+}
+
+void TVelCheckFolder::TakeFolderLines(const QStringList& lines)
+{
+    // The walk's lines come sorted as paths are, which is the list's own order when it is kept as
+    // the tree keeps it (sorted, letter case telling folders apart, one line per folder), and
+    // with their repeats dropped: then the list takes them as they are, shared, instead of
+    // looking for each line's place (a collation per step: seconds at 200,000 folders, with the
+    // window waiting). A list its user set up otherwise takes them line by line.
+    if (KeepsOneLinePerFolder())
+        FCheckedFolderList.AssignSorted(lines);
+    else
+        FCheckedFolderList.Assign(lines);
 }
 
 void TVelCheckFolder::StartCheckedFolderList()
@@ -487,9 +521,12 @@ void TVelCheckFolder::StartCheckedFolderList()
     }
     auto walk = std::make_shared<TCheckedFolderWalk>();
     walk->topmost = TopmostCheckedPaths();
+    walk->dropRepeated = KeepsOneLinePerFolder();
     TCheckedFolderWalk* raw = walk.get();
     walk->thread.reset(QThread::create([this, raw] {
         raw->completed = CheckedFolderLines(raw->topmost, raw->lines, raw->control);
+        if (raw->completed && raw->dropRepeated)
+            DropRepeatedLines(raw->lines);
         // The worker's last step; the tree joins it before it reads the result, and waits for
         // it before it goes, so the tree is there to take this.
         QMetaObject::invokeMethod(
@@ -530,7 +567,10 @@ void TVelCheckFolder::WalkEnded(const TCheckedFolderWalk* walk)
     FWalk.reset();
     FWalkProgressTimer->stop();
     ReportWalkProgressOf(*ended);
-    FCheckedFolderList.Assign(ended->lines);
+    if (ended->dropRepeated == KeepsOneLinePerFolder())
+        TakeFolderLines(ended->lines);
+    else
+        FCheckedFolderList.Assign(ended->lines); // set up otherwise meanwhile: line by line
     if (FOnListDone)
         FOnListDone(true);
 }

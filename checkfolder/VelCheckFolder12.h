@@ -414,6 +414,10 @@ private:
     TTreeNode* ComputerNode() const;
     QStringList TopmostCheckedPaths() const;
     void WalkEnded(const TCheckedFolderWalk* walk);
+    // The list is kept as the tree sets it up: sorted, case-sensitive, one line per folder.
+    bool KeepsOneLinePerFolder() const;
+    // Sorted lines of a walk into the list (their repeats dropped when KeepsOneLinePerFolder).
+    void TakeFolderLines(const QStringList& lines);
     void ReportWalkProgress();
     void ReportWalkProgressOf(const TCheckedFolderWalk& walk);
 

@@ -5,6 +5,7 @@
 #include "UnsavedChecks.h"
 #include "VelCheckFolder12.h"
 #include "app/Dialogs.h"
+#include "app/FileNameModel.h"
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 
@@ -13,7 +14,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -151,9 +152,13 @@ void TForm1::CreateCheckFolder()
 
 void TForm1::CreateFolderListBox()
 {
-    FolderListBox = new QListWidget(Splitter1);
+    FolderListBox = new QListView(Splitter1);
     FolderListBox->setObjectName(QStringLiteral("FolderListBox"));
     FolderListBox->setAccessibleName(QStringLiteral("Checked folders"));
+    FolderLines = new TFileNameModel(FolderListBox);
+    FolderListBox->setModel(FolderLines);
+    // Every line is one line of text: the view lays out 200,000 of them without measuring each.
+    FolderListBox->setUniformItemSizes(true);
     // The button face, as the window's own background, behind the lines too.
     QPalette palette = FolderListBox->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
@@ -190,7 +195,7 @@ void TForm1::mnuSaveCheckesClick()
 
 void TForm1::mnuLoadCheckesFromDiskClick()
 {
-    FolderListBox->clear();
+    FolderLines->SetNames({});
     OpenDialog1.InitialDir = SelectionDir;
     OpenDialog1.DefaultExt = QStringLiteral("vsl");
     OpenDialog1.Filter = QStringLiteral("Tidewell-Selection (*.vsl)");
@@ -216,7 +221,7 @@ void TForm1::mnuShowDirectoryClick()
 
 void TForm1::mnuCreateListClick()
 {
-    FolderListBox->clear();
+    FolderLines->SetNames({});
     FolderListBox->repaint();
     // The hourglass for as long as the walk runs; FolderListDone puts the default back.
     SetScreenCursor(crHourGlass);
@@ -243,14 +248,15 @@ void TForm1::FolderListDone(bool completed)
         return;
     }
     TStringList& list = CheckFolder->LastCheckedFolderList();
-    list.Sort();
-    FolderListBox->addItems(list.Lines());
-    SetPanelText(1, QStringLiteral(" SUM = ") + QString::number(FolderListBox->count()));
+    if (!list.Sorted()) // the tree keeps it sorted; sorting it again would cost a collation per step
+        list.Sort();
+    FolderLines->SetNames(list.Lines());
+    SetPanelText(1, QStringLiteral(" SUM = ") + QString::number(FolderLines->rowCount()));
 }
 
 void TForm1::Reset1Click()
 {
     CheckFolder->ResetChecks();
     SetPanelText(1, QStringLiteral(" "));
-    FolderListBox->clear();
+    FolderLines->SetNames({});
 }

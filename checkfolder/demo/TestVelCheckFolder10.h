@@ -15,10 +15,11 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QSplitter;
 class QStatusBar;
+class TFileNameModel;
 class TVelCheckFolder;
 
 // The folder the program started in (its current folder when the window was made): both
@@ -49,7 +50,10 @@ public:
     QAction* Reset1 = nullptr;
     // Made by FormCreate, owned by the window.
     TVelCheckFolder* CheckFolder = nullptr;
-    QListWidget* FolderListBox = nullptr;
+    QListView* FolderListBox = nullptr;
+    // The list box's lines: a view over the folder list, not an item per line, so 200,000
+    // folders are shown at once and cost nothing per line until one is painted or read.
+    TFileNameModel* FolderLines = nullptr;
 
     // Text and width of a status bar panel (0 or 1).
     QString PanelText(int panel) const;

@@ -2,6 +2,7 @@
 // count, list and reset the checked folders. A folder named on the command line is shown in the
 // tree.
 #include "FolderArgument.h"
+#include "FolderListBench.h"
 #include "TestVelCheckFolder10.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     app.SetTitle(QStringLiteral("TestVelCheckFolder"));
     QGuiApplication::setDesktopFileName(QStringLiteral(SUITE_APP_ID_PREFIX "TestVelCheckFolder"));
     TForm1 form;
+    WatchForFolderListBench(form);
     form.show();
     if (!commandLine.Positional().isEmpty())
         // Asked of the file system on a thread of its own: a share that no longer answers leaves

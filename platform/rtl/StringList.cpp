@@ -91,6 +91,12 @@ void TStringList::Assign(const QStringList& lines)
         Add(s);
 }
 
+void TStringList::AssignSorted(const QStringList& lines)
+{
+    FList = lines;
+    Changed();
+}
+
 int TStringList::IndexOf(const QString& s) const
 {
     if (FSorted) {

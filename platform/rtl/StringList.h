@@ -43,6 +43,11 @@ public:
     void AddStrings(const QStringList& lines);
     void Assign(const TStringList& other);
     void Assign(const QStringList& lines);
+    // Replaces the lines with lines already in the list's order, without comparing any: the
+    // caller's sort made them so (for a sorted list, in Compare's order and, with dupIgnore or
+    // dupError, without lines Compare calls equal). Notifies once. Taking a large sorted list
+    // this way costs no comparison at all.
+    void AssignSorted(const QStringList& lines);
 
     // Index of the line equal to s (by the list's case rule), or -1.
     int IndexOf(const QString& s) const;

@@ -10,7 +10,7 @@
 #include "VelCheckFolder12.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,10 +44,12 @@ protected:
     QStringList ListLines() const
     {
         QStringList out;
-        for (int i = 0; i < form->FolderListBox->count(); ++i)
-            out << form->FolderListBox->item(i)->text();
+        const QAbstractItemModel* lines = form->FolderListBox->model();
+        for (int i = 0; i < lines->rowCount(); ++i)
+            out << lines->index(i, 0).data().toString();
         return out;
     }
+    int ListCount() const { return form->FolderListBox->model()->rowCount(); }
 
     CurrentDirGuard dirGuard;
     DialogDouble dialogs;

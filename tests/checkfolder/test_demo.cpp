@@ -12,9 +12,9 @@
 #include "app/Screen.h"
 #include "rtl/SysUtils.h"
 
+#include "app/FileNameModel.h"
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -69,7 +69,7 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
 {
     tree->ExpandToPath(disk, false);
     tree->ToggleCheck(Node(disk + "/B"));
-    form->FolderListBox->addItem("old line");
+    form->FolderLines->SetNames({"old line"});
     form->mnuLoadCheckesFromDisk->trigger(); // no answer queued: cancelled
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const DialogDouble::FileRequest& r = dialogs.fileRequests[0];
@@ -77,7 +77,7 @@ TEST_F(Demo, CancelledLoadStillEmptiesTheListAndShowsTheCount)
     EXPECT_EQ(r.InitialDir, SelectionDir);
     EXPECT_EQ(r.Filter, "Tidewell-Selection (*.vsl)");
     EXPECT_EQ(r.DefaultExt, "vsl");
-    EXPECT_EQ(form->FolderListBox->count(), 0);
+    EXPECT_EQ(ListCount(), 0);
     EXPECT_EQ(form->PanelText(1), " Checked Folder(recursiv) = 1");
     EXPECT_EQ(Node(disk + "/B")->StateIndex(), csChecked) << "a cancelled load changes no check";
 }
@@ -87,7 +87,7 @@ TEST_F(Demo, CountListAndResetShowTheirResults)
     form->mnuCreateList->trigger();
     WaitFor([&] { return form->PanelText(1) == QString(" SUM = 0"); });
     ASSERT_EQ(form->PanelText(1), QString(" SUM = 0"));
-    EXPECT_EQ(form->FolderListBox->count(), 0);
+    EXPECT_EQ(ListCount(), 0);
 
     tree->ExpandToPath(disk, false);
     tree->ToggleCheck(Node(disk + "/A"));
@@ -102,7 +102,7 @@ TEST_F(Demo, CountListAndResetShowTheirResults)
 
     form->Reset1->trigger();
     EXPECT_EQ(form->PanelText(1), " ");
-    EXPECT_EQ(form->FolderListBox->count(), 0);
+    EXPECT_EQ(ListCount(), 0);
     form->mnuCountFoldesChecked->trigger();
     EXPECT_EQ(form->PanelText(1), " Folder checked: 0");
 }

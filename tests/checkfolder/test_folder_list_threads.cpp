@@ -14,12 +14,13 @@
 
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 #include <thread>
+
+using namespace rtl;
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(FolderListWalk, TheWindowAnswersWhileTheWalkRunsAndTheResultMatchesTheSyn
     form->mnuCreateList->trigger();
     // Back at once: nothing shown yet, the hourglass up and Cancel offered.
     EXPECT_TRUE(tree->CheckedFolderListRunning());
-    EXPECT_EQ(form->FolderListBox->count(), 0);
+    EXPECT_EQ(ListCount(), 0);
     EXPECT_EQ(ScreenCursor(), crHourGlass);
     EXPECT_TRUE(form->mnuCancelList->isEnabled());
     tick.start();
@@ -84,6 +85,27 @@ TEST_F(FolderListWalk, TheWindowAnswersWhileTheWalkRunsAndTheResultMatchesTheSyn
     EXPECT_TRUE(shown.contains(big + "/*.*"));
     EXPECT_TRUE(shown.contains(big + "/t19/m0/l9/*.*"));
     EXPECT_EQ(shown, tree->CheckedFolderList().Lines()) << "the same list as the synchronous reading";
+    // One line of text each: the view lays out a list of any length without measuring each line.
+    EXPECT_TRUE(form->FolderListBox->uniformItemSizes());
+}
+
+TEST_F(FolderListWalk, TheListTakesTheWalksOrderAndStillFindsEachLine)
+{
+    // Names that sort differently by code unit, ignoring case and by the locale, side by side.
+    for (const char* name : {"b", "B", "a", "_x", "Z9", "z10", "\u00e9t\u00e9", "ete", "Eta"})
+        ASSERT_TRUE(QDir().mkpath(big + "/t0/" + QString::fromUtf8(name)));
+    int done = 0;
+    tree->SetOnCheckedFolderListDone([&](bool) { ++done; });
+    tree->StartCheckedFolderList();
+    WaitFor([&] { return done == 1; }, 60000);
+    ASSERT_EQ(done, 1);
+    const TStringList& list = tree->LastCheckedFolderList();
+    ASSERT_EQ(list.Count(), kBigFolders + 9);
+    // The list is searched by halves: every line is found where it is, and nothing is found twice.
+    for (int i = 0; i < list.Count(); ++i)
+        ASSERT_EQ(list.IndexOf(list[i]), i) << list[i].toStdString();
+    for (int i = 1; i < list.Count(); ++i)
+        ASSERT_NE(list[i - 1], list[i]);
 }
 
 TEST_F(FolderListWalk, ProgressIsReportedAndEndsAtTheNumberFound)
@@ -122,7 +144,7 @@ TEST_F(FolderListWalk, CancelOrEscapeDropsTheResultAndSaysSo)
         EXPECT_FALSE(form->mnuCancelList->isEnabled());
         // Time for the worker to end: whatever it found never shows.
         QTest::qWait(300);
-        EXPECT_EQ(form->FolderListBox->count(), 0);
+        EXPECT_EQ(ListCount(), 0);
         EXPECT_EQ(form->PanelText(1), " Folder list cancelled");
         EXPECT_EQ(tree->LastCheckedFolderList().Count(), 0);
     }

@@ -5,7 +5,9 @@ A `Desktop` starts its own Xvfb, session bus and accessibility bus, so tests nev
 user's desktop and can run side by side. Programs started with `Desktop.launch` get Qt's
 accessibility bridge switched on; tests then find controls by accessible name and role, read
 their text, value and states, press them through their AT-SPI action or click them with the
-real pointer (xdotool) at their screen extents, and read pixels from screenshots.
+real pointer (xdotool) at their screen extents, and read pixels from screenshots. A search
+does not go through the rows of lists, tables and trees it passes (ask the view itself for its
+rows), so it costs the same beside a list of a million lines as beside an empty one.
 
 Every wait is bounded and fails with a message that says what was awaited; `main` takes a
 screenshot and dumps the accessible tree of each program when a test fails.
@@ -136,6 +138,12 @@ class Screenshot:
 
 WHITE = (255, 255, 255)
 
+# Roles of item views: their children are rows or cells, as many as the view has lines.
+ITEM_VIEW_ROLES = frozenset({"list", "list box", "table", "tree", "tree table"})
+
+# A failure report lists at most this many rows of an item view.
+DUMPED_ROWS = 200
+
 
 class Control:
     """One object on the accessibility bus: a window, a control, a cell."""
@@ -211,23 +219,36 @@ class Control:
         e = self.acc.get_extents(Atspi.CoordType.SCREEN)
         return Rect(e.x, e.y, e.width, e.height)
 
+    # The number of objects children() has handed out, all controls together: what a search
+    # cost in round trips to the program.
+    children_read = 0
+
     def children(self):
-        kids = (self.acc.get_child_at_index(i) for i in range(self.acc.get_child_count()))
+        kids = [self.acc.get_child_at_index(i) for i in range(self.acc.get_child_count())]
+        Control.children_read += len(kids)
         return [Control(k) for k in kids if k is not None]  # None: gone since it was counted
 
-    def descendants(self):
-        """Every object below this one, depth first, in the program's child order."""
+    def descendants(self, into_views=False):
+        """Every object below this one, depth first, in the program's child order. The rows and
+        cells of an item view (a list, table or tree) below this one are left out unless
+        into_views: a view can hold hundreds of thousands of them, and a screen reader does not
+        read them all either. The rows of this object itself are always searched: ask the view."""
         try:
             kids = self.children()
         except Exception:
             return  # vanished meanwhile
         for kid in kids:
             yield kid
-            yield from kid.descendants()
+            try:
+                skip = not into_views and kid.role in ITEM_VIEW_ROLES
+            except Exception:
+                continue  # vanished meanwhile
+            if not skip:
+                yield from kid.descendants(into_views)
 
-    def find_all(self, name=None, role=None, showing=None):
+    def find_all(self, name=None, role=None, showing=None, into_views=False):
         found = []
-        for c in self.descendants():
+        for c in self.descendants(into_views):
             try:
                 if name is not None and c.name != name:
                     continue
@@ -240,24 +261,24 @@ class Control:
             found.append(c)
         return found
 
-    def find(self, name, role=None, timeout=5, showing=None):
+    def find(self, name, role=None, timeout=5, showing=None, into_views=False):
         """The one descendant with this accessible name (and role, and showing state); waits for
-        it to appear."""
+        it to appear. Rows of item views below this one are searched only with into_views."""
 
         def one():
-            matches = self.find_all(name, role, showing)
+            matches = self.find_all(name, role, showing, into_views)
             check(len(matches) <= 1, f"{len(matches)} controls named {name!r} in {self}")
             return matches[0] if matches else None
 
         return wait_until(one, timeout, f"a {role or 'control'} named {name!r} in {self}")
 
-    def find_each(self, wants, timeout=5):
+    def find_each(self, wants, timeout=5, into_views=False):
         """For each (name, role) in wants (role None for any), the one descendant that matches,
         in the order of wants; one walk of the tree instead of one per control."""
 
         def all_found():
             found = {want: [] for want in wants}
-            for c in self.descendants():
+            for c in self.descendants(into_views):
                 try:
                     name, role = c.name, c.role
                 except Exception:
@@ -291,7 +312,8 @@ class Control:
         return wait_until(lambda: predicate(self), timeout, f"{self} to be {what}")
 
     def dump(self, depth=0, out=None):
-        """The subtree as indented text, for failure reports."""
+        """The subtree as indented text, for failure reports; an item view's first DUMPED_ROWS
+        rows only."""
         lines = out if out is not None else []
         try:
             states = [s for s, on in (("enabled", self.enabled), ("showing", self.showing),
@@ -301,8 +323,14 @@ class Control:
                 text = f" text={self.text!r}"
             lines.append(f"{'  ' * depth}{self.role} {self.name!r} desc={self.description!r} "
                          f"{self.extents}{text} {' '.join(states)}")
-            for c in self.children():
-                c.dump(depth + 1, lines)
+            count = self.acc.get_child_count()
+            shown = min(count, DUMPED_ROWS) if self.role in ITEM_VIEW_ROLES else count
+            for i in range(shown):
+                kid = self.acc.get_child_at_index(i)
+                if kid is not None:
+                    Control(kid).dump(depth + 1, lines)
+            if shown < count:
+                lines.append(f"{'  ' * (depth + 1)}... and {count - shown} more")
         except Exception as e:
             lines.append(f"{'  ' * depth}<unreadable: {e}>")
         return lines

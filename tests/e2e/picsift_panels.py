@@ -81,7 +81,7 @@ def pictures_folder(desktop, args):
     app.wait_closed(full)
 
     # In a folder without pictures Return says there is nothing to show.
-    empty = win.find("empty", "list item")
+    empty = win.find("Folders", "list").find("empty", "list item")
     desktop.click(empty)
     desktop.xdotool("click", "1")  # the second click of a double-click
     wait_until(lambda: win.find("Total Image Files", "text").text.strip() == "0", 10, "the empty folder listed")

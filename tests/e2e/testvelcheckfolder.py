@@ -2,7 +2,7 @@
 """TestVelCheckFolder end to end: the window opens with its caption, the tree on the left with the
 system drive selected; folders checked with the pointer are saved to a selection file, reset, and
 loaded again; "&CreateFolderList" lists them with their sub-folders and the status bar counts
-them.
+them, also a list of thousands of lines, whose rows a screen reader reads where it asks.
 
     tests/e2e/testvelcheckfolder.py --TestVelCheckFolder PATH [--artifacts DIR] [--window-shot PNG]
 
@@ -18,9 +18,10 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from a11y import check, main, wait_until  # noqa: E402
+from a11y import Control, check, main, wait_until  # noqa: E402
 
 TITLE = " TestVelCheckFolder 2.0"
+MANY = 3000
 
 
 def make_home(root):
@@ -124,6 +125,26 @@ def test(desktop, args):
     desktop.save_screenshot(args.artifacts / "TestVelCheckFolder.png")
     if args.window_shot:
         desktop.save_screenshot(args.window_shot, form.extents)
+
+    # A long list: Letters' 3,000 folders (Documents, all of whose folders are now checked, is
+    # checked too). A screen reader hears the count, the rows it asks the list for, and the status
+    # bar; finding the status bar beside the list reads none of its rows.
+    letters = home / "Documents" / "Letters"
+    for i in range(MANY):
+        (letters / f"L{i:04d}").mkdir()
+    click_box(desktop, tree.find("Letters", showing=True))
+    menu(desktop, form, "alt+t", 2)  # &CreateFolderList
+    wait_status(form, 1, f" SUM = {MANY + 5}")
+    rows = listbox.acc.get_child_count()
+    check(rows == MANY + 5, f"the list box has {rows} rows")
+    said = [listbox.acc.get_child_at_index(i).get_name() for i in (0, 3, 4, rows - 2, rows - 1)]
+    check(said == [f"{home}/Documents/*.*", f"{home}/Documents/Letters/*.*",
+                   f"{home}/Documents/Letters/L0000/*.*", f"{home}/Documents/Letters/L{MANY - 1:04d}/*.*",
+                   f"{home}/Documents/Notes/*.*"], f"the list box's rows read {said}")
+    before = Control.children_read
+    form.find("Status 1", "label")
+    read = Control.children_read - before
+    check(read < 200, f"finding the status bar read {read} objects")
     check(app.running(), "TestVelCheckFolder ended")
 
 
