@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace rtl {
@@ -134,15 +135,29 @@ template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& plac
         places.swap(*from);
 }
 
-QStringList inOrder(std::vector<QString>& names, const std::vector<qsizetype>& order)
+// Puts names in order where they are (place k takes the name at order[k]), a cycle of moves at
+// a time, and gives them back: no second list of them is made.
+QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
 {
-    QStringList sorted;
-    sorted.resize(static_cast<qsizetype>(order.size()));
-    QString* out = sorted.data();
-    for (const qsizetype i : order)
-        *out++ = std::move(names[static_cast<std::size_t>(i)]);
-    std::vector<QString>().swap(names);
-    return sorted;
+    QString* name = names.data();
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        QString first = std::move(name[start]);
+        std::size_t k = start;
+        for (;;) {
+            placed[k] = true;
+            const auto from = static_cast<std::size_t>(order[k]);
+            if (from == start) {
+                name[k] = std::move(first);
+                break;
+            }
+            name[k] = std::move(name[from]);
+            k = from;
+        }
+    }
+    return std::exchange(names, QStringList());
 }
 
 } // namespace
@@ -157,7 +172,7 @@ TNameSorter::~TNameSorter() = default;
 void TNameSorter::Add(QString name)
 {
     if (FPacked) {
-        TPlace place {{0, 0}, static_cast<qsizetype>(FNames.size())};
+        TPlace place {{0, 0}, FNames.size()};
         if (isAscii(name)) {
             char16_t folded[16];
             const qsizetype n = std::min<qsizetype>(name.size(), 16);
@@ -172,9 +187,17 @@ void TNameSorter::Add(QString name)
     FNames.push_back(std::move(name));
 }
 
+void TNameSorter::Reserve(qsizetype count)
+{
+    FNames.reserve(count);
+    if (FPacked)
+        FPlaces.reserve(static_cast<std::size_t>(count));
+}
+
 QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
 {
-    const auto n = static_cast<qsizetype>(FNames.size());
+    const qsizetype n = FNames.size();
+    const QStringList& names = FNames;
     std::vector<qsizetype> own;
     std::vector<qsizetype>& order = placed ? *placed : own;
     order.clear();
@@ -188,8 +211,8 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
                 return a.Prefix[0] < b.Prefix[0];
             if (a.Prefix[1] != b.Prefix[1])
                 return a.Prefix[1] < b.Prefix[1];
-            const QString& x = FNames[static_cast<std::size_t>(a.Index)];
-            const QString& y = FNames[static_cast<std::size_t>(b.Index)];
+            const QString& x = names[a.Index];
+            const QString& y = names[b.Index];
             int r = compareFolded(x, y);
             if (r == 0)
                 r = compareEqualKeys(x, y);
@@ -205,14 +228,14 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& name : std::as_const(FNames))
+        for (const QString& name : names)
             keys.push_back(collator.sortKey(name));
         order.resize(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
             int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
             if (r == 0)
-                r = compareEqualKeys(FNames[static_cast<std::size_t>(a)], FNames[static_cast<std::size_t>(b)]);
+                r = compareEqualKeys(names[a], names[b]);
             return r < 0;
         });
     }
