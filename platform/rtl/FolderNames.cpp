@@ -85,24 +85,21 @@ int compareEqualKeys(const QString& a, const QString& b)
     return r != 0 ? r : QString::compare(a, b, Qt::CaseSensitive);
 }
 
-// Sorts places by less; a large list in parts on threads of their own (each part sorted, then
-// pairs of parts merged, also side by side), as a folder of a million names would otherwise
-// keep one processor busy while the others wait.
+// Sorts places by less; a large list in parts on threads of their own, as a folder of a million
+// names would otherwise keep one processor busy while the others wait. The list is split in
+// place around pivots (quicksort's first steps, the pieces of each step side by side), then the
+// pieces are sorted side by side: no second list of places is made, as fresh memory costs more
+// than the passes over the list.
 template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& places, const Less& less)
 {
+    using TPlace = TNameSorter::TPlace;
     constexpr std::size_t kPartMinimum = 65536;
+    constexpr std::size_t kSamples = 31;
     const std::size_t n = places.size();
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::size_t parts = 1;
     while (parts * 2 <= std::min<std::size_t>(cores, 8) && n / (parts * 2) >= kPartMinimum)
         parts *= 2;
-    if (parts == 1) {
-        std::sort(places.begin(), places.end(), less);
-        return;
-    }
-    std::vector<std::size_t> bounds(parts + 1);
-    for (std::size_t p = 0; p <= parts; ++p)
-        bounds[p] = n * p / parts;
     const auto sidebyside = [](std::size_t count, const auto& work) {
         std::vector<std::thread> threads;
         threads.reserve(count - 1);
@@ -112,27 +109,35 @@ template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& plac
         for (std::thread& t : threads)
             t.join();
     };
-    sidebyside(parts, [&](std::size_t p) {
-        std::sort(places.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
-            places.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
-    });
-    std::vector<TNameSorter::TPlace> other(n);
-    std::vector<TNameSorter::TPlace>* from = &places;
-    std::vector<TNameSorter::TPlace>* to = &other;
-    for (; parts > 1; parts /= 2) {
-        sidebyside(parts / 2, [&](std::size_t p) {
-            const auto at = [](std::vector<TNameSorter::TPlace>* v, std::size_t i) {
-                return v->begin() + static_cast<std::ptrdiff_t>(i);
-            };
-            std::merge(at(from, bounds[2 * p]), at(from, bounds[2 * p + 1]), at(from, bounds[2 * p + 1]),
-                at(from, bounds[2 * p + 2]), at(to, bounds[2 * p]), less);
+    const auto at = [&](std::size_t i) { return places.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::vector<std::size_t> bounds {0, n};
+    while (bounds.size() - 1 < parts) {
+        std::vector<std::size_t> middles(bounds.size() - 1);
+        sidebyside(middles.size(), [&](std::size_t p) {
+            const std::size_t from = bounds[p];
+            const std::size_t to = bounds[p + 1];
+            // The median of a sample spread over the piece; a piece too small to split stays.
+            if (to - from < kSamples) {
+                middles[p] = to;
+                return;
+            }
+            std::vector<TPlace> sample;
+            for (std::size_t k = 0; k < kSamples; ++k)
+                sample.push_back(places[from + (to - from) * k / kSamples]);
+            std::nth_element(sample.begin(), sample.begin() + kSamples / 2, sample.end(), less);
+            const TPlace pivot = sample[kSamples / 2];
+            middles[p] = static_cast<std::size_t>(std::partition(at(from), at(to), [&](const TPlace& place) {
+                return less(place, pivot);
+            }) - places.begin());
         });
-        for (std::size_t p = 0; p <= parts / 2; ++p)
-            bounds[p] = bounds[2 * p];
-        std::swap(from, to);
+        std::vector<std::size_t> split {0};
+        for (std::size_t p = 0; p + 1 < bounds.size(); ++p) {
+            split.push_back(middles[p]);
+            split.push_back(bounds[p + 1]);
+        }
+        bounds.swap(split);
     }
-    if (from != &places)
-        places.swap(*from);
+    sidebyside(bounds.size() - 1, [&](std::size_t p) { std::sort(at(bounds[p]), at(bounds[p + 1]), less); });
 }
 
 // Puts names in order where they are (place k takes the name at order[k]), a cycle of moves at
