@@ -4,6 +4,7 @@
 #include "Viewmain.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "folders/FolderListing.h"
 #include "rtl/Allocator.h"
 #include "rtl/FileNames.h"
 
@@ -50,14 +51,18 @@ int main(int argc, char** argv)
     // The first page's pictures start decoding on the pool now, while Qt connects to the display
     // and the window is built, for a screen of one device pixel per pixel, the common case.
     // Until the application object exists only the JPEG files among them decode.
+    // A large folder is read on a thread meanwhile; its page starts once Qt is up.
     constexpr qreal kGuessedPixelRatio = 1;
-    std::shared_ptr<TEarlyDecodes> early = TViewForm::StartFirstPageDecodes(CurrentFolder(), kGuessedPixelRatio);
+    std::shared_ptr<TEarlyDecodes> early;
+    if (ReadFolderListingAhead(CurrentFolder()))
+        early = TViewForm::StartFirstPageDecodes(CurrentFolder(), kGuessedPixelRatio);
     TApplication app(argc, argv);
     // Another screen: those decodes are of the wrong size, and the page's start now.
     const qreal pixelRatio
         = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
-    if (pixelRatio != kGuessedPixelRatio) {
-        early->Batch()->Cancel();
+    if (!early || pixelRatio != kGuessedPixelRatio) {
+        if (early)
+            early->Batch()->Cancel();
         early = TViewForm::StartFirstPageDecodes(CurrentFolder(), pixelRatio);
     } else {
         early->StartWaiting();

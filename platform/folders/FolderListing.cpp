@@ -11,30 +11,40 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <future>
 #include <memory>
+#include <new>
+#include <system_error>
+#include <utility>
 
 using namespace rtl;
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
+// Bytes of folder entries asked for at a time: a first small read tells a folder of a thousand
+// names or so, read at once, from a larger one, read in reads of the larger size.
+constexpr std::size_t kFirstReadBytes = 32 * 1024;
+constexpr std::size_t kReadBytes = 512 * 1024;
+// Every entry of a folder takes at least this many bytes of the folder's own size on the
+// common file systems (ext4: 8 bytes and the name padded to 4): the size bounds the count.
+constexpr qint64 kLeastEntryBytes = 12;
+constexpr qint64 kMostEntriesGuessed = 4 * 1024 * 1024;
+
+struct TNames {
+    TNameSorter Files;
+    std::vector<TFileMask::TNameTail> Tails; // beside each of Files
+    TNameSorter Folders;
 };
 
-TFolderListing readListing(const QString& folder)
+// Adds the entries of one read of the folder open as fd to names.
+void addEntries(int fd, const char* entries, std::size_t size, TNames& names)
 {
-    TFolderListing listing;
-    if (folder.isEmpty())
-        return listing;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
-    if (!dir)
-        return listing; // vanished or unreadable: nothing to list
-    const int fd = dirfd(dir.get());
-    TNameSorter files;
-    std::vector<TFileMask::TNameTail> tails;
-    TNameSorter folders;
-    while (const dirent* entry = readdir(dir.get())) {
+    for (std::size_t at = 0; at < size;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+        at += entry->d_reclen;
         const char* raw = entry->d_name;
         if (raw[0] == '.')
             continue; // hidden, and "." and ".."
@@ -50,14 +60,85 @@ TFolderListing readListing(const QString& folder)
         }
         if (file) {
             QString name = DecodeFileName(raw);
-            tails.push_back(TFileMask::TailOf(name));
-            files.Add(std::move(name));
+            names.Tails.push_back(TFileMask::TailOf(name));
+            names.Files.Add(std::move(name));
         } else if (folder)
-            folders.Add(DecodeFileName(raw));
+            names.Folders.Add(DecodeFileName(raw));
         // devices, FIFOs, sockets and links that lead nowhere are neither
     }
+}
+
+// A folder being read: opened, and its first reads made, which tell a small folder (read whole)
+// from a large one, whose rest Finish reads, maybe on another thread. The sorters are made on
+// the thread that begins the read, which sets up the locale.
+class TFolderRead {
+public:
+    explicit TFolderRead(const QString& folder)
+    {
+        if (folder.isEmpty())
+            return;
+        FFd = open(EncodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (FFd < 0)
+            return; // vanished or unreadable: nothing to list
+        FFirst.reset(new char[kFirstReadBytes]); // left unset: the read fills it
+        const ssize_t size = getdents64(FFd, FFirst.get(), kFirstReadBytes);
+        FFirstSize = size > 0 ? static_cast<std::size_t>(size) : 0;
+        if (FFirstSize == 0)
+            return;
+        FNext.reset(new char[kReadBytes]);
+        const ssize_t next = getdents64(FFd, FNext.get(), kReadBytes);
+        FNextSize = next > 0 ? static_cast<std::size_t>(next) : 0;
+    }
+    ~TFolderRead()
+    {
+        if (FFd >= 0)
+            close(FFd);
+    }
+    TFolderRead(const TFolderRead&) = delete;
+    TFolderRead& operator=(const TFolderRead&) = delete;
+
+    // More than the first read's worth of entries.
+    bool Large() const { return FNextSize > 0; }
+    TFolderListing Finish();
+
+private:
+    int FFd = -1;
+    std::unique_ptr<char[]> FFirst;
+    std::size_t FFirstSize = 0;
+    std::unique_ptr<char[]> FNext;
+    std::size_t FNextSize = 0;
+    TNames FNames;
+};
+
+TFolderListing TFolderRead::Finish()
+{
+    TFolderListing listing;
+    TNames& whole = FNames;
+    struct stat st { };
+    if (Large() && fstat(FFd, &st) == 0) {
+        // The lists made the size the folder can hold at most: memory set aside and never used
+        // is never handed out by the system, while growing lists are copied over and over into
+        // memory it has to hand out.
+        const qint64 guess = std::min<qint64>(st.st_size / kLeastEntryBytes, kMostEntriesGuessed);
+        try {
+            whole.Files.Reserve(guess);
+            whole.Tails.reserve(static_cast<std::size_t>(guess));
+        } catch (const std::bad_alloc&) {
+            // no room set aside: the lists grow as they go
+        }
+    }
+    addEntries(FFd, FFirst.get(), FFirstSize, whole);
+    while (FNextSize > 0) {
+        addEntries(FFd, FNext.get(), FNextSize, whole);
+        const ssize_t next = getdents64(FFd, FNext.get(), kReadBytes);
+        // The end, or a folder that fails midway: what was read stands.
+        FNextSize = next > 0 ? static_cast<std::size_t>(next) : 0;
+    }
+    FFirst.reset();
+    FNext.reset();
+    std::vector<TFileMask::TNameTail>& tails = whole.Tails;
     std::vector<qsizetype> order;
-    listing.Files = files.TakeSorted(&order);
+    listing.Files = whole.Files.TakeSorted(&order);
     // The tails into the names' order, in place: place k takes the tail added at order[k].
     std::vector<bool> placed(order.size());
     for (std::size_t start = 0; start < order.size(); ++start) {
@@ -77,8 +158,13 @@ TFolderListing readListing(const QString& folder)
         }
     }
     listing.FileTails = std::make_shared<const std::vector<TFileMask::TNameTail>>(std::move(tails));
-    listing.Folders = folders.TakeSorted();
+    listing.Folders = whole.Folders.TakeSorted();
     return listing;
+}
+
+TFolderListing readListing(const QString& folder)
+{
+    return TFolderRead(folder).Finish();
 }
 
 struct TTurnListing {
@@ -86,6 +172,9 @@ struct TTurnListing {
     QString Folder;
     TFolderListing Listing;
     bool Valid = false;
+    // A read begun ahead of the window thread's next request, and its folder.
+    std::future<TFolderListing> Ahead;
+    QString AheadFolder;
     // The drop posted, and the application it was posted to (null once that has gone).
     bool DropPosted = false;
     QPointer<QCoreApplication> DropPostedTo;
@@ -131,6 +220,17 @@ TFolderListing ReadFolderListing(const QString& folder, bool fresh)
         return readListing(folder);
     TTurnListing& turn = turnListing();
     const QMutexLocker lock(&turn.Lock);
+    if (turn.Ahead.valid()) {
+        // The read begun ahead is as fresh as any; for another folder it is waited for and let go.
+        TFolderListing ahead = turn.Ahead.get();
+        if (turn.AheadFolder == folder) {
+            turn.Listing = std::move(ahead);
+            turn.Folder = folder;
+            turn.Valid = true;
+            fresh = false;
+        }
+        turn.AheadFolder.clear();
+    }
     // A drop posted to an application that has gone never came: the listing is of a past turn.
     const bool stale = turn.DropPosted && turn.DropPostedTo.isNull();
     if (fresh || stale || !turn.Valid || turn.Folder != folder) {
@@ -167,4 +267,30 @@ QStringList MatchingFiles(const TFolderListing& listing, const TFileMask& mask)
         if (matches(i))
             matching.push_back(names[i]);
     return matching;
+}
+
+bool ReadFolderListingAhead(const QString& folder)
+{
+    if (!onWindowThread())
+        return true;
+    TTurnListing& turn = turnListing();
+    const QMutexLocker lock(&turn.Lock);
+    if (turn.Ahead.valid())
+        turn.Ahead.get(); // one read ahead at a time
+    auto read = std::make_shared<TFolderRead>(folder);
+    if (read->Large()) {
+        try {
+            turn.Ahead = std::async(std::launch::async, [read] { return read->Finish(); });
+            turn.AheadFolder = folder;
+            return false;
+        } catch (const std::system_error&) {
+            // no thread to be had: read here
+        }
+    }
+    turn.Listing = read->Finish();
+    turn.Folder = folder;
+    turn.Valid = true;
+    if (QCoreApplication::instance() && onWindowThread())
+        postDrop(turn);
+    return true;
 }

@@ -31,3 +31,11 @@ struct TFolderListing {
 QStringList MatchingFiles(const TFolderListing& listing, const TFileMask& mask);
 
 TFolderListing ReadFolderListing(const QString& folder, bool fresh = false);
+
+// Begins reading folder for the window thread's next ReadFolderListing: a program reads its
+// first folder while Qt and its window start. A small folder is read at once (true: the
+// listing is there, for this turn as ReadFolderListing's own); a large one on a thread of its
+// own (false), which the next request waits for: for this folder it is that request's listing,
+// fresh or not; another folder's request lets it go. On the window thread, or before the
+// application object exists; elsewhere nothing is shared, and it does nothing (true).
+bool ReadFolderListingAhead(const QString& folder);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace rtl {
@@ -84,24 +85,21 @@ int compareEqualKeys(const QString& a, const QString& b)
     return r != 0 ? r : QString::compare(a, b, Qt::CaseSensitive);
 }
 
-// Sorts places by less; a large list in parts on threads of their own (each part sorted, then
-// pairs of parts merged, also side by side), as a folder of a million names would otherwise
-// keep one processor busy while the others wait.
+// Sorts places by less; a large list in parts on threads of their own, as a folder of a million
+// names would otherwise keep one processor busy while the others wait. The list is split in
+// place around pivots (quicksort's first steps, the pieces of each step side by side), then the
+// pieces are sorted side by side: no second list of places is made, as fresh memory costs more
+// than the passes over the list.
 template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& places, const Less& less)
 {
+    using TPlace = TNameSorter::TPlace;
     constexpr std::size_t kPartMinimum = 65536;
+    constexpr std::size_t kSamples = 31;
     const std::size_t n = places.size();
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::size_t parts = 1;
     while (parts * 2 <= std::min<std::size_t>(cores, 8) && n / (parts * 2) >= kPartMinimum)
         parts *= 2;
-    if (parts == 1) {
-        std::sort(places.begin(), places.end(), less);
-        return;
-    }
-    std::vector<std::size_t> bounds(parts + 1);
-    for (std::size_t p = 0; p <= parts; ++p)
-        bounds[p] = n * p / parts;
     const auto sidebyside = [](std::size_t count, const auto& work) {
         std::vector<std::thread> threads;
         threads.reserve(count - 1);
@@ -111,38 +109,60 @@ template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& plac
         for (std::thread& t : threads)
             t.join();
     };
-    sidebyside(parts, [&](std::size_t p) {
-        std::sort(places.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
-            places.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
-    });
-    std::vector<TNameSorter::TPlace> other(n);
-    std::vector<TNameSorter::TPlace>* from = &places;
-    std::vector<TNameSorter::TPlace>* to = &other;
-    for (; parts > 1; parts /= 2) {
-        sidebyside(parts / 2, [&](std::size_t p) {
-            const auto at = [](std::vector<TNameSorter::TPlace>* v, std::size_t i) {
-                return v->begin() + static_cast<std::ptrdiff_t>(i);
-            };
-            std::merge(at(from, bounds[2 * p]), at(from, bounds[2 * p + 1]), at(from, bounds[2 * p + 1]),
-                at(from, bounds[2 * p + 2]), at(to, bounds[2 * p]), less);
+    const auto at = [&](std::size_t i) { return places.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::vector<std::size_t> bounds {0, n};
+    while (bounds.size() - 1 < parts) {
+        std::vector<std::size_t> middles(bounds.size() - 1);
+        sidebyside(middles.size(), [&](std::size_t p) {
+            const std::size_t from = bounds[p];
+            const std::size_t to = bounds[p + 1];
+            // The median of a sample spread over the piece; a piece too small to split stays.
+            if (to - from < kSamples) {
+                middles[p] = to;
+                return;
+            }
+            std::vector<TPlace> sample;
+            for (std::size_t k = 0; k < kSamples; ++k)
+                sample.push_back(places[from + (to - from) * k / kSamples]);
+            std::nth_element(sample.begin(), sample.begin() + kSamples / 2, sample.end(), less);
+            const TPlace pivot = sample[kSamples / 2];
+            middles[p] = static_cast<std::size_t>(std::partition(at(from), at(to), [&](const TPlace& place) {
+                return less(place, pivot);
+            }) - places.begin());
         });
-        for (std::size_t p = 0; p <= parts / 2; ++p)
-            bounds[p] = bounds[2 * p];
-        std::swap(from, to);
+        std::vector<std::size_t> split {0};
+        for (std::size_t p = 0; p + 1 < bounds.size(); ++p) {
+            split.push_back(middles[p]);
+            split.push_back(bounds[p + 1]);
+        }
+        bounds.swap(split);
     }
-    if (from != &places)
-        places.swap(*from);
+    sidebyside(bounds.size() - 1, [&](std::size_t p) { std::sort(at(bounds[p]), at(bounds[p + 1]), less); });
 }
 
-QStringList inOrder(std::vector<QString>& names, const std::vector<qsizetype>& order)
+// Puts names in order where they are (place k takes the name at order[k]), a cycle of moves at
+// a time, and gives them back: no second list of them is made.
+QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
 {
-    QStringList sorted;
-    sorted.resize(static_cast<qsizetype>(order.size()));
-    QString* out = sorted.data();
-    for (const qsizetype i : order)
-        *out++ = std::move(names[static_cast<std::size_t>(i)]);
-    std::vector<QString>().swap(names);
-    return sorted;
+    QString* name = names.data();
+    std::vector<bool> placed(order.size());
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start])
+            continue;
+        QString first = std::move(name[start]);
+        std::size_t k = start;
+        for (;;) {
+            placed[k] = true;
+            const auto from = static_cast<std::size_t>(order[k]);
+            if (from == start) {
+                name[k] = std::move(first);
+                break;
+            }
+            name[k] = std::move(name[from]);
+            k = from;
+        }
+    }
+    return std::exchange(names, QStringList());
 }
 
 } // namespace
@@ -157,7 +177,7 @@ TNameSorter::~TNameSorter() = default;
 void TNameSorter::Add(QString name)
 {
     if (FPacked) {
-        TPlace place {{0, 0}, static_cast<qsizetype>(FNames.size())};
+        TPlace place {{0, 0}, FNames.size()};
         if (isAscii(name)) {
             char16_t folded[16];
             const qsizetype n = std::min<qsizetype>(name.size(), 16);
@@ -172,9 +192,17 @@ void TNameSorter::Add(QString name)
     FNames.push_back(std::move(name));
 }
 
+void TNameSorter::Reserve(qsizetype count)
+{
+    FNames.reserve(count);
+    if (FPacked)
+        FPlaces.reserve(static_cast<std::size_t>(count));
+}
+
 QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
 {
-    const auto n = static_cast<qsizetype>(FNames.size());
+    const qsizetype n = FNames.size();
+    const QStringList& names = FNames;
     std::vector<qsizetype> own;
     std::vector<qsizetype>& order = placed ? *placed : own;
     order.clear();
@@ -188,8 +216,8 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
                 return a.Prefix[0] < b.Prefix[0];
             if (a.Prefix[1] != b.Prefix[1])
                 return a.Prefix[1] < b.Prefix[1];
-            const QString& x = FNames[static_cast<std::size_t>(a.Index)];
-            const QString& y = FNames[static_cast<std::size_t>(b.Index)];
+            const QString& x = names[a.Index];
+            const QString& y = names[b.Index];
             int r = compareFolded(x, y);
             if (r == 0)
                 r = compareEqualKeys(x, y);
@@ -205,14 +233,14 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& name : std::as_const(FNames))
+        for (const QString& name : names)
             keys.push_back(collator.sortKey(name));
         order.resize(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
             int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
             if (r == 0)
-                r = compareEqualKeys(FNames[static_cast<std::size_t>(a)], FNames[static_cast<std::size_t>(b)]);
+                r = compareEqualKeys(names[a], names[b]);
             return r < 0;
         });
     }

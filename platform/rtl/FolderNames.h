@@ -29,7 +29,10 @@ public:
     TNameSorter& operator=(const TNameSorter&) = delete;
 
     void Add(QString name);
-    qsizetype Count() const { return static_cast<qsizetype>(FNames.size()); }
+    // Room for count names in all: memory set aside and left unused costs nothing, while a
+    // list that grows is copied each time, into memory the system has to provide.
+    void Reserve(qsizetype count);
+    qsizetype Count() const { return FNames.size(); }
     // The names added, sorted; the sorter is empty afterwards. order, where given, receives
     // for each place of the result the index the name was added at (so callers can put data
     // they keep beside the names in the same order).
@@ -44,7 +47,7 @@ public:
 
 private:
     bool FPacked; // the C locale: FPlaces holds a place per name
-    std::vector<QString> FNames;
+    QStringList FNames; // put in order where they are at the end, the result
     std::vector<TPlace> FPlaces;
 };
 

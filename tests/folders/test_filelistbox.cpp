@@ -2,6 +2,7 @@
 #include "folders/FileListBox.h"
 #include "folders/FolderListing.h"
 #include "rtl/FileNames.h"
+#include "rtl/FolderNames.h"
 #include "rtl/SysUtils.h"
 
 #include <QAccessible>
@@ -332,6 +333,75 @@ TEST(FolderListing, OneReadATurnOfEventsAndAgainOnUpdate)
     list.SetMask("*.*");
     EXPECT_EQ(list.Items(), QStringList({"a.jpg", "b.jpg", "c.jpg"})) << "a new turn reads again";
     EXPECT_EQ(ReadFolderListing(box.path()).Files, list.Items());
+}
+
+// A folder of thousands of names is read in several reads of the system: every read counts,
+// and what the small folder's rules leave out stays out however the reads fall. Names that
+// differ only in case or past their first 16 letters, and ends of every kind, keep their order
+// and their tails.
+TEST(FolderListing, AFolderReadInManyReadsListsEveryNameInOrder)
+{
+    Sandbox box;
+    QStringList files;
+    const char* ends[] = {".jpg", ".JPEG", ".txt", ""};
+    for (int i = 0; i < 4000; ++i) {
+        const QString stem = QString::number((i * 7919) % 4000);
+        files << (i % 3 == 0 ? QStringLiteral("A long common beginning ") : QStringLiteral("pic")) + stem
+                + QString::fromLatin1(ends[i % 4]);
+    }
+    files << QStringLiteral("Case.jpg") << QStringLiteral("case.jpg") << QStringLiteral("\u00e9t\u00e9.jpg");
+    for (const QString& name : std::as_const(files))
+        box.write(name, "x");
+    QStringList folders;
+    for (int i = 0; i < 300; ++i)
+        folders << box.mkdir(QStringLiteral("sub") + QString::number(i)).section(u'/', -1);
+    box.write(".hidden.jpg", "x");
+    ASSERT_TRUE(QFile::link(box.file(files.first()), box.file("zlink.jpg")));
+    ASSERT_TRUE(QFile::link(box.file("missing.jpg"), box.file("dangling.jpg")));
+    ASSERT_EQ(::mkfifo(EncodeFileName(box.file("fifo.jpg")).constData(), 0600), 0);
+    files << QStringLiteral("zlink.jpg");
+    SortNamesIgnoringCase(files);
+    SortNamesIgnoringCase(folders);
+
+    const TFolderListing listing = ReadFolderListing(box.path(), true);
+    EXPECT_EQ(listing.Files, files);
+    EXPECT_EQ(listing.Folders, folders);
+    for (const char* text : {"*.jpg;*.jpeg", "*.txt"}) {
+        const TFileMask mask(QString::fromLatin1(text));
+        QStringList expected;
+        for (const QString& name : std::as_const(files))
+            if (mask.Matches(name))
+                expected << name;
+        EXPECT_EQ(MatchingFiles(listing, mask), expected) << text;
+    }
+}
+
+// A program begins reading its folder before its window exists. A small folder is read at
+// once and shared as the turn's listing; a large one is read on a thread, and the next request
+// for it takes that read. A request for another folder gets its own folder's listing.
+TEST(FolderListing, AReadAheadIsTheNextRequestsListing)
+{
+    Sandbox small;
+    small.write("a.jpg");
+    QCoreApplication::processEvents(); // a turn of its own
+    EXPECT_TRUE(ReadFolderListingAhead(small.path()));
+    small.write("b.jpg");
+    EXPECT_EQ(ReadFolderListing(small.path()).Files, QStringList({"a.jpg"})) << "this turn's listing";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReadFolderListing(small.path()).Files, QStringList({"a.jpg", "b.jpg"})) << "a new turn reads again";
+
+    Sandbox large;
+    QStringList names;
+    for (int i = 0; i < 3000; ++i)
+        names << large.write(QStringLiteral("IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0'))).section(u'/', -1);
+    EXPECT_FALSE(ReadFolderListingAhead(large.path())) << "read on a thread";
+    EXPECT_EQ(ReadFolderListing(large.path()).Files, names);
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ReadFolderListingAhead(large.path()));
+    EXPECT_EQ(ReadFolderListing(small.path()).Files, QStringList({"a.jpg", "b.jpg"})) << "another folder";
+    EXPECT_EQ(ReadFolderListing(large.path()).Files, names);
+    EXPECT_EQ(ReadFolderListing(large.path(), true).Files, names);
 }
 
 } // namespace
