@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up of the programs against the least Qt Widgets window, as whole processes.
 
-    bench/startup.py [--rounds N] [--build DIR] [--offscreen] [--no-session-bus] [--load N] [--tsv] PHOTOS
+    bench/startup.py [--rounds N] [--build DIR] [--offscreen] [--no-session-bus] [--load N] [--other DIR] [--tsv] PHOTOS
 
 PHOTOS   a folder of photos (photos/ of the corpus that ../shared/bench/make_corpus.sh makes);
          picsift is started in it, and in an empty folder
@@ -9,6 +9,8 @@ PHOTOS   a folder of photos (photos/ of the corpus that ../shared/bench/make_cor
 --offscreen  Qt's offscreen platform instead of an Xvfb server started for the run
 --no-session-bus  run without a session bus, as the figures before the bus was added were
          (every program, the floor's too, then has Qt start dbus-launch to look for one)
+--other  another build folder (an earlier commit's, say): its picsift and TestVelCheckFolder run
+         in the same turns, so both builds see the same load
 --load   N busy loops (shell `while :; do :; done`, at the script's priority) run beside the
          programs for the whole run, to measure under load; they are ended when the run ends
 
@@ -73,6 +75,7 @@ def main():
     parser.add_argument("--offscreen", action="store_true")
     parser.add_argument("--no-session-bus", action="store_true")
     parser.add_argument("--load", type=int, default=0)
+    parser.add_argument("--other")
     parser.add_argument("--tsv", action="store_true")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
@@ -84,6 +87,10 @@ def main():
         "TestVelCheckFolder": f"{build}/checkfolder/demo/TestVelCheckFolder",
         "msgdemo": f"{build}/msgtable/msgdemo",
     }
+    if args.other:
+        other = os.path.abspath(args.other)
+        binaries["other picsift"] = f"{other}/picsift/picsift"
+        binaries["other TestVelCheckFolder"] = f"{other}/checkfolder/demo/TestVelCheckFolder"
     for path in binaries.values():
         if not os.access(path, os.X_OK):
             sys.exit(f"no {path}: build first")
@@ -115,6 +122,12 @@ def main():
         ("TestVelCheckFolder window", "TestVelCheckFolder", empty, "first-paint"),
         ("msgdemo window", "msgdemo", empty, "first-paint"),
     ]
+    if args.other:
+        works += [
+            ("other: picsift nine pictures", "other picsift", photos, "page-filled"),
+            ("other: picsift window, empty", "other picsift", empty, "first-paint"),
+            ("other: TestVelCheckFolder window", "other TestVelCheckFolder", empty, "first-paint"),
+        ]
     times = {w[0]: [] for w in works}
     busy = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(args.load)]
     try:
@@ -171,6 +184,9 @@ def main():
               f"{reference:.1f}\t{pictures / reference:.2f}")
     else:
         print(f"picsift nine pictures / reference: {pictures / reference:.2f}")
+        if args.other:
+            other = statistics.median(times["other: picsift nine pictures"])
+            print(f"other build's picsift nine pictures / reference: {other / reference:.2f}")
 
 
 if __name__ == "__main__":
