@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Start-up of the programs against the least Qt Widgets window, as whole processes.
 
-    bench/startup.py [--rounds N] [--build DIR] [--offscreen] [--no-session-bus] [--load N] [--other DIR] [--tsv] PHOTOS
+    bench/startup.py [--rounds N] [--build DIR] [--offscreen] [--load N] [--other DIR] [--tsv] PHOTOS
 
 PHOTOS   a folder of photos (photos/ of the corpus that ../shared/bench/make_corpus.sh makes);
          picsift is started in it, and in an empty folder
 --build  the build folder (default: build beside this folder)
 --offscreen  Qt's offscreen platform instead of an Xvfb server started for the run
---no-session-bus  run without a session bus, as the figures before the bus was added were
-         (every program, the floor's too, then has Qt start dbus-launch to look for one)
 --other  another build folder (an earlier commit's, say): its picsift and TestVelCheckFolder run
          in the same turns, so both builds see the same load
 --load   N busy loops (shell `while :; do :; done`, at the script's priority) run beside the
@@ -51,29 +49,12 @@ def start_xvfb():
     sys.exit("cannot start Xvfb")
 
 
-def start_session_bus(env):
-    """A session bus of the run's own, as a desktop session has one. Without it, the first widget
-    that tells the accessibility bridge anything makes Qt autolaunch dbus-launch to look for a bus,
-    a process start in every program measured."""
-    read, write = os.pipe()
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
-                           env=env, pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        address = pipe.readline().strip()
-    if not address:
-        bus.kill()
-        sys.exit("cannot start dbus-daemon")
-    return bus, address
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("photos")
     parser.add_argument("--rounds", type=int, default=9)
     parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build"))
     parser.add_argument("--offscreen", action="store_true")
-    parser.add_argument("--no-session-bus", action="store_true")
     parser.add_argument("--load", type=int, default=0)
     parser.add_argument("--other")
     parser.add_argument("--tsv", action="store_true")
@@ -106,11 +87,6 @@ def main():
     runtime = tempfile.mkdtemp()
     os.chmod(runtime, 0o700)
     env.setdefault("XDG_RUNTIME_DIR", runtime)
-    bus = None
-    if args.no_session_bus:
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    else:
-        bus, env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
     empty = tempfile.mkdtemp()
     # (name, program, folder, mark)
     works = [
@@ -156,8 +132,6 @@ def main():
         for loop in busy:
             loop.kill()
             loop.wait()
-        if bus:
-            bus.kill()
         if server:
             server.kill()
         shutil.rmtree(empty, ignore_errors=True)
@@ -167,7 +141,6 @@ def main():
     platform = "offscreen" if args.offscreen else "Xvfb"
     if not args.tsv:
         made = f" with {args.load} busy loops" if args.load else ""
-        made += ", no session bus" if args.no_session_bus else ", a session bus of its own"
         print(f"{args.rounds} rounds on {platform}{made}, load average {load}; medians of whole processes")
         print(f"{'work':34} {'median ms':>10} {'ratio to floor':>15}")
     for name, *_ in works:
