@@ -21,7 +21,7 @@ CORPUS=$(cd "${1:?usage: bench/report.sh CORPUS [ROUNDS]}" && pwd)
 ROUNDS=${2:-5}
 BUILD=$(cd "${BUILD:-$HERE/../build}" && pwd)
 B=$BUILD/bench
-for tool in page_bench ref_tools floor_window search_bench bench_files bench_tree fullscreen_step_bench; do
+for tool in page_bench ref_tools floor_window first_page_ref search_bench bench_files bench_tree fullscreen_step_bench; do
     [ -x "$B/$tool" ] || { echo "no $B/$tool: build first (cmake --build build)" >&2; exit 1; }
 done
 command -v vipsthumbnail >/dev/null || { echo "vipsthumbnail missing: apt-get install libvips-tools" >&2; exit 1; }

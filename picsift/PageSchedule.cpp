@@ -6,8 +6,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -19,20 +17,16 @@ QString earlyKey(const QString& path, const QSize& box)
     return QString::number(box.width()) + u'x' + QString::number(box.height()) + u'/' + path;
 }
 
-// The early decodes' own threads: fewer than the processors, and each at a lower priority, so
-// the window being built meanwhile is never kept waiting for a processor by its own pictures.
+// The early decodes' own threads: fewer than the processors, so the window being built meanwhile
+// keeps a processor of its own. They run at the priority of the thread that starts them (a new
+// thread takes its creator's): the user waits for these pictures as much as for the window, and
+// a decode that a busy machine puts behind everything else keeps the page from being complete.
 QThreadPool& earlyPool()
 {
     static QThreadPool pool;
     static const bool sized = (pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 2)), true);
     Q_UNUSED(sized);
     return pool;
-}
-
-void lowerThisThreadsPriority()
-{
-    thread_local const bool lowered = (setpriority(PRIO_PROCESS, 0, 10), true); // this thread's, on Linux
-    Q_UNUSED(lowered);
 }
 
 } // namespace
@@ -65,7 +59,6 @@ void TEarlyDecodes::Start(const QStringList& paths, const QSize& box)
     std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& entry : bySize)
         Add(entry.second, box, QtConcurrent::run(&earlyPool(), [batch = FBatch, path = entry.second, box] {
-            lowerThisThreadsPriority();
             return batch->Load(path, box);
         }));
 }

@@ -8,6 +8,7 @@
 #include "FlatJpeg.h"
 #include "PageSchedule.h"
 #include "PhotoFixtures.h"
+#include "PrintQtValues.h"
 #include "Sandbox.h"
 #include "Viewmain.h"
 #include "app/Application.h"
@@ -20,6 +21,10 @@
 #include <QList>
 #include <QMutex>
 #include <QStringList>
+
+#include <QDir>
+
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -99,6 +104,37 @@ void ExpectDecoded(TEarlyDecodes& early, const QStringList& paths)
         EXPECT_FALSE(result.Thumbnail.Image.isNull());
         EXPECT_LE(result.Thumbnail.Image.width(), std::max(kBox.width() * 2, result.Thumbnail.Facts.Width));
     }
+}
+
+// The threads of this process whose nice value differs from the calling thread's, as "tid:nice".
+QStringList ThreadsAtAnotherPriority()
+{
+    const int own = getpriority(PRIO_PROCESS, 0); // the calling thread's, on Linux
+    QStringList other;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        // After the name in parentheses: state is the third field, nice the nineteenth.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 16 && fields[16].toInt() != own)
+            other << tid + u':' + QString::fromLatin1(fields[16]);
+    }
+    return other;
+}
+
+// The first page's decodes are what the user waits for: none may run below the priority of the
+// thread that shows the page. A thread's priority once lowered cannot be raised again without
+// privileges, so a pool thread lowered for a decode is still lowered once it is idle.
+TEST(EarlyDecodes, RunAtThePriorityOfTheThreadThatStartsThem)
+{
+    FirstPageFolder folder;
+    ASSERT_EQ(ThreadsAtAnotherPriority(), QStringList());
+    TEarlyDecodes early;
+    early.Start(folder.jpegs, kBox);
+    ExpectDecoded(early, folder.jpegs);
+    EXPECT_EQ(ThreadsAtAnotherPriority(), QStringList());
 }
 
 TEST(EarlyDecodes, WithNoApplicationObjectOnlyJpegFilesDecodeAndNothingReachesTheToolkit)
