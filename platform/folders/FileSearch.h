@@ -116,9 +116,15 @@ private:
 
     QByteArray FPath; // the folder being walked, ending in "/"
     QSet<QByteArray> FPseudoMountPoints; // of the volume table when the walk started
+    QSet<QByteArray> FPseudoMountParents; // the folders that hold those, ending in "/"
     std::vector<std::pair<unsigned long long, unsigned long long>> FChain; // device, inode
     std::chrono::milliseconds FTimeout {0}; // 0: folders are read on the calling thread
     TWhileWaiting FWhileWaiting;
     std::shared_ptr<const TFolderReadRules> FRules; // for the worker, of this walk
     std::shared_ptr<TFolderReadWorker> FWorker; // started at the first folder, replaced when abandoned
+    // Listings the walk is done with, handed back to the worker with the next request. A few
+    // only, and none of a large folder: they hold their blocks.
+    static constexpr size_t kKeptSpent = 64;
+    static constexpr size_t kLargestKeptNames = size_t {1} << 16;
+    std::vector<TFolderListing> FSpent;
 };
