@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -111,18 +112,22 @@ namespace {
 // it: the walk decodes every name of a tree, and most are plain ASCII.
 void DecodeNameInto(QString& to, const char* name, size_t size)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(name);
-    size_t ascii = 0;
-    while (ascii < size && bytes[ascii] < 0x80)
-        ++ascii;
-    if (ascii < size) {
-        to = DecodeFileName(name, static_cast<qsizetype>(size));
-        return;
+    // Eight bytes at a time: the walk's thread spends much of its time here.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t high = 0;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name + at, 8);
+        high |= word;
     }
-    to.resize(static_cast<qsizetype>(size)); // a block still held by a callback is left to it
-    char16_t* out = reinterpret_cast<char16_t*>(to.data());
-    for (size_t i = 0; i < size; ++i)
-        out[i] = bytes[i];
+    high &= kHighBits;
+    for (; at < size; ++at)
+        high |= static_cast<unsigned char>(name[at]) & 0x80u;
+    if (high != 0)
+        to = DecodeFileName(name, static_cast<qsizetype>(size));
+    else
+        to = QLatin1StringView(name, static_cast<qsizetype>(size)); // in place when nobody else holds it
 }
 
 // Folders below this depth stay open while their sub-folders are read; deeper ones are opened
@@ -431,6 +436,16 @@ private:
         if (FTakenHead == FTaken.size()) {
             FTaken.clear();
             FTakenHead = 0;
+        } else if (found) {
+            // The thread wrote the next listing on its own core: ask for its first lines now, so
+            // the walk does not stall on each of them in turn when it comes to it.
+            const TFolderListing& next = FTaken[FTakenHead];
+            const char* items = reinterpret_cast<const char*>(next.Items.data());
+            const size_t itemBytes = std::min<size_t>(next.Items.size() * sizeof(TFolderListing::TItem), 512);
+            for (size_t at = 0; at < itemBytes; at += 64)
+                __builtin_prefetch(items + at);
+            for (size_t at = 0; at < std::min<size_t>(next.Names.size(), 512); at += 64)
+                __builtin_prefetch(next.Names.data() + at);
         }
         return found;
     }
