@@ -260,8 +260,6 @@ public:
         // How often the waiter hears of a slow folder: short enough that a waiting window
         // answers within a frame or two.
         constexpr std::chrono::milliseconds kWhileWaitingEvery {10};
-        // A batch takes well under a millisecond to fill on a local disk.
-        constexpr std::chrono::milliseconds kLongestSleep {5};
         // A folder the walk does not want holds the thread no longer than this before the walk
         // goes on with a fresh one.
         const std::chrono::milliseconds unwantedLimit = std::min(timeout, std::chrono::milliseconds(100));
@@ -285,13 +283,12 @@ public:
                 FWake.notify_one();
             }
             const Clock::time_point now = Clock::now();
-            // Woken by the worker when a batch is in, or when it has nothing more to read; and
-            // by the clock when the folder being read reaches its limit, when the waiter is due,
-            // and after kLongestSleep at the latest: a batch that a slow folder holds back, or a
-            // read that began while the walk slept, is looked at then.
-            Clock::time_point wakeAt = now + kLongestSleep;
+            // Woken by the thread when a batch is in, after a slow folder, when it has nothing
+            // more to read, and when it starts a read while the walk sleeps unwatched; by the
+            // clock only when the folder being read reaches its limit or the waiter is due.
+            Clock::time_point wakeAt = Clock::time_point::max();
             if (whileWaiting)
-                wakeAt = std::min(wakeAt, nextWhileWaiting);
+                wakeAt = nextWhileWaiting;
             if (FReading) {
                 const bool isWanted = FReadingPath == wanted;
                 const Clock::time_point limit = FReadStarted + (isWanted ? timeout : unwantedLimit);
@@ -302,7 +299,11 @@ public:
                 wakeAt = std::min(wakeAt, limit);
             }
             FWalkWaits = true;
-            FReady.wait_until(lock, wakeAt);
+            FWalkUnwatched = !FReading;
+            if (wakeAt == Clock::time_point::max())
+                FReady.wait(lock);
+            else
+                FReady.wait_until(lock, wakeAt);
             FWalkWaits = false;
             if (whileWaiting && Clock::now() >= nextWhileWaiting) {
                 lock.unlock();
@@ -384,6 +385,8 @@ private:
     // The walk, once waiting, is woken for this many folders at a time (or for fewer when the
     // worker has nothing more to read).
     static constexpr size_t kBatch = 32;
+    // A folder that took this long hands over what is queued at once: the next may be slow too.
+    static constexpr std::chrono::milliseconds kSlowRead {2};
     static constexpr size_t kMaxSpare = 64;
     static constexpr size_t kLargestSpareNames = size_t {1} << 16;
 
@@ -473,6 +476,10 @@ private:
             FReadingPruned = false;
             FReadingPath = next.Path;
             FReadStarted = std::chrono::steady_clock::now();
+            if (FWalkWaits && FWalkUnwatched) {
+                FWalkUnwatched = false;
+                FReady.notify_one(); // to watch this read's time
+            }
             TFolderListing listing;
             if (!FSpare.empty()) {
                 listing = std::move(FSpare.back());
@@ -515,7 +522,8 @@ private:
             FStack.insert(FStack.end(), std::make_move_iterator(below.rbegin()), std::make_move_iterator(below.rend()));
             FQueuedEntries += listing.Items.size() + 1;
             FQueue.push_back(std::move(listing));
-            if (FWalkWaits && (FQueue.size() >= kBatch || FStack.empty())) {
+            const bool slow = std::chrono::steady_clock::now() - FReadStarted >= kSlowRead;
+            if (FWalkWaits && (FQueue.size() >= kBatch || FStack.empty() || slow)) {
                 FWalkWaits = false;
                 FReady.notify_one();
             }
@@ -540,6 +548,7 @@ private:
     std::string FReadingPath;
     std::chrono::steady_clock::time_point FReadStarted;
     bool FWalkWaits = false;
+    bool FWalkUnwatched = false; // it sleeps with no read to time
     bool FWorkerWaitsForRoom = false;
     bool FQuit = false;
     std::thread FThread;
