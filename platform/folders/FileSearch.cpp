@@ -63,7 +63,7 @@ std::function<void(const QByteArray&)> ReadHook()
 
 // One folder as read from the file system, in its order. Plain bytes and no Qt, so any thread
 // can make it without touching anything shared.
-struct TFolderListing {
+struct TSearchListing {
     std::string Path; // as read, ending in "/" (when read ahead of a walk)
     struct TItem {
         size_t NameAt = 0; // in Names
@@ -101,7 +101,7 @@ struct TFolderListing {
 
 bool TFolderContents::HoldsFile(std::string_view name) const
 {
-    return std::any_of(FListing.Items.begin(), FListing.Items.end(), [this, name](const TFolderListing::TItem& item) {
+    return std::any_of(FListing.Items.begin(), FListing.Items.end(), [this, name](const TSearchListing::TItem& item) {
         return item.Kind == TEntryKind::ekFile && FListing.NameView(item) == name;
     });
 }
@@ -136,7 +136,7 @@ constexpr size_t kOpenDepth = 64;
 
 // Lists the folder at `path`; with its parent folder kept open, opens it as `nameInParent` in that
 // (never following a link: the walk enters no links). Keeps it open in `out` when `keep`.
-void ListFolder(const char* path, int parentFd, const char* nameInParent, bool keep, TFolderListing& out)
+void ListFolder(const char* path, int parentFd, const char* nameInParent, bool keep, TSearchListing& out)
 {
     if (const auto hook = ReadHook())
         hook(QByteArray(path));
@@ -175,7 +175,7 @@ void ListFolder(const char* path, int parentFd, const char* nameInParent, bool k
         const char* name = raw->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
-        TFolderListing::TItem item;
+        TSearchListing::TItem item;
         item.NameAt = out.Names.size();
         item.NameSize = std::strlen(name);
         out.Names.append(name, item.NameSize + 1);
@@ -253,8 +253,8 @@ public:
     // rdGivenUp and rdStuck leave this worker of no further use: Abandon it (also when
     // whileWaiting raised, which passes through).
     TRead Read(const QByteArray& path, const TChain& chain, const std::shared_ptr<const TRules>& rules,
-        TFolderListing& listing, std::chrono::milliseconds timeout, const TFileSearch::TWhileWaiting& whileWaiting,
-        std::vector<TFolderListing>& spent)
+        TSearchListing& listing, std::chrono::milliseconds timeout, const TFileSearch::TWhileWaiting& whileWaiting,
+        std::vector<TSearchListing>& spent)
     {
         using Clock = std::chrono::steady_clock;
         // How often the waiter hears of a slow folder: short enough that a waiting window
@@ -399,9 +399,9 @@ private:
     // Listings the walk is done with, kept for the thread to fill again: the two threads would
     // otherwise allocate and free a folder's blocks each on its own side, and the allocator makes
     // them take turns for that. Under FMutex.
-    void TakeSpent(std::vector<TFolderListing>& spent)
+    void TakeSpent(std::vector<TSearchListing>& spent)
     {
-        for (TFolderListing& listing : spent) {
+        for (TSearchListing& listing : spent) {
             if (FSpare.size() >= kMaxSpare)
                 break;
             listing.Clear();
@@ -412,7 +412,7 @@ private:
 
     // Drops listings before the wanted one; moves the wanted one out. Under FMutex: the whole
     // queue is taken at once, and the walk goes on through it without the lock.
-    bool TakeFromQueue(std::string_view wanted, TFolderListing& listing, std::vector<TFolderListing>& spent)
+    bool TakeFromQueue(std::string_view wanted, TSearchListing& listing, std::vector<TSearchListing>& spent)
     {
         if (FQueue.empty())
             return false;
@@ -425,11 +425,11 @@ private:
     }
 
     // The same for the listings taken before. Walk's thread only.
-    bool TakeTaken(std::string_view wanted, TFolderListing& listing, std::vector<TFolderListing>& spent)
+    bool TakeTaken(std::string_view wanted, TSearchListing& listing, std::vector<TSearchListing>& spent)
     {
         bool found = false;
         while (FTakenHead < FTaken.size() && !found) {
-            TFolderListing& front = FTaken[FTakenHead++];
+            TSearchListing& front = FTaken[FTakenHead++];
             found = front.Path == wanted;
             if (found)
                 listing = std::move(front);
@@ -442,9 +442,9 @@ private:
         } else if (found) {
             // The thread wrote the next listing on its own core: ask for its first lines now, so
             // the walk does not stall on each of them in turn when it comes to it.
-            const TFolderListing& next = FTaken[FTakenHead];
+            const TSearchListing& next = FTaken[FTakenHead];
             const char* items = reinterpret_cast<const char*>(next.Items.data());
-            const size_t itemBytes = std::min<size_t>(next.Items.size() * sizeof(TFolderListing::TItem), 512);
+            const size_t itemBytes = std::min<size_t>(next.Items.size() * sizeof(TSearchListing::TItem), 512);
             for (size_t at = 0; at < itemBytes; at += 64)
                 __builtin_prefetch(items + at);
             for (size_t at = 0; at < std::min<size_t>(next.Names.size(), 512); at += 64)
@@ -480,7 +480,7 @@ private:
                 FWalkUnwatched = false;
                 FReady.notify_one(); // to watch this read's time
             }
-            TFolderListing listing;
+            TSearchListing listing;
             if (!FSpare.empty()) {
                 listing = std::move(FSpare.back());
                 FSpare.pop_back();
@@ -500,7 +500,7 @@ private:
             if (listing.Opened && !(listing.Identified && std::find(chain.begin(), chain.end(), id) != chain.end())) {
                 const bool mayHoldMountPoints = rules->PseudoMountParents.contains(listing.Path);
                 chain.push_back(listing.Identified ? id : std::pair<unsigned long long, unsigned long long> {0, 0});
-                for (const TFolderListing::TItem& item : listing.Items) {
+                for (const TSearchListing::TItem& item : listing.Items) {
                     const std::string_view name = listing.NameView(item);
                     if (item.Kind != TEntryKind::ekFolder || item.Symlink || (name[0] == '.' && !rules->EnterHidden))
                         continue;
@@ -534,11 +534,11 @@ private:
     std::condition_variable FWake; // work, room in the queue, or the end, for the thread
     std::condition_variable FReady; // listings, for the walk
     std::vector<TPending> FStack; // what the thread reads next, at the back
-    std::vector<TFolderListing> FQueue; // read, in the walk's order
+    std::vector<TSearchListing> FQueue; // read, in the walk's order
     // Taken from the queue by the walk, which alone touches them, from FTakenHead on.
-    std::vector<TFolderListing> FTaken;
+    std::vector<TSearchListing> FTaken;
     size_t FTakenHead = 0;
-    std::vector<TFolderListing> FSpare; // emptied, for the thread to fill
+    std::vector<TSearchListing> FSpare; // emptied, for the thread to fill
     size_t FQueuedEntries = 0;
     unsigned long long FGeneration = 0; // a new start of the thread's own walk
     TChain FSeedChain; // above the folder of that start
@@ -577,7 +577,7 @@ void TFileSearch::SetFolderReadHookForTesting(
     gReadHook = std::move(hook);
 }
 
-void TFileSearch::ReadFolder(TFolderListing& listing, int parentFd, const char* name)
+void TFileSearch::ReadFolder(TSearchListing& listing, int parentFd, const char* name)
 {
     if (FTimeout.count() <= 0) {
         ListFolder(FPath.constData(), parentFd, name, FChain.size() < kOpenDepth, listing);
@@ -651,8 +651,8 @@ bool TFileSearch::Walk(const QString& startFolder)
 bool TFileSearch::WalkFolder(int parentFd, const char* name)
 {
     const QString folder = DecodeFileName(FPath);
-    std::vector<const TFolderListing::TItem*> subFolders;
-    TFolderListing listing;
+    std::vector<const TSearchListing::TItem*> subFolders;
+    TSearchListing listing;
     ReadFolder(listing, parentFd, name);
     if (OnFolderRead && !OnFolderRead(folder, TFolderContents(listing))) {
         PruneReadAhead(FPath);
@@ -671,7 +671,7 @@ bool TFileSearch::WalkFolder(int parentFd, const char* name)
         // the callbacks do not keep costs no allocation.
         TWalkEntry entry;
         const bool mayHoldMountPoints = FPseudoMountParents.contains(FPath);
-        for (const TFolderListing::TItem& item : listing.Items) {
+        for (const TSearchListing::TItem& item : listing.Items) {
             const char* name = listing.Name(item);
             entry.IsHidden = name[0] == '.';
             entry.IsSymlink = item.Symlink;
@@ -709,7 +709,7 @@ bool TFileSearch::WalkFolder(int parentFd, const char* name)
 
     bool goOn = !OnFolderDone || OnFolderDone(folder);
     const qsizetype length = FPath.size();
-    for (const TFolderListing::TItem* item : subFolders) {
+    for (const TSearchListing::TItem* item : subFolders) {
         if (!goOn)
             break;
         FPath.append(listing.Name(*item), static_cast<qsizetype>(item->NameSize)).append('/');

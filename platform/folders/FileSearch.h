@@ -45,13 +45,13 @@ struct TWalkEntry {
 };
 
 class TFolderReadWorker;
-struct TFolderListing;
+struct TSearchListing;
 struct TFolderReadRules;
 
 // What a folder holds, as its listing shows it: asking costs no further look at the disk.
 class TFolderContents {
 public:
-    explicit TFolderContents(const TFolderListing& listing)
+    explicit TFolderContents(const TSearchListing& listing)
         : FListing(listing)
     {
     }
@@ -59,7 +59,7 @@ public:
     bool HoldsFile(std::string_view name) const;
 
 private:
-    const TFolderListing& FListing;
+    const TSearchListing& FListing;
 };
 
 class TFileSearch {
@@ -109,7 +109,7 @@ private:
     bool WalkFolder(int parentFd, const char* name);
     // The folder at FPath listed, on this thread or the worker; not opened when it cannot be
     // read or did not answer in time. On this thread, kept open for its sub-folders.
-    void ReadFolder(TFolderListing& listing, int parentFd, const char* name);
+    void ReadFolder(TSearchListing& listing, int parentFd, const char* name);
     // The walk passes over this branch (a folder path ending in "/"), which a worker may be
     // reading ahead.
     void PruneReadAhead(const QByteArray& branch);
@@ -126,5 +126,5 @@ private:
     // only, and none of a large folder: they hold their blocks.
     static constexpr size_t kKeptSpent = 64;
     static constexpr size_t kLargestKeptNames = size_t {1} << 16;
-    std::vector<TFolderListing> FSpent;
+    std::vector<TSearchListing> FSpent;
 };
