@@ -45,13 +45,13 @@ struct TWalkEntry {
 };
 
 class TFolderReadWorker;
-struct TFolderRead;
+struct TSearchListing;
 struct TFolderReadRules;
 
 // What a folder holds, as its listing shows it: asking costs no further look at the disk.
 class TFolderContents {
 public:
-    explicit TFolderContents(const TFolderRead& listing)
+    explicit TFolderContents(const TSearchListing& listing)
         : FListing(listing)
     {
     }
@@ -59,7 +59,7 @@ public:
     bool HoldsFile(std::string_view name) const;
 
 private:
-    const TFolderRead& FListing;
+    const TSearchListing& FListing;
 };
 
 class TFileSearch {
@@ -109,16 +109,22 @@ private:
     bool WalkFolder(int parentFd, const char* name);
     // The folder at FPath listed, on this thread or the worker; not opened when it cannot be
     // read or did not answer in time. On this thread, kept open for its sub-folders.
-    void ReadFolder(TFolderRead& listing, int parentFd, const char* name);
+    void ReadFolder(TSearchListing& listing, int parentFd, const char* name);
     // The walk passes over this branch (a folder path ending in "/"), which a worker may be
     // reading ahead.
     void PruneReadAhead(const QByteArray& branch);
 
     QByteArray FPath; // the folder being walked, ending in "/"
     QSet<QByteArray> FPseudoMountPoints; // of the volume table when the walk started
+    QSet<QByteArray> FPseudoMountParents; // the folders that hold those, ending in "/"
     std::vector<std::pair<unsigned long long, unsigned long long>> FChain; // device, inode
     std::chrono::milliseconds FTimeout {0}; // 0: folders are read on the calling thread
     TWhileWaiting FWhileWaiting;
     std::shared_ptr<const TFolderReadRules> FRules; // for the worker, of this walk
     std::shared_ptr<TFolderReadWorker> FWorker; // started at the first folder, replaced when abandoned
+    // Listings the walk is done with, handed back to the worker with the next request. A few
+    // only, and none of a large folder: they hold their blocks.
+    static constexpr size_t kKeptSpent = 64;
+    static constexpr size_t kLargestKeptNames = size_t {1} << 16;
+    std::vector<TSearchListing> FSpent;
 };

@@ -11,11 +11,15 @@
 #include "Sandbox.h"
 #include "WaitFor.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace rtl;
 
@@ -136,6 +140,74 @@ TEST_F(WorkerWalk, ASlowFolderThatAnswersInTimeIsKept)
     });
     EXPECT_EQ(report(search, root), expected);
     EXPECT_GE(waits, 3);
+}
+
+// While a folder is slow, the walk sleeps: it wakes to call the waiter, not on a short clock of
+// its own in between.
+TEST_F(WorkerWalk, WaitsForASlowFolderAsleep)
+{
+    HungFolder slow(EncodeFileName(root + "sub2/"), 600s);
+    constexpr int kCalls = 20;
+    int calls = 0;
+    long sleepsAtFirstCall = 0;
+    long sleeps = 0;
+    TFileSearch search;
+    search.ReadFoldersOnWorker(10s, [&] {
+        if (slow.Entered() == 0)
+            return true;
+        rusage usage {};
+        getrusage(RUSAGE_THREAD, &usage); // the walk's own thread: each sleep is one switch
+        if (calls++ == 0)
+            sleepsAtFirstCall = usage.ru_nvcsw;
+        sleeps = usage.ru_nvcsw - sleepsAtFirstCall;
+        if (calls == kCalls + 1)
+            slow.Release();
+        return true;
+    });
+    EXPECT_EQ(report(search, root), expected);
+    EXPECT_EQ(calls, kCalls + 1);
+    EXPECT_GT(sleeps, 0); // the count is the walk thread's (a busy machine may skip a sleep)
+    EXPECT_LE(sleeps, 2 * kCalls); // about one per call; a clock of a few ms gives several
+}
+
+// Many folders of names of every kind (short and long, other scripts, bytes that are no UTF-8),
+// read ahead in batches by a worker that fills the walk's spent listings again: the report is
+// the calling thread's, walk after walk, and an entry a callback keeps keeps its name.
+TEST_F(WorkerWalk, ManyFoldersOfAllKindsOfNamesReportWhatTheCallingThreadWould)
+{
+    const QByteArray top = EncodeFileName(box.mkdir("many"));
+    const std::vector<QByteArray> names {
+        "a", "b.jpg", QByteArray(40, 'n') + ".png", "caf\xc3\xa9 \xe6\x97\xa5.jpg", "bad\xff\xfe.jpg", ".dot"};
+    std::vector<QByteArray> folders {top};
+    for (size_t i = 0; i < folders.size() && folders.size() < 150; ++i) {
+        for (size_t k = 0; k <= i % names.size(); ++k)
+            ASSERT_EQ(::close(::creat((folders[i] + "/" + names[k]).constData(), 0600)), 0);
+        for (int sub = 0; sub < 3; ++sub) {
+            const QByteArray folder = folders[i] + "/" + names[(i + sub) % 5] + QByteArray::number(sub);
+            ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+            folders.push_back(folder);
+        }
+    }
+    const QString start = DecodeFileName(top);
+    TFileSearch onThisThread;
+    const QStringList wanted = report(onThisThread, start);
+    ASSERT_GT(wanted.size(), 450);
+
+    TFileSearch search;
+    search.ReadFoldersOnWorker(10s, [] { return true; });
+    EXPECT_EQ(report(search, start), wanted);
+    EXPECT_EQ(report(search, start), wanted);
+    std::vector<TWalkEntry> kept;
+    QStringList namesThen;
+    search.OnEntry = [&](const QString&, const TWalkEntry& e) {
+        kept.push_back(e);
+        namesThen << QString(e.Name.constData(), e.Name.size()); // a block of its own
+    };
+    search.OnFolderDone = {};
+    EXPECT_TRUE(search.Walk(start));
+    ASSERT_EQ(kept.size(), static_cast<size_t>(namesThen.size()));
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].Name, namesThen[static_cast<qsizetype>(i)]);
 }
 
 // The worker does not wait to be asked for each folder: it reads on while the walk is busy with
