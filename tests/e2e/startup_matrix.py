@@ -14,6 +14,7 @@ several times.
 
 import atexit
 import itertools
+import os
 import shutil
 import subprocess
 import sys
@@ -45,6 +46,13 @@ KINDS = [
     ("png.ico", ["-size", "256x256", "gradient:red-blue", "-define", "icon:auto-resize=256", "ICO:{}"]),
 ]
 
+# A folder too large to be read in one go at the start (it is read on a thread while the toolkit
+# starts, and its first page decodes once the toolkit is up): every kind above, then as many
+# JPEG links as make it large. Its first page holds bitmaps and an icon.
+BIG = "big"
+BIG_LINKS = 3000
+BIG_FIRST = "baseline.jpg"  # the first name of the big folder, in the file list's order
+
 STARTS = ("current", "folder", "file")
 BRIDGE_OFF = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": None, "QT_ACCESSIBILITY": "0"}
 
@@ -57,6 +65,13 @@ def make_folders(root):
         folder.mkdir()
         subprocess.run(["convert", *[a.format(folder / name) for a in argv]], check=True, timeout=60)
         folders[name] = folder
+    big = root / BIG
+    big.mkdir()
+    for name, folder in folders.items():
+        shutil.copyfile(folder / name, big / name)
+    for i in range(BIG_LINKS):
+        os.link(big / BIG_FIRST, big / f"zz_{i:05d}.jpg")
+    folders[BIG] = big
     plain = root / "plain"
     (plain / "inner").mkdir(parents=True)
     (plain / "notes.txt").write_text("notes\n")
@@ -75,6 +90,8 @@ def rows():
         table.append(("picsift", name, "current", True, 1, RACY_REPEATS if racy else 1))
         start, bridge, scale = combos[i % len(combos)]
         table.append(("picsift", name, start, bridge, scale, 1))
+    table.append(("picsift", BIG, "current", True, 1, RACY_REPEATS))
+    table.append(("picsift", BIG, "folder", True, 2, 1))
     for program in ("TestVelCheckFolder", "CheckFolderAndFiles"):
         for start, bridge, scale in combos:
             table.append((program, None, start, bridge, scale, 1))
@@ -96,7 +113,7 @@ def start_once(desktop, args, program, kind, start, bridge, scale, folder, label
         argv.append(folder)
         cwd = folder.parent
     elif start == "file":
-        target = folder / kind if kind else next(p for p in folder.iterdir() if p.is_file())
+        target = folder / kind if kind and kind != BIG else next(p for p in folder.iterdir() if p.is_file())
         # A relative path with a folder part, as a shell user types it.
         argv.append(Path(folder.name) / target.name)
         cwd = folder.parent
@@ -114,7 +131,7 @@ def start_once(desktop, args, program, kind, start, bridge, scale, folder, label
     if program == "picsift" and bridge:
         # The first cell is named once its picture is loaded into it.
         win = app.window("Lumenfind", timeout=WINDOW_BOUND)
-        first = kind
+        first = BIG_FIRST if kind == BIG else kind
         wait_until(lambda: win.find("Picture 1").description == first, WINDOW_BOUND,
                    f"{label}: the first cell to show {first}")
     deadline = time.monotonic() + SETTLE
