@@ -13,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <string>
@@ -148,19 +147,14 @@ void MergeRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess 
     }
     const std::size_t base = list.size();
     list.resize(base + total);
-    // Each part merges into a list of its own and copies it into its stretch: the parts write
-    // to places of the list no other part touches.
+    // Each part merges into its own stretch of the list, which no other part touches.
     std::mutex mutex;
     std::condition_variable ended;
     std::size_t busy = parts - 1; // guarded by the mutex
     std::exception_ptr failure;
     const auto mergePart = [&](std::size_t p) {
         try {
-            TFileRecList part;
-            part.reserve(std::accumulate(pieces[p].begin(), pieces[p].end(), std::size_t {0},
-                [](std::size_t n, const std::span<const TSortKey>& piece) { return n + piece.size(); }));
-            MergeSortedRuns(pieces[p], less, part, 1);
-            std::copy(part.begin(), part.end(), list.begin() + static_cast<std::ptrdiff_t>(starts[p]));
+            MergeSortedRunsInto(pieces[p], less, list.data() + starts[p]);
         } catch (...) {
             const std::lock_guard<std::mutex> lock(mutex);
             if (!failure)
