@@ -102,6 +102,50 @@ private:
     std::size_t FIdle = 0;
 };
 
+// A k-way merge into out, which has room for every record of the runs: a tournament of the runs'
+// heads, where each inner node keeps the head that lost there, so taking the winner's next head
+// plays it against one loser per level, half the comparisons of a heap's sifting.
+void MergeTournament(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRec** out)
+{
+    std::size_t leaves = 1;
+    while (leaves < runs.size())
+        leaves *= 2;
+    std::vector<const TSortKey*> at(leaves, nullptr);
+    std::vector<const TSortKey*> end(leaves, nullptr);
+    std::size_t total = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        at[r] = runs[r].data();
+        end[r] = runs[r].data() + runs[r].size();
+        total += runs[r].size();
+    }
+    // Whether run a's head comes before run b's; a used-up run comes after every other.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        if (at[a] == end[a])
+            return false;
+        return at[b] == end[b] || !less(*at[b], *at[a]);
+    };
+    std::vector<std::size_t> winners(2 * leaves);
+    std::vector<std::size_t> losers(leaves); // losers[0]: the overall winner
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+        winners[leaves + leaf] = leaf;
+    for (std::size_t node = leaves - 1; node >= 1; --node) {
+        const std::size_t a = winners[2 * node];
+        const std::size_t b = winners[2 * node + 1];
+        const bool aFirst = before(a, b);
+        winners[node] = aFirst ? a : b;
+        losers[node] = aFirst ? b : a;
+    }
+    losers[0] = winners[1];
+    for (std::size_t taken = 0; taken < total; ++taken) {
+        std::size_t winner = losers[0];
+        *out++ = (at[winner]++)->Rec();
+        for (std::size_t node = (leaves + winner) / 2; node >= 1; node /= 2)
+            if (before(losers[node], winner))
+                std::swap(losers[node], winner);
+        losers[0] = winner;
+    }
+}
+
 // Merges sorted runs of keys into list (appended), a large merge in parts at once: the calling
 // thread does the first part, the pool's helpers the others, and a part no helper has started
 // by then is taken back and done here, so the merge never waits for helpers busy elsewhere.
@@ -116,7 +160,9 @@ void MergeRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess 
     const std::size_t parts
         = total >= 32768 ? std::clamp<std::size_t>(static_cast<std::size_t>(UsableProcessorCount()), 1, 4) : 1;
     if (parts == 1 || runs.size() < 2) {
-        MergeSortedRuns(runs, less, list, 1);
+        const std::size_t base = list.size();
+        list.resize(base + total);
+        MergeTournament(runs, less, list.data() + base);
         return;
     }
     std::vector<TSortKey> samples;
@@ -154,7 +200,7 @@ void MergeRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess 
     std::exception_ptr failure;
     const auto mergePart = [&](std::size_t p) {
         try {
-            MergeSortedRunsInto(pieces[p], less, list.data() + starts[p]);
+            MergeTournament(pieces[p], less, list.data() + starts[p]);
         } catch (...) {
             const std::lock_guard<std::mutex> lock(mutex);
             if (!failure)

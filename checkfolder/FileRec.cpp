@@ -330,11 +330,6 @@ void MergeInto(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess 
 }
 } // namespace
 
-void MergeSortedRunsInto(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRec** out)
-{
-    MergeInto(runs, less, out);
-}
-
 void MergeSortedRuns(
     const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list, std::size_t parts)
 {

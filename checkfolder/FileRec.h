@@ -203,8 +203,6 @@ using TFileRecBlocks = std::vector<std::unique_ptr<TFileRecBlock>>;
 // A large merge is shared among the processors (parts 0), or among the given number of parts.
 void MergeSortedRuns(
     const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list, std::size_t parts = 0);
-// The same on the calling thread alone, into out, which has room for every record of the runs.
-void MergeSortedRunsInto(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRec** out);
 
 // Sorts a list by column (0 name, 1 size, 2 date; another column leaves it as it is), the way a
 // column click sorts it. The detail fields are read once per record before sorting, so a worker
