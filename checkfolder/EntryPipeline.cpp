@@ -18,39 +18,10 @@
 #include <string>
 #include <thread>
 
-#include <sys/mman.h>
-
 using namespace rtl;
 
 namespace {
 constexpr int kItemHeader = 5; // byte count, kind, type, target
-
-// A merged run's keys, in pages of their own that go back to the system as soon as the run is
-// merged on: a read makes and drops runs of every size, which the allocator's pools would
-// otherwise keep from one read to the next.
-class TMappedKeys {
-public:
-    explicit TMappedKeys(std::size_t count)
-        : FCount(count)
-        , FBytes(std::max<std::size_t>(count * sizeof(TSortKey), 1))
-    {
-        void* pages = ::mmap(nullptr, FBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages == MAP_FAILED)
-            throw std::bad_alloc();
-        FKeys = static_cast<TSortKey*>(pages);
-    }
-    ~TMappedKeys() { ::munmap(FKeys, FBytes); }
-    TMappedKeys(const TMappedKeys&) = delete;
-    TMappedKeys& operator=(const TMappedKeys&) = delete;
-
-    TSortKey* begin() { return FKeys; }
-    std::span<const TSortKey> Keys() const { return {FKeys, FCount}; }
-
-private:
-    std::size_t FCount;
-    std::size_t FBytes;
-    TSortKey* FKeys = nullptr;
-};
 
 // The helpers of every read in the program. They are made once, when a read first has more than
 // one block, and then wait for work on a condition variable, so a read starts no thread of its
@@ -61,7 +32,13 @@ private:
 // program ends.
 class THelperPool {
 public:
-    using TWork = std::function<void()>;
+    // A share of a read: run on a helper, then ended once that helper is counted as waiting for
+    // the next share, so work posted by whoever waits for the end finds it free (no new thread).
+    // Neither may touch the share after ended has returned.
+    struct TWork {
+        std::function<void()> run;
+        std::function<void()> ended;
+    };
 
     static THelperPool& Instance()
     {
@@ -99,17 +76,22 @@ private:
 
     void Serve()
     {
+        std::unique_lock<std::mutex> lock(FMutex);
+        ++FIdle;
         for (;;) {
-            TWork* work = nullptr;
-            {
-                std::unique_lock<std::mutex> lock(FMutex);
-                ++FIdle;
-                FReady.wait(lock, [this] { return !FQueue.empty(); });
-                --FIdle;
-                work = FQueue.front();
-                FQueue.pop_front();
-            }
-            (*work)();
+            FReady.wait(lock, [this] { return !FQueue.empty(); });
+            --FIdle;
+            TWork* work = FQueue.front();
+            FQueue.pop_front();
+            lock.unlock();
+            work->run();
+            lock.lock();
+            // Counted as waiting from here on: it looks at the queue before it waits, so what is
+            // posted while the share ends is taken without a new helper.
+            ++FIdle;
+            lock.unlock();
+            work->ended();
+            lock.lock();
         }
     }
 
@@ -119,6 +101,140 @@ private:
     std::size_t FThreads = 0; // made, all waiting or working for good
     std::size_t FIdle = 0;
 };
+
+// A k-way merge into out, which has room for every record of the runs: a tournament of the runs'
+// heads, where each inner node keeps the head that lost there, so taking the winner's next head
+// plays it against one loser per level, half the comparisons of a heap's sifting.
+void MergeTournament(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRec** out)
+{
+    std::size_t leaves = 1;
+    while (leaves < runs.size())
+        leaves *= 2;
+    std::vector<const TSortKey*> at(leaves, nullptr);
+    std::vector<const TSortKey*> end(leaves, nullptr);
+    std::size_t total = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        at[r] = runs[r].data();
+        end[r] = runs[r].data() + runs[r].size();
+        total += runs[r].size();
+    }
+    // Whether run a's head comes before run b's; a used-up run comes after every other.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        if (at[a] == end[a])
+            return false;
+        return at[b] == end[b] || !less(*at[b], *at[a]);
+    };
+    std::vector<std::size_t> winners(2 * leaves);
+    std::vector<std::size_t> losers(leaves); // losers[0]: the overall winner
+    for (std::size_t leaf = 0; leaf < leaves; ++leaf)
+        winners[leaves + leaf] = leaf;
+    for (std::size_t node = leaves - 1; node >= 1; --node) {
+        const std::size_t a = winners[2 * node];
+        const std::size_t b = winners[2 * node + 1];
+        const bool aFirst = before(a, b);
+        winners[node] = aFirst ? a : b;
+        losers[node] = aFirst ? b : a;
+    }
+    losers[0] = winners[1];
+    for (std::size_t taken = 0; taken < total; ++taken) {
+        std::size_t winner = losers[0];
+        *out++ = (at[winner]++)->Rec();
+        for (std::size_t node = (leaves + winner) / 2; node >= 1; node /= 2)
+            if (before(losers[node], winner))
+                std::swap(losers[node], winner);
+        losers[0] = winner;
+    }
+}
+
+// Merges sorted runs of keys into list (appended), a large merge in parts at once: the calling
+// thread does the first part, the pool's helpers the others, and a part no helper has started
+// by then is taken back and done here, so the merge never waits for helpers busy elsewhere.
+// Keys taken evenly from every run split the order into parts of about the same size; within
+// each run everything before a splitter goes to the parts before it, so each part merges the
+// pieces of the runs between two splitters into its own stretch of the list.
+void MergeRuns(const std::vector<std::span<const TSortKey>>& runs, TSortKeyLess less, TFileRecList& list)
+{
+    std::size_t total = 0;
+    for (const std::span<const TSortKey>& run : runs)
+        total += run.size();
+    const std::size_t parts
+        = total >= 32768 ? std::clamp<std::size_t>(static_cast<std::size_t>(UsableProcessorCount()), 1, 4) : 1;
+    if (parts == 1 || runs.size() < 2) {
+        const std::size_t base = list.size();
+        list.resize(base + total);
+        MergeTournament(runs, less, list.data() + base);
+        return;
+    }
+    std::vector<TSortKey> samples;
+    const std::size_t perRun = parts * 8;
+    for (const std::span<const TSortKey>& run : runs)
+        for (std::size_t i = 1; i <= perRun && !run.empty(); ++i)
+            samples.push_back(run[(run.size() * i) / (perRun + 1)]);
+    std::sort(samples.begin(), samples.end(), less);
+    std::vector<std::vector<std::span<const TSortKey>>> pieces(parts);
+    std::vector<std::size_t> starts(parts, list.size());
+    std::vector<std::size_t> from(runs.size(), 0);
+    for (std::size_t p = 0; p < parts; ++p) {
+        std::size_t size = 0;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            std::size_t to = runs[r].size();
+            if (p + 1 < parts) {
+                const TSortKey& splitter = samples[(samples.size() * (p + 1)) / parts];
+                to = static_cast<std::size_t>(
+                    std::lower_bound(runs[r].begin(), runs[r].end(), splitter, less) - runs[r].begin());
+                to = std::max(to, from[r]);
+            }
+            pieces[p].push_back(runs[r].subspan(from[r], to - from[r]));
+            size += to - from[r];
+            from[r] = to;
+        }
+        if (p + 1 < parts)
+            starts[p + 1] = starts[p] + size;
+    }
+    const std::size_t base = list.size();
+    list.resize(base + total);
+    // Each part merges into its own stretch of the list, which no other part touches.
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::size_t busy = parts - 1; // guarded by the mutex
+    std::exception_ptr failure;
+    const auto mergePart = [&](std::size_t p) {
+        try {
+            MergeTournament(pieces[p], less, list.data() + starts[p]);
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    const auto shareEnded = [&] {
+        // Notified under the lock: the merge may return as soon as it sees the count.
+        const std::lock_guard<std::mutex> lock(mutex);
+        --busy;
+        ended.notify_all();
+    };
+    std::vector<THelperPool::TWork> shares;
+    shares.reserve(parts - 1); // posted by address: never moved
+    for (std::size_t p = 1; p < parts; ++p) {
+        shares.push_back({[&, p] { mergePart(p); }, shareEnded});
+        THelperPool::Instance().Post(&shares.back());
+    }
+    mergePart(0);
+    for (std::size_t s = 0; s < shares.size(); ++s)
+        if (THelperPool::Instance().Withdraw(&shares[s])) {
+            mergePart(s + 1);
+            const std::lock_guard<std::mutex> lock(mutex);
+            --busy;
+        }
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ended.wait(lock, [&] { return busy == 0; });
+    }
+    if (failure) {
+        list.resize(base); // no stretch left unfilled
+        std::rethrow_exception(failure);
+    }
+}
 
 } // namespace
 
@@ -194,39 +310,6 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     std::size_t taken = 0; // blocks handed to a thread
     bool finished = false; // no more blocks will come
     std::exception_ptr failure;
-    // Sorted runs waiting for a partner of their size: runs[l] spans 2^l blocks (about). A thread
-    // that has sorted a block merges it with the waiting run of its size, and the result with
-    // the next, as a binary counter carries, while the folder is still being read: when the
-    // reading ends only a few long runs are left to merge, instead of one per block.
-    struct TRun {
-        std::span<const TSortKey> keys;
-        std::shared_ptr<TMappedKeys> owned; // none: a block's own keys
-        TFileRecBlock* block = nullptr; // the block whose keys these are, if any
-    };
-    std::vector<std::optional<TRun>> waiting; // guarded by the mutex
-    auto carry = [&](TRun run) {
-        for (std::size_t level = 0;; ++level) {
-            std::optional<TRun> partner;
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                if (waiting.size() <= level)
-                    waiting.resize(level + 1);
-                if (!waiting[level]) {
-                    waiting[level] = std::move(run);
-                    return;
-                }
-                partner = std::move(waiting[level]);
-                waiting[level].reset();
-            }
-            auto merged = std::make_shared<TMappedKeys>(partner->keys.size() + run.keys.size());
-            std::merge(
-                partner->keys.begin(), partner->keys.end(), run.keys.begin(), run.keys.end(), merged->begin(), FLess);
-            for (TRun* used : {&*partner, &run})
-                if (used->block)
-                    used->block->ReleaseKeys();
-            run = TRun {merged->Keys(), std::move(merged), nullptr};
-        }
-    };
     auto consume = [&] {
         for (;;) {
             TBlock* block = nullptr;
@@ -239,8 +322,6 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
             }
             try {
                 Process(*block);
-                if (!FStopped())
-                    carry(TRun {std::span<const TSortKey>(block->store->Keys()), nullptr, block->store});
             } catch (...) {
                 const std::lock_guard<std::mutex> lock(mutex);
                 if (!failure)
@@ -255,6 +336,12 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
     std::size_t helpersBusy = 0; // guarded by the mutex
     std::vector<THelperPool::TWork> shares;
     shares.reserve(helperCount); // posted by address: never moved
+    const auto shareEnded = [&] {
+        // Notified under the lock: Run may return as soon as it sees the count.
+        const std::lock_guard<std::mutex> lock(mutex);
+        --helpersBusy;
+        helpersEnded.notify_all();
+    };
     auto publish = [&](TFileRecBlock* block) {
         bool first = false;
         {
@@ -268,13 +355,7 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
         ready.notify_one();
         if (first)
             for (std::size_t t = 0; t < helperCount; ++t) {
-                shares.emplace_back([&] {
-                    consume();
-                    // Notified under the lock: Run may return as soon as it sees the count.
-                    const std::lock_guard<std::mutex> lock(mutex);
-                    --helpersBusy;
-                    helpersEnded.notify_all();
-                });
+                shares.push_back({consume, shareEnded});
                 THelperPool::Instance().Post(&shares.back());
             }
     };
@@ -325,12 +406,11 @@ bool TEntryPipeline::Run(const TNextEntry& next, TFileRecList& list)
         return false;
     }
     std::vector<std::span<const TSortKey>> runs;
-    for (const std::optional<TRun>& run : waiting)
-        if (run)
-            runs.push_back(run->keys);
+    for (const TBlock& block : blocks)
+        runs.push_back(std::span<const TSortKey>(block.store->Keys()));
     for (TBlock& block : blocks)
         if (block.longest.size() > FLongest.size())
             FLongest = block.longest;
-    MergeSortedRuns(runs, FLess, list);
+    MergeRuns(runs, FLess, list);
     return true;
 }

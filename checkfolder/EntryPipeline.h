@@ -5,8 +5,10 @@
 // and only for a folder of more than one block; made once for the whole program, they wait for
 // the next read between reads) make each block's records in the block's own
 // array and sort the block while its records are still in their cache, and the calling thread
-// takes its share once the reading ends. The sorted blocks are then merged. Each block keeps its
-// entries in the folder's order and is written by one thread only.
+// takes its share once the reading ends. The sorted blocks are then merged in one pass, a large
+// merge in parts on the helpers (merging pairs of runs while the folder is read wrote every key
+// again at each level, into new memory, which held the reading back on a busy machine). Each
+// block keeps its entries in the folder's order and is written by one thread only.
 //
 // Memory: the records, their identifier lists and their texts live in the blocks, a few large
 // arrays each, and blocks handed in from an earlier read are filled again before new ones are

@@ -27,6 +27,8 @@
 using namespace rtl;
 
 namespace {
+// Entries from which a read gives its sort keys' memory back to the system once complete.
+constexpr std::size_t kTrimKeysFrom = 256 * 1024;
 std::atomic<int> liveWorkers {0};
 std::function<void(TReadFilesThread*)> executeHook;
 } // namespace
@@ -370,8 +372,9 @@ void TReadFilesThread::Execute()
     emit Completed(FLargestKB);
     // Leaving a large folder for a smaller one: what its records took goes back to the system
     // (the allocator would keep it for good), once the list is complete and off the first
-    // screen's path.
-    if (FFreedSpare)
+    // screen's path. So do the sort keys of a very large folder (24 bytes an entry, freed
+    // above); a smaller folder's stay with the allocator for the next read.
+    if (FFreedSpare || blocks.size() * TEntryPipeline::kBlockSize >= kTrimKeysFrom)
         ReleaseFreeMemory();
 }
 

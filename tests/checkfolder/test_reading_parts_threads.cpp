@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,21 @@
 #include <mutex>
 #include <stdexcept>
 #include <vector>
+
+#include <dlfcn.h>
+#include <pthread.h>
+
+// Threads started in this process: every thread, whoever starts it, is counted here on its way
+// to the C library's own pthread_create.
+std::atomic<int> threadsStarted {0};
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*), void* arg)
+{
+    using TCreate = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto next = reinterpret_cast<TCreate>(::dlsym(RTLD_NEXT, "pthread_create"));
+    threadsStarted.fetch_add(1);
+    return next(thread, attr, start, arg);
+}
 
 namespace {
 
@@ -273,6 +289,44 @@ TEST_F(Pipeline, ReadsAfterTheFirstStartNoThreadOfTheirOwn)
     ASSERT_FALSE(makers.isEmpty()) << "helpers made records";
     for (const int helper : makers)
         EXPECT_TRUE(threadsBefore.contains(helper)) << "helper " << helper << " was made for the second read";
+}
+
+TEST(LargePipeline, MergesInPartsOnThreadsMadeBeforeAndKeepsTheOrder)
+{
+    // Large enough for a merge in parts; pairs of names that differ only in case have the same
+    // key and are told apart by the names themselves, also where the parts meet.
+    constexpr int count = 40000;
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        const int n = (i * 7919) % count;
+        names << QStringLiteral("%1%2.jpg").arg(n % 2 ? "IMG_" : "img_").arg(n / 2, 5, 10, QLatin1Char('0'));
+    }
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        for (int read = 0; read < 2; ++read) {
+            const int startedBefore = threadsStarted.load();
+            FakeFolder folder(names);
+            TEntryPipeline pipeline(RecordOf, TSortKeyLess(0, ascending), [] { return false; });
+            TFileRecList list;
+            ASSERT_TRUE(pipeline.Run([&](TShellItemView& v) { return folder.Next(v); }, list));
+            if (read > 0)
+                EXPECT_EQ(threadsStarted.load(), startedBefore) << "a read after the first started a thread";
+            ASSERT_EQ(list.size(), static_cast<std::size_t>(count));
+            int outOfOrder = 0;
+            for (int i = 0; i + 1 < count; ++i)
+                outOfOrder += CompareNames(*list[i], *list[i + 1]) * (ascending ? 1 : -1) > 0;
+            EXPECT_EQ(outOfOrder, 0);
+            TFileRecList distinct = list;
+            std::sort(distinct.begin(), distinct.end());
+            EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end()) << "each record once";
+            EXPECT_EQ(std::count(list.begin(), list.end(), nullptr), 0);
+            const QStringList shown = NamesOf(list);
+            int differ = 0;
+            for (int i = 0; i + 1 < count; ++i)
+                differ += shown[i].compare(shown[i + 1], Qt::CaseInsensitive) != 0;
+            EXPECT_EQ(differ, count / 2 - 1) << "names that differ in case only are neighbours";
+        }
+    }
 }
 
 } // namespace
