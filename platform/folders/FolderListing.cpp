@@ -137,26 +137,10 @@ TFolderListing TFolderRead::Finish()
     FFirst.reset();
     FNext.reset();
     std::vector<TFileMask::TNameTail>& tails = whole.Tails;
-    std::vector<qsizetype> order;
-    listing.Files = whole.Files.TakeSorted(&order);
-    // The tails into the names' order, in place: place k takes the tail added at order[k].
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        const TFileMask::TNameTail first = tails[start];
-        std::size_t k = start;
-        for (;;) {
-            placed[k] = true;
-            const auto from = static_cast<std::size_t>(order[k]);
-            if (from == start) {
-                tails[k] = first;
-                break;
-            }
-            tails[k] = tails[from];
-            k = from;
-        }
-    }
+    // The tails follow their names into order.
+    listing.Files = whole.Files.TakeSorted([&tails](qsizetype a, qsizetype b) {
+        std::swap(tails[static_cast<std::size_t>(a)], tails[static_cast<std::size_t>(b)]);
+    });
     listing.FileTails = std::make_shared<const std::vector<TFileMask::TNameTail>>(std::move(tails));
     listing.Folders = whole.Folders.TakeSorted();
     return listing;

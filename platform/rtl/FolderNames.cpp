@@ -140,26 +140,25 @@ template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& plac
     sidebyside(bounds.size() - 1, [&](std::size_t p) { std::sort(at(bounds[p]), at(bounds[p + 1]), less); });
 }
 
-// Puts names in order where they are (place k takes the name at order[k]), a cycle of moves at
-// a time, and gives them back: no second list of them is made.
-QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
+// Puts names in order where they are (place k takes the name added at from(k)), a cycle of
+// swaps at a time, and gives them back: no second list of them, nor a list of places, is made.
+template <typename From>
+QStringList inOrder(QStringList& names, const From& from, const std::function<void(qsizetype, qsizetype)>& swapBeside)
 {
     QString* name = names.data();
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        QString first = std::move(name[start]);
+    const auto n = static_cast<std::size_t>(names.size());
+    std::vector<bool> placed(n);
+    for (std::size_t start = 0; start < n; ++start) {
         std::size_t k = start;
-        for (;;) {
+        while (!placed[k]) {
             placed[k] = true;
-            const auto from = static_cast<std::size_t>(order[k]);
-            if (from == start) {
-                name[k] = std::move(first);
+            const auto next = static_cast<std::size_t>(from(k));
+            if (next == start)
                 break;
-            }
-            name[k] = std::move(name[from]);
-            k = from;
+            name[k].swap(name[next]);
+            if (swapBeside)
+                swapBeside(static_cast<qsizetype>(k), static_cast<qsizetype>(next));
+            k = next;
         }
     }
     return std::exchange(names, QStringList());
@@ -199,14 +198,10 @@ void TNameSorter::Reserve(qsizetype count)
         FPlaces.reserve(static_cast<std::size_t>(count));
 }
 
-QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
+QStringList TNameSorter::TakeSorted(const std::function<void(qsizetype, qsizetype)>& swapBeside)
 {
     const qsizetype n = FNames.size();
     const QStringList& names = FNames;
-    std::vector<qsizetype> own;
-    std::vector<qsizetype>& order = placed ? *placed : own;
-    order.clear();
-    order.reserve(static_cast<std::size_t>(n));
     if (FPacked) {
         // The C locale's collator compares the case-folded names code unit by code unit (its own
         // keys there would not ignore case). Most names differ within their first 16 units:
@@ -224,27 +219,29 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
             return r < 0;
         };
         sortInParts(FPlaces, less);
-        for (const TPlace& place : FPlaces)
-            order.push_back(place.Index);
+        QStringList sorted = inOrder(
+            FNames, [&](std::size_t k) { return FPlaces[k].Index; }, swapBeside);
         std::vector<TPlace>().swap(FPlaces);
-    } else {
-        // Elsewhere the collator's keys order as it compares; each is made once.
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(static_cast<std::size_t>(n));
-        for (const QString& name : names)
-            keys.push_back(collator.sortKey(name));
-        order.resize(static_cast<std::size_t>(n));
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
-            if (r == 0)
-                r = compareEqualKeys(names[a], names[b]);
-            return r < 0;
-        });
+        return sorted;
     }
-    return inOrder(FNames, order);
+    // Elsewhere the collator's keys order as it compares; each is made once.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (const QString& name : names)
+        keys.push_back(collator.sortKey(name));
+    std::vector<qsizetype> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+        if (r == 0)
+            r = compareEqualKeys(names[a], names[b]);
+        return r < 0;
+    });
+    keys.clear();
+    return inOrder(
+        FNames, [&](std::size_t k) { return order[k]; }, swapBeside);
 }
 
 void SortNamesIgnoringCase(QStringList& names)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace rtl {
@@ -33,10 +34,11 @@ public:
     // list that grows is copied each time, into memory the system has to provide.
     void Reserve(qsizetype count);
     qsizetype Count() const { return FNames.size(); }
-    // The names added, sorted; the sorter is empty afterwards. order, where given, receives
-    // for each place of the result the index the name was added at (so callers can put data
-    // they keep beside the names in the same order).
-    QStringList TakeSorted(std::vector<qsizetype>* order = nullptr);
+    // The names added, sorted; the sorter is empty afterwards. The names are put in order where
+    // they are, by swaps; swapBeside, where given, is called with each swap's two indices, so
+    // data a caller keeps beside the names (index i beside the name added i-th) ends in the same
+    // order. No list of places is made for it.
+    QStringList TakeSorted(const std::function<void(qsizetype, qsizetype)>& swapBeside = {});
 
     // A name's place in the C locale's order: the first 16 code units of its case-folded form
     // packed into two numbers that order as those units do, and its index.
