@@ -30,6 +30,7 @@ public:
         char Units[kTailUnits];
         qint8 Size;
     };
+    static_assert(sizeof(TNameTail) == 8);
     static TNameTail TailOf(QStringView name);
     // Whether a name with that tail matches: 1 or 0, or -1 where the tail cannot tell (a
     // pattern other than a suffix of at most 7 ASCII characters, other than DEL).

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <future>
 #include <memory>
 #include <new>
@@ -34,8 +35,7 @@ constexpr qint64 kLeastEntryBytes = 12;
 constexpr qint64 kMostEntriesGuessed = 4 * 1024 * 1024;
 
 struct TNames {
-    TNameSorter Files;
-    std::vector<TFileMask::TNameTail> Tails; // beside each of Files
+    TNameSorter Files; // beside each its tail (TFileMask::TailOf)
     TNameSorter Folders;
 };
 
@@ -60,8 +60,8 @@ void addEntries(int fd, const char* entries, std::size_t size, TNames& names)
         }
         if (file) {
             QString name = DecodeFileName(raw);
-            names.Tails.push_back(TFileMask::TailOf(name));
-            names.Files.Add(std::move(name));
+            const auto tail = std::bit_cast<quint64>(TFileMask::TailOf(name));
+            names.Files.Add(std::move(name), tail);
         } else if (folder)
             names.Folders.Add(DecodeFileName(raw));
         // devices, FIFOs, sockets and links that lead nowhere are neither
@@ -122,7 +122,6 @@ TFolderListing TFolderRead::Finish()
         const qint64 guess = std::min<qint64>(st.st_size / kLeastEntryBytes, kMostEntriesGuessed);
         try {
             whole.Files.Reserve(guess);
-            whole.Tails.reserve(static_cast<std::size_t>(guess));
         } catch (const std::bad_alloc&) {
             // no room set aside: the lists grow as they go
         }
@@ -136,12 +135,9 @@ TFolderListing TFolderRead::Finish()
     }
     FFirst.reset();
     FNext.reset();
-    std::vector<TFileMask::TNameTail>& tails = whole.Tails;
-    // The tails follow their names into order.
-    listing.Files = whole.Files.TakeSorted([&tails](qsizetype a, qsizetype b) {
-        std::swap(tails[static_cast<std::size_t>(a)], tails[static_cast<std::size_t>(b)]);
-    });
-    listing.FileTails = std::make_shared<const std::vector<TFileMask::TNameTail>>(std::move(tails));
+    std::vector<quint64> tails;
+    listing.Files = whole.Files.TakeSorted(&tails);
+    listing.FileTails = std::make_shared<const std::vector<quint64>>(std::move(tails));
     listing.Folders = whole.Folders.TakeSorted();
     return listing;
 }
@@ -232,11 +228,12 @@ QStringList MatchingFiles(const TFolderListing& listing, const TFileMask& mask)
     const QStringList& names = listing.Files;
     if (mask.MatchesAll())
         return names;
-    const std::vector<TFileMask::TNameTail>* tails = listing.FileTails.get();
+    const std::vector<quint64>* tails = listing.FileTails.get();
     if (tails && static_cast<qsizetype>(tails->size()) != names.size())
         tails = nullptr;
     const auto matches = [&](qsizetype i) {
-        const int byTail = tails ? mask.MatchesTail((*tails)[static_cast<std::size_t>(i)]) : -1;
+        const int byTail
+            = tails ? mask.MatchesTail(std::bit_cast<TFileMask::TNameTail>((*tails)[static_cast<std::size_t>(i)])) : -1;
         return byTail >= 0 ? byTail == 1 : mask.Matches(names[i]);
     };
     // The order stays; only the lines the mask leaves out go. Where all match (a folder of
