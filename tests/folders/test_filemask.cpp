@@ -199,6 +199,18 @@ TEST(FolderNames, ALargeListSortedInPartsKeepsTheOrder)
         QStringList sorted = names;
         SortNamesIgnoringCase(sorted);
         EXPECT_TRUE(sorted == expected);
+        // Values kept beside the names follow them: here each name's place in the list given.
+        TNameSorter sorter;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            sorter.Add(names[i], static_cast<quint64>(i));
+        std::vector<quint64> beside;
+        sorted = sorter.TakeSorted(&beside);
+        EXPECT_TRUE(sorted == expected);
+        ASSERT_EQ(beside.size(), static_cast<std::size_t>(names.size()));
+        qsizetype strays = 0;
+        for (qsizetype k = 0; k < sorted.size(); ++k)
+            strays += names[static_cast<qsizetype>(beside[static_cast<std::size_t>(k)])] != sorted[k];
+        EXPECT_EQ(strays, 0);
     }).join();
     QLocale::setDefault(QLocale::system());
 }
