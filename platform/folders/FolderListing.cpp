@@ -15,10 +15,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 using namespace rtl;
@@ -102,6 +105,8 @@ public:
     TFolderListing Finish();
 
 private:
+    void addTheRest(TNames& names);
+
     int FFd = -1;
     std::unique_ptr<char[]> FFirst;
     std::size_t FFirstSize = 0;
@@ -126,13 +131,10 @@ TFolderListing TFolderRead::Finish()
             // no room set aside: the lists grow as they go
         }
     }
-    addEntries(FFd, FFirst.get(), FFirstSize, whole);
-    while (FNextSize > 0) {
-        addEntries(FFd, FNext.get(), FNextSize, whole);
-        const ssize_t next = getdents64(FFd, FNext.get(), kReadBytes);
-        // The end, or a folder that fails midway: what was read stands.
-        FNextSize = next > 0 ? static_cast<std::size_t>(next) : 0;
-    }
+    if (Large())
+        addTheRest(whole);
+    else
+        addEntries(FFd, FFirst.get(), FFirstSize, whole);
     FFirst.reset();
     FNext.reset();
     std::vector<quint64> tails;
@@ -140,6 +142,80 @@ TFolderListing TFolderRead::Finish()
     listing.FileTails = std::make_shared<const std::vector<quint64>>(std::move(tails));
     listing.Folders = whole.Folders.TakeSorted();
     return listing;
+}
+
+void TFolderRead::addTheRest(TNames& names)
+{
+    // Two buffers: a thread of its own asks the system for the next entries into one while the
+    // entries of the other are added here, so the system's part and the names' part of reading
+    // a large folder run side by side. The buffers are taken in turn: the order stays.
+    std::unique_ptr<char[]> buffers[2];
+    std::size_t sizes[2] = {FNextSize, 0};
+    bool filled[2] = {true, false};
+    bool ended = false; // the system has given every entry (or failed midway: what was read stands)
+    bool stopped = false; // the adding has given up
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread reader;
+    buffers[0] = std::move(FNext);
+    try {
+        buffers[1].reset(new char[kReadBytes]); // left unset: the read fills it
+        reader = std::thread([&] {
+            for (int b = 1;; b ^= 1) {
+                {
+                    std::unique_lock<std::mutex> held(lock);
+                    changed.wait(held, [&] { return !filled[b] || stopped; });
+                    if (stopped)
+                        return;
+                }
+                const ssize_t size = getdents64(FFd, buffers[b].get(), kReadBytes);
+                const std::lock_guard<std::mutex> held(lock);
+                if (size <= 0)
+                    ended = true;
+                else {
+                    sizes[b] = static_cast<std::size_t>(size);
+                    filled[b] = true;
+                }
+                changed.notify_all();
+                if (ended)
+                    return;
+            }
+        });
+    } catch (const std::exception&) {
+        // no second buffer or no thread: read and add in turn here
+        buffers[1].reset();
+        addEntries(FFd, FFirst.get(), FFirstSize, names);
+        for (std::size_t size = sizes[0]; size > 0;) {
+            addEntries(FFd, buffers[0].get(), size, names);
+            const ssize_t next = getdents64(FFd, buffers[0].get(), kReadBytes);
+            size = next > 0 ? static_cast<std::size_t>(next) : 0;
+        }
+        return;
+    }
+    try {
+        addEntries(FFd, FFirst.get(), FFirstSize, names);
+        for (int b = 0;; b ^= 1) {
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [&] { return filled[b] || ended; });
+                if (!filled[b])
+                    break;
+            }
+            addEntries(FFd, buffers[b].get(), sizes[b], names);
+            const std::lock_guard<std::mutex> held(lock);
+            filled[b] = false;
+            changed.notify_all();
+        }
+    } catch (...) {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            stopped = true;
+            changed.notify_all();
+        }
+        reader.join();
+        throw;
+    }
+    reader.join();
 }
 
 TFolderListing readListing(const QString& folder)
