@@ -58,13 +58,14 @@ int main(int argc, char** argv)
         early = TViewForm::StartFirstPageDecodes(CurrentFolder(), kGuessedPixelRatio);
     TApplication app(argc, argv);
     // Another screen: those decodes are of the wrong size, and the page's start now.
+    // A large folder is still being read: the window is built meanwhile, and its page decodes
+    // start as its file list takes the listing (the first request waits for the read).
     const qreal pixelRatio
         = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
-    if (!early || pixelRatio != kGuessedPixelRatio) {
-        if (early)
-            early->Batch()->Cancel();
+    if (early && pixelRatio != kGuessedPixelRatio) {
+        early->Batch()->Cancel();
         early = TViewForm::StartFirstPageDecodes(CurrentFolder(), pixelRatio);
-    } else {
+    } else if (early) {
         early->StartWaiting();
     }
     app.SetTitle(QStringLiteral("Lumenfind?"));

@@ -80,8 +80,7 @@ TFileMask::TFileMask(const QString& mask)
     FSuffixTail = tail;
     FTailsTell = tail > 0 && std::all_of(FPatterns.begin(), FPatterns.end(), [](const TPattern& p) {
         return static_cast<qsizetype>(p.codes.size()) <= kTailUnits
-            && std::all_of(
-                p.codes.begin(), p.codes.end(), [](char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0xFFFF); });
+            && std::all_of(p.codes.begin(), p.codes.end(), [](char32_t c) { return c < char32_t(kBeyondAscii); });
     });
 }
 
@@ -92,16 +91,12 @@ TFileMask::TNameTail TFileMask::TailOf(QStringView name)
     const QStringView end = name.last(size);
     for (qsizetype k = 0; k < size; ++k) {
         const char16_t c = end[k].unicode();
-        if (QChar::isSurrogate(c)) {
-            tail.Size = -1;
-            return tail;
-        }
-        const char32_t folded = c < 0x80 ? (c >= u'A' && c <= u'Z' ? c + 32 : c) : QChar::toCaseFolded(char32_t(c));
-        if (folded > 0xFFFF) {
-            tail.Size = -1;
-            return tail;
-        }
-        tail.Units[k] = static_cast<char16_t>(folded);
+        // A letter beyond ASCII may fold into it (KELVIN SIGN to "k"); half of a surrogate
+        // pair, or anything else, matches no ASCII code of a pattern.
+        const char32_t folded = c < 0x80 ? (c >= u'A' && c <= u'Z' ? c + 32 : c)
+            : QChar::isSurrogate(c)      ? char32_t(kBeyondAscii)
+                                         : QChar::toCaseFolded(char32_t(c));
+        tail.Units[k] = folded < char32_t(kBeyondAscii) ? static_cast<char>(folded) : kBeyondAscii;
     }
     tail.Size = static_cast<qint8>(size);
     return tail;
@@ -109,16 +104,16 @@ TFileMask::TNameTail TFileMask::TailOf(QStringView name)
 
 int TFileMask::MatchesTail(const TNameTail& tail) const
 {
-    if (!FTailsTell || tail.Size < 0)
+    if (!FTailsTell)
         return -1;
     for (const TPattern& p : FPatterns) {
         const auto n = static_cast<qsizetype>(p.codes.size());
         // A tail shorter than the suffix is the whole name: no match.
         if (n > tail.Size)
             continue;
-        const char16_t* end = tail.Units + tail.Size - n;
+        const char* end = tail.Units + tail.Size - n;
         qsizetype k = 0;
-        while (k < n && end[k] == p.codes[static_cast<std::size_t>(k)])
+        while (k < n && char32_t(static_cast<unsigned char>(end[k])) == p.codes[static_cast<std::size_t>(k)])
             ++k;
         if (k == n)
             return 1;

@@ -21,16 +21,19 @@ public:
     bool Matches(QStringView name) const;
 
     // The end of a name, case-folded, for suffix tests without the name: its last units (at
-    // most 7; all of them for a shorter name), or Size -1 where a surrogate lies among them.
-    // 16 bytes.
+    // most 7; all of them for a shorter name), each folded to ASCII or else kBeyondAscii (a unit
+    // that no pattern MatchesTail tells about can equal). 8 bytes: a million names' tails take
+    // 8 MB of fresh memory.
     static constexpr qsizetype kTailUnits = 7;
+    static constexpr char kBeyondAscii = '\x7f';
     struct TNameTail {
-        char16_t Units[kTailUnits];
+        char Units[kTailUnits];
         qint8 Size;
     };
+    static_assert(sizeof(TNameTail) == 8);
     static TNameTail TailOf(QStringView name);
     // Whether a name with that tail matches: 1 or 0, or -1 where the tail cannot tell (a
-    // pattern other than a suffix of at most 7 units, or a tail of Size -1).
+    // pattern other than a suffix of at most 7 ASCII characters, other than DEL).
     int MatchesTail(const TNameTail& tail) const;
 
     // The mask as given.
@@ -58,7 +61,7 @@ private:
     // When every pattern is a suffix test: the most code units of a name's end that a match
     // looks at (two per code point of the longest suffix); 0 otherwise.
     qsizetype FSuffixTail = 0;
-    // Every pattern is a suffix of at most 7 code points of the basic plane: MatchesTail tells.
+    // Every pattern is a suffix of at most 7 ASCII characters: MatchesTail tells.
     bool FTailsTell = false;
 };
 

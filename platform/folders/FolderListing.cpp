@@ -14,10 +14,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 using namespace rtl;
@@ -34,8 +38,7 @@ constexpr qint64 kLeastEntryBytes = 12;
 constexpr qint64 kMostEntriesGuessed = 4 * 1024 * 1024;
 
 struct TNames {
-    TNameSorter Files;
-    std::vector<TFileMask::TNameTail> Tails; // beside each of Files
+    TNameSorter Files; // beside each its tail (TFileMask::TailOf)
     TNameSorter Folders;
 };
 
@@ -60,8 +63,8 @@ void addEntries(int fd, const char* entries, std::size_t size, TNames& names)
         }
         if (file) {
             QString name = DecodeFileName(raw);
-            names.Tails.push_back(TFileMask::TailOf(name));
-            names.Files.Add(std::move(name));
+            const auto tail = std::bit_cast<quint64>(TFileMask::TailOf(name));
+            names.Files.Add(std::move(name), tail);
         } else if (folder)
             names.Folders.Add(DecodeFileName(raw));
         // devices, FIFOs, sockets and links that lead nowhere are neither
@@ -102,6 +105,8 @@ public:
     TFolderListing Finish();
 
 private:
+    void addTheRest(TNames& names);
+
     int FFd = -1;
     std::unique_ptr<char[]> FFirst;
     std::size_t FFirstSize = 0;
@@ -122,44 +127,95 @@ TFolderListing TFolderRead::Finish()
         const qint64 guess = std::min<qint64>(st.st_size / kLeastEntryBytes, kMostEntriesGuessed);
         try {
             whole.Files.Reserve(guess);
-            whole.Tails.reserve(static_cast<std::size_t>(guess));
         } catch (const std::bad_alloc&) {
             // no room set aside: the lists grow as they go
         }
     }
-    addEntries(FFd, FFirst.get(), FFirstSize, whole);
-    while (FNextSize > 0) {
-        addEntries(FFd, FNext.get(), FNextSize, whole);
-        const ssize_t next = getdents64(FFd, FNext.get(), kReadBytes);
-        // The end, or a folder that fails midway: what was read stands.
-        FNextSize = next > 0 ? static_cast<std::size_t>(next) : 0;
-    }
+    if (Large())
+        addTheRest(whole);
+    else
+        addEntries(FFd, FFirst.get(), FFirstSize, whole);
     FFirst.reset();
     FNext.reset();
-    std::vector<TFileMask::TNameTail>& tails = whole.Tails;
-    std::vector<qsizetype> order;
-    listing.Files = whole.Files.TakeSorted(&order);
-    // The tails into the names' order, in place: place k takes the tail added at order[k].
-    std::vector<bool> placed(order.size());
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        const TFileMask::TNameTail first = tails[start];
-        std::size_t k = start;
-        for (;;) {
-            placed[k] = true;
-            const auto from = static_cast<std::size_t>(order[k]);
-            if (from == start) {
-                tails[k] = first;
-                break;
-            }
-            tails[k] = tails[from];
-            k = from;
-        }
-    }
-    listing.FileTails = std::make_shared<const std::vector<TFileMask::TNameTail>>(std::move(tails));
+    std::vector<quint64> tails;
+    listing.Files = whole.Files.TakeSorted(&tails);
+    listing.FileTails = std::make_shared<const std::vector<quint64>>(std::move(tails));
     listing.Folders = whole.Folders.TakeSorted();
     return listing;
+}
+
+void TFolderRead::addTheRest(TNames& names)
+{
+    // Two buffers: a thread of its own asks the system for the next entries into one while the
+    // entries of the other are added here, so the system's part and the names' part of reading
+    // a large folder run side by side. The buffers are taken in turn: the order stays.
+    std::unique_ptr<char[]> buffers[2];
+    std::size_t sizes[2] = {FNextSize, 0};
+    bool filled[2] = {true, false};
+    bool ended = false; // the system has given every entry (or failed midway: what was read stands)
+    bool stopped = false; // the adding has given up
+    std::mutex lock;
+    std::condition_variable changed;
+    std::thread reader;
+    buffers[0] = std::move(FNext);
+    try {
+        buffers[1].reset(new char[kReadBytes]); // left unset: the read fills it
+        reader = std::thread([&] {
+            for (int b = 1;; b ^= 1) {
+                {
+                    std::unique_lock<std::mutex> held(lock);
+                    changed.wait(held, [&] { return !filled[b] || stopped; });
+                    if (stopped)
+                        return;
+                }
+                const ssize_t size = getdents64(FFd, buffers[b].get(), kReadBytes);
+                const std::lock_guard<std::mutex> held(lock);
+                if (size <= 0)
+                    ended = true;
+                else {
+                    sizes[b] = static_cast<std::size_t>(size);
+                    filled[b] = true;
+                }
+                changed.notify_all();
+                if (ended)
+                    return;
+            }
+        });
+    } catch (const std::exception&) {
+        // no second buffer or no thread: read and add in turn here
+        buffers[1].reset();
+        addEntries(FFd, FFirst.get(), FFirstSize, names);
+        for (std::size_t size = sizes[0]; size > 0;) {
+            addEntries(FFd, buffers[0].get(), size, names);
+            const ssize_t next = getdents64(FFd, buffers[0].get(), kReadBytes);
+            size = next > 0 ? static_cast<std::size_t>(next) : 0;
+        }
+        return;
+    }
+    try {
+        addEntries(FFd, FFirst.get(), FFirstSize, names);
+        for (int b = 0;; b ^= 1) {
+            {
+                std::unique_lock<std::mutex> held(lock);
+                changed.wait(held, [&] { return filled[b] || ended; });
+                if (!filled[b])
+                    break;
+            }
+            addEntries(FFd, buffers[b].get(), sizes[b], names);
+            const std::lock_guard<std::mutex> held(lock);
+            filled[b] = false;
+            changed.notify_all();
+        }
+    } catch (...) {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            stopped = true;
+            changed.notify_all();
+        }
+        reader.join();
+        throw;
+    }
+    reader.join();
 }
 
 TFolderListing readListing(const QString& folder)
@@ -248,11 +304,12 @@ QStringList MatchingFiles(const TFolderListing& listing, const TFileMask& mask)
     const QStringList& names = listing.Files;
     if (mask.MatchesAll())
         return names;
-    const std::vector<TFileMask::TNameTail>* tails = listing.FileTails.get();
+    const std::vector<quint64>* tails = listing.FileTails.get();
     if (tails && static_cast<qsizetype>(tails->size()) != names.size())
         tails = nullptr;
     const auto matches = [&](qsizetype i) {
-        const int byTail = tails ? mask.MatchesTail((*tails)[static_cast<std::size_t>(i)]) : -1;
+        const int byTail
+            = tails ? mask.MatchesTail(std::bit_cast<TFileMask::TNameTail>((*tails)[static_cast<std::size_t>(i)])) : -1;
         return byTail >= 0 ? byTail == 1 : mask.Matches(names[i]);
     };
     // The order stays; only the lines the mask leaves out go. Where all match (a folder of

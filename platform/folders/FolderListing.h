@@ -22,9 +22,10 @@
 struct TFolderListing {
     QStringList Files;
     QStringList Folders;
-    // Beside each of Files, its end as TFileMask::TailOf gives it, taken as the folder was read:
-    // a type mask then filters a million names without visiting them again.
-    std::shared_ptr<const std::vector<TFileMask::TNameTail>> FileTails;
+    // Beside each of Files, its end as TFileMask::TailOf gives it (its 8 bytes as a number),
+    // taken as the folder was read: a type mask then filters a million names without visiting
+    // them again.
+    std::shared_ptr<const std::vector<quint64>> FileTails;
 };
 
 // The files of the listing that match mask, in the listing's order.

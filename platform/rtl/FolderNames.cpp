@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <new>
 #include <numeric>
 #include <thread>
 #include <utility>
@@ -140,29 +141,26 @@ template <typename Less> void sortInParts(std::vector<TNameSorter::TPlace>& plac
     sidebyside(bounds.size() - 1, [&](std::size_t p) { std::sort(at(bounds[p]), at(bounds[p + 1]), less); });
 }
 
-// Puts names in order where they are (place k takes the name at order[k]), a cycle of moves at
-// a time, and gives them back: no second list of them is made.
-QStringList inOrder(QStringList& names, const std::vector<qsizetype>& order)
+// Puts names and the values beside them in order where they are (place k takes the name added
+// at order[k]), a cycle of swaps at a time: no second list of them is made.
+void inOrder(QStringList& names, std::vector<quint64>& beside, const std::vector<qsizetype>& order)
 {
     QString* name = names.data();
+    const bool withBeside = !beside.empty();
     std::vector<bool> placed(order.size());
     for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start])
-            continue;
-        QString first = std::move(name[start]);
         std::size_t k = start;
-        for (;;) {
+        while (!placed[k]) {
             placed[k] = true;
-            const auto from = static_cast<std::size_t>(order[k]);
-            if (from == start) {
-                name[k] = std::move(first);
+            const auto next = static_cast<std::size_t>(order[k]);
+            if (next == start)
                 break;
-            }
-            name[k] = std::move(name[from]);
-            k = from;
+            name[k].swap(name[next]);
+            if (withBeside)
+                std::swap(beside[k], beside[next]);
+            k = next;
         }
     }
-    return std::exchange(names, QStringList());
 }
 
 } // namespace
@@ -192,21 +190,26 @@ void TNameSorter::Add(QString name)
     FNames.push_back(std::move(name));
 }
 
+void TNameSorter::Add(QString name, quint64 beside)
+{
+    FBeside.push_back(beside);
+    Add(std::move(name));
+}
+
 void TNameSorter::Reserve(qsizetype count)
 {
     FNames.reserve(count);
+    FBeside.reserve(static_cast<std::size_t>(count));
     if (FPacked)
         FPlaces.reserve(static_cast<std::size_t>(count));
 }
 
-QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
+QStringList TNameSorter::TakeSorted(std::vector<quint64>* beside)
 {
     const qsizetype n = FNames.size();
     const QStringList& names = FNames;
-    std::vector<qsizetype> own;
-    std::vector<qsizetype>& order = placed ? *placed : own;
-    order.clear();
-    order.reserve(static_cast<std::size_t>(n));
+    if (FBeside.size() != static_cast<std::size_t>(n))
+        FBeside.clear(); // values beside some names only are none
     if (FPacked) {
         // The C locale's collator compares the case-folded names code unit by code unit (its own
         // keys there would not ignore case). Most names differ within their first 16 units:
@@ -224,9 +227,7 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
             return r < 0;
         };
         sortInParts(FPlaces, less);
-        for (const TPlace& place : FPlaces)
-            order.push_back(place.Index);
-        std::vector<TPlace>().swap(FPlaces);
+        gatherInOrder();
     } else {
         // Elsewhere the collator's keys order as it compares; each is made once.
         QCollator collator;
@@ -235,7 +236,7 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
         keys.reserve(static_cast<std::size_t>(n));
         for (const QString& name : names)
             keys.push_back(collator.sortKey(name));
-        order.resize(static_cast<std::size_t>(n));
+        std::vector<qsizetype> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
             int r = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
@@ -243,8 +244,42 @@ QStringList TNameSorter::TakeSorted(std::vector<qsizetype>* placed)
                 r = compareEqualKeys(names[a], names[b]);
             return r < 0;
         });
+        keys.clear();
+        inOrder(FNames, FBeside, order);
     }
-    return inOrder(FNames, order);
+    if (beside)
+        *beside = std::exchange(FBeside, {});
+    FBeside.clear();
+    return std::exchange(FNames, QStringList());
+}
+
+void TNameSorter::gatherInOrder()
+{
+    // The sorted places say where each name comes from. Following that as cycles of moves
+    // waits on one load of memory after another; instead each list is gathered in the places'
+    // order into the array of places itself (no longer needed as such, and as large as a
+    // name), where the loads run side by side, then copied back in a straight pass.
+    static_assert(sizeof(TPlace) >= sizeof(QString) && alignof(TPlace) >= alignof(QString));
+    static_assert(sizeof(quint64) == sizeof(TPlace::Prefix[0]));
+    const std::size_t n = FPlaces.size();
+    TPlace* place = FPlaces.data();
+    if (!FBeside.empty()) {
+        for (std::size_t k = 0; k < n; ++k)
+            place[k].Prefix[0] = FBeside[static_cast<std::size_t>(place[k].Index)];
+        for (std::size_t k = 0; k < n; ++k)
+            FBeside[k] = place[k].Prefix[0];
+    }
+    QString* name = FNames.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const qsizetype from = place[k].Index;
+        new (static_cast<void*>(place + k)) QString(std::move(name[from]));
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        auto* gathered = std::launder(reinterpret_cast<QString*>(place + k));
+        name[k] = std::move(*gathered);
+        gathered->~QString();
+    }
+    std::vector<TPlace>().swap(FPlaces);
 }
 
 void SortNamesIgnoringCase(QStringList& names)

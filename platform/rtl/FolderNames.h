@@ -29,14 +29,17 @@ public:
     TNameSorter& operator=(const TNameSorter&) = delete;
 
     void Add(QString name);
+    // A name and a value kept beside it (of every name added, or of none), which TakeSorted
+    // gives back in the names' order.
+    void Add(QString name, quint64 beside);
     // Room for count names in all: memory set aside and left unused costs nothing, while a
     // list that grows is copied each time, into memory the system has to provide.
     void Reserve(qsizetype count);
     qsizetype Count() const { return FNames.size(); }
-    // The names added, sorted; the sorter is empty afterwards. order, where given, receives
-    // for each place of the result the index the name was added at (so callers can put data
-    // they keep beside the names in the same order).
-    QStringList TakeSorted(std::vector<qsizetype>* order = nullptr);
+    // The names added, sorted; the sorter is empty afterwards. beside, where given, receives the
+    // values added beside the names, in the same order. Both are put in order where they are:
+    // no second list of names, values or places is made.
+    QStringList TakeSorted(std::vector<quint64>* beside = nullptr);
 
     // A name's place in the C locale's order: the first 16 code units of its case-folded form
     // packed into two numbers that order as those units do, and its index.
@@ -46,8 +49,12 @@ public:
     };
 
 private:
+    // Puts FNames and FBeside in the order of the sorted FPlaces, and lets FPlaces go.
+    void gatherInOrder();
+
     bool FPacked; // the C locale: FPlaces holds a place per name
     QStringList FNames; // put in order where they are at the end, the result
+    std::vector<quint64> FBeside;
     std::vector<TPlace> FPlaces;
 };
 

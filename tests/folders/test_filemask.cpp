@@ -24,35 +24,65 @@ struct MaskCase {
 
 // Run in this order, the cases also switch MatchesMask's compiled mask back and forth.
 const MaskCase kMaskCases[] = {
-    {"photo.jpg", "*.*", true}, {"README", "*.*", true}, // no dot, still every name
-    {".profile", "*.*", true}, {"", "*", true}, {"README", "*", true}, {"README", "*.txt", false},
-    {"a.JPG", "*.jpg;*.jpeg", true}, {"a.jpeg", "*.jpg;*.jpeg", true}, {"a.jpg.txt", "*.jpg;*.jpeg", false},
-    {"ajpg", "*.jpg", false}, {"x.jpg", "*.jp?", true}, {"x.jp", "*.jp?", false}, {"cat1.JPG", "?at*.JPG", true},
-    {"Hat.jpg", "?at*.JPG", true}, {"at.jpg", "?at*.JPG", false}, {"chat.jpg", "?at*.JPG", false},
+    {"photo.jpg", "*.*", true},
+    {"README", "*.*", true}, // no dot, still every name
+    {".profile", "*.*", true},
+    {"", "*", true},
+    {"README", "*", true},
+    {"README", "*.txt", false},
+    {"a.JPG", "*.jpg;*.jpeg", true},
+    {"a.jpeg", "*.jpg;*.jpeg", true},
+    {"a.jpg.txt", "*.jpg;*.jpeg", false},
+    {"ajpg", "*.jpg", false},
+    {"x.jpg", "*.jp?", true},
+    {"x.jp", "*.jp?", false},
+    {"cat1.JPG", "?at*.JPG", true},
+    {"Hat.jpg", "?at*.JPG", true},
+    {"at.jpg", "?at*.JPG", false},
+    {"chat.jpg", "?at*.JPG", false},
     {"a.bmp", " *.jpg ;  *.bmp ", true}, // blanks around patterns are ignored
-    {"a.jpg", " *.jpg ;  *.bmp ", true}, {" a.jpg", "*.jpg", true},
+    {"a.jpg", " *.jpg ;  *.bmp ", true},
+    {" a.jpg", "*.jpg", true},
     {"a b.jpg", "a b.*", true}, // blanks inside a pattern count
-    {"ab.jpg", "a b.*", false}, {"a.jpg", "", false}, // no pattern matches nothing
-    {"", "", false}, {"a.jpg", " ; ;", false},
+    {"ab.jpg", "a b.*", false},
+    {"a.jpg", "", false}, // no pattern matches nothing
+    {"", "", false},
+    {"a.jpg", " ; ;", false},
     {"readme", "README.*", true}, // a trailing ".*" may match the end of the name
-    {"readme.md", "README.*", true}, {"readme2", "README.*", false}, {"notes", "*.jpg;*.*", true}, {"abc", "abc", true},
-    {"ABC", "abc", true}, {"abcd", "abc", false}, {"ÄRGER.JPG", "ä*.jpg", true}, // case beyond ASCII
+    {"readme.md", "README.*", true},
+    {"readme2", "README.*", false},
+    {"notes", "*.jpg;*.*", true},
+    {"abc", "abc", true},
+    {"ABC", "abc", true},
+    {"abcd", "abc", false},
+    {"ÄRGER.JPG", "ä*.jpg", true}, // case beyond ASCII
     {"\U0001F600.jpg", "?.jpg", true}, // "?" is one character, not one UTF-16 unit
     {"\U0001F600\U0001F600.jpg", "?.jpg", false},
     {"a*b", "a?b", true}, // a name may hold "*" and "?" here; in a name they are plain
-    {"axb", "a*b", true}, {"axb", "a\\*b", false},
+    {"axb", "a*b", true},
+    {"axb", "a\\*b", false},
     {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*c", false},
-    {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*b", true}, {"mississippi", "m*iss*ppi", true},
+    {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*a*a*a*b", true},
+    {"mississippi", "m*iss*ppi", true},
     {"mississippi", "m*iss*pi?", false},
     // Masks of suffixes only look at the end of a long name: cut at a code point, folded alike.
     {"\U0001F600\U0001F600\U0001F600x.jpg", "*x.jpg", true},
-    {"a-rather-long-name-\u00C4RGER", "*\u00E4rger;*.bmp", true}, {"a-rather-long-name.JPG.txt", "*.jpg;*.jpeg", false},
+    {"a-rather-long-name-\u00C4RGER", "*\u00E4rger;*.bmp", true},
+    {"a-rather-long-name.JPG.txt", "*.jpg;*.jpeg", false},
     {"a-rather-long-name.\U0001F600\U0001F600", "*.\U0001F600\U0001F600", true},
     {"a-rather-long-name\U0001F600\U0001F600", "*.\U0001F600\U0001F600", false},
-    {"IMG_0001.JPEG", "*.jpg;*.jpeg;*.bmp", true}, {"x.jpeg", "*.jpeg", true}, {"jpeg", "*.jpeg", false},
-    {".jpeg", "*.jpeg", true}, {"a-long-name.\u00C4RG", "*.\u00E4rg", true},
-    {"a-long-name.\u00C4RGX", "*.\u00E4rg", false}, {"a-long-name.\U0001F600jpg", "*.jpg", false},
+    {"IMG_0001.JPEG", "*.jpg;*.jpeg;*.bmp", true},
+    {"x.jpeg", "*.jpeg", true},
+    {"jpeg", "*.jpeg", false},
+    {".jpeg", "*.jpeg", true},
+    {"a-long-name.\u00C4RG", "*.\u00E4rg", true},
+    {"a-long-name.\u00C4RGX", "*.\u00E4rg", false},
+    {"a-long-name.\U0001F600jpg", "*.jpg", false},
     {"a-long-name.verylong", "*.verylong", true}, // longer than a tail holds
+    {"photo.\u212Apg", "*.KPG", true}, // KELVIN SIGN folds to "k"
+    {"\u00C4.jpg", "*.jpg", true},
+    {"x.j\u00C4g", "*.jag", false},
+    {"x.\x7fjpg", "*.jpg", false},
 };
 
 TEST(FileMask, TableOfNamesAndMasks)
@@ -70,7 +100,13 @@ TEST(FileMask, TableOfNamesAndMasks)
     }
     EXPECT_EQ(TFileMask("*.jpg;*.jpeg").MatchesTail(TFileMask::TailOf(u"photo.JPEG")), 1);
     EXPECT_EQ(TFileMask("*.jpg;*.jpeg").MatchesTail(TFileMask::TailOf(u"photo.png")), 0);
-    EXPECT_EQ(TFileMask("*.jpg").MatchesTail(TFileMask::TailOf(u"photo\U0001F600.jpg")), -1);
+    // Units beyond ASCII in the tail: folded where they fold into it, otherwise matching no
+    // pattern's character; a pattern beyond ASCII is left to the name.
+    EXPECT_EQ(TFileMask("*.jpg").MatchesTail(TFileMask::TailOf(u"photo\U0001F600.jpg")), 1);
+    EXPECT_EQ(TFileMask("*x.jpg").MatchesTail(TFileMask::TailOf(u"photo\U0001F600.jpg")), 0);
+    EXPECT_EQ(TFileMask("*.kpg").MatchesTail(TFileMask::TailOf(u"photo.\u212Apg")), 1);
+    EXPECT_EQ(TFileMask("*.\u00E4rg").MatchesTail(TFileMask::TailOf(u"a.\u00C4RG")), -1);
+    EXPECT_EQ(TFileMask("*.jpg").MatchesTail(TFileMask::TailOf(u"\u00C4.\u00C4PG")), 0);
     EXPECT_EQ(TFileMask("*.verylong").MatchesTail(TFileMask::TailOf(u"photo.verylong")), -1);
     EXPECT_EQ(TFileMask("?.jpg").MatchesTail(TFileMask::TailOf(u"a.jpg")), -1);
 }
@@ -163,6 +199,18 @@ TEST(FolderNames, ALargeListSortedInPartsKeepsTheOrder)
         QStringList sorted = names;
         SortNamesIgnoringCase(sorted);
         EXPECT_TRUE(sorted == expected);
+        // Values kept beside the names follow them: here each name's place in the list given.
+        TNameSorter sorter;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            sorter.Add(names[i], static_cast<quint64>(i));
+        std::vector<quint64> beside;
+        sorted = sorter.TakeSorted(&beside);
+        EXPECT_TRUE(sorted == expected);
+        ASSERT_EQ(beside.size(), static_cast<std::size_t>(names.size()));
+        qsizetype strays = 0;
+        for (qsizetype k = 0; k < sorted.size(); ++k)
+            strays += names[static_cast<qsizetype>(beside[static_cast<std::size_t>(k)])] != sorted[k];
+        EXPECT_EQ(strays, 0);
     }).join();
     QLocale::setDefault(QLocale::system());
 }
