@@ -309,8 +309,9 @@ TEST(LargePipeline, MergesInPartsOnThreadsMadeBeforeAndKeepsTheOrder)
             TEntryPipeline pipeline(RecordOf, TSortKeyLess(0, ascending), [] { return false; });
             TFileRecList list;
             ASSERT_TRUE(pipeline.Run([&](TShellItemView& v) { return folder.Next(v); }, list));
-            if (read > 0)
+            if (read > 0) {
                 EXPECT_EQ(threadsStarted.load(), startedBefore) << "a read after the first started a thread";
+            }
             ASSERT_EQ(list.size(), static_cast<std::size_t>(count));
             int outOfOrder = 0;
             for (int i = 0; i + 1 < count; ++i)
